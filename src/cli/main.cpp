@@ -1,0 +1,65 @@
+// quzerin: without a sub-command (or with a survey file only) it opens the
+// main window; sub-commands work headless.
+#include "cli/command.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace qz::cli {
+
+std::vector<Command>& Commands() {
+    static std::vector<Command> commands;
+    return commands;
+}
+
+int Fail(const std::string& command, const std::string& message, int code) {
+    std::cerr << "quzerin " << command << ": " << message << "\n";
+    return code;
+}
+
+namespace {
+
+void PrintHelp() {
+    std::cout << "Usage: quzerin [SURVEY.GWA]           open the main window\n"
+                 "       quzerin COMMAND [ARGS...]      work without a window\n\nCommands:\n";
+    for (const Command& c : Commands())
+        std::cout << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
+    std::cout << "\nOptions:\n  --help      show this help\n  --version   show the version\n";
+}
+
+}  // namespace
+}  // namespace qz::cli
+
+// Provided by the window front end.
+int RunMainWindow(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    using namespace qz::cli;
+    if (argc >= 2) {
+        std::string first = argv[1];
+        if (first == "--help" || first == "-h") {
+            PrintHelp();
+            return kOk;
+        }
+        if (first == "--version") {
+            std::cout << "quzerin " << QUZERIN_VERSION << "\n";
+            return kOk;
+        }
+        for (const Command& c : Commands()) {
+            if (c.name == first) {
+                setenv("QT_QPA_PLATFORM", "offscreen", 1);
+                return c.run(std::vector<std::string>(argv + 2, argv + argc));
+            }
+        }
+        if (!first.empty() && first[0] == '-') {
+            std::cerr << "quzerin: unknown option " << first << " (see quzerin --help)\n";
+            return kUsage;
+        }
+        if (argc > 2) {
+            std::cerr << "quzerin: unknown command " << first << " (see quzerin --help)\n";
+            return kUsage;
+        }
+    }
+    return RunMainWindow(argc, argv);
+}

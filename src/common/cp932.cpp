@@ -1,0 +1,79 @@
+#include "common/cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace qz {
+namespace {
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert CP932");
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts as much as possible; stops at the first bad sequence and reports its offset.
+    bool convert(std::string_view in, std::string& out, size_t& badOffset) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        char buffer[4096];
+        while (srcLeft > 0) {
+            char* dst = buffer;
+            size_t dstLeft = sizeof buffer;
+            size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buffer, dst - buffer);
+            if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+                badOffset = in.size() - srcLeft;
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932) {
+    static thread_local Converter converter("UTF-8", "CP932");
+    std::string out;
+    out.reserve(cp932.size() * 3 / 2);
+    while (!cp932.empty()) {
+        size_t bad = 0;
+        if (converter.convert(cp932, out, bad)) break;
+        out += "\xEF\xBF\xBD";
+        // A lead byte with a bad trail byte: skip the lead only, so the next character survives.
+        cp932.remove_prefix(bad + 1);
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToCp932(std::string_view utf8, std::string* badCharacter) {
+    static thread_local Converter converter("CP932", "UTF-8");
+    std::string out;
+    size_t bad = 0;
+    if (converter.convert(utf8, out, bad)) return out;
+    if (badCharacter) {
+        size_t len = bad < utf8.size() ? Utf8SequenceLength(static_cast<unsigned char>(utf8[bad])) : 0;
+        *badCharacter = std::string(utf8.substr(bad, len));
+    }
+    return std::nullopt;
+}
+
+}  // namespace qz

@@ -1,0 +1,34 @@
+#pragma once
+// Whole text files in CP932 with CR LF line ends, read and written in one piece.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qz {
+
+struct ReadError {
+    std::string file;
+    std::string reason;
+};
+
+// Reads the whole file and converts it to UTF-8 (line ends are left as they are).
+std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path);
+
+// Converts UTF-8 text to CP932 and writes it to a temporary file beside `path`,
+// then renames it over `path`: a failed write leaves the old file whole.
+// Returns the reason on failure, nothing on success. Text is written as given
+// (callers put in the CR LF line ends).
+std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& path, const std::string& utf8);
+
+// The same for bytes that are already in their final encoding.
+std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+// Splits text into lines at CR LF, LF or CR; a final line end does not add an empty line.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// Paths in survey files may use "\" or "/": this gives a path usable here.
+std::filesystem::path NativePath(const std::string& path);
+
+}  // namespace qz

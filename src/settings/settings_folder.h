@@ -1,0 +1,16 @@
+#pragma once
+#include <filesystem>
+
+namespace qz {
+
+// The folder that holds QZRSET.INI, QZRDXF.INI, QZRITEM.TXT, QZRPFILE.DAT and
+// qzrreadme.txt: $QUZERIN_HOME when set; else the program's own folder when a
+// QZRSET.INI stands there; else the per-user configuration folder
+// (~/.config/quzerin, or $XDG_CONFIG_HOME/quzerin). The folder is created when
+// it does not exist yet.
+std::filesystem::path SettingsFolder(const std::filesystem::path& programFolder);
+
+// The folder of the running program file.
+std::filesystem::path ProgramFolder();
+
+}  // namespace qz
