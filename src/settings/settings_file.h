@@ -1,0 +1,23 @@
+#pragma once
+// QZRSET.INI: key=value lines in the settings folder.
+#include "settings/settings.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace qz {
+
+inline constexpr const char* kSettingsFileName = "QZRSET.INI";
+
+// The start defaults (the printer values are left to the caller).
+Settings StartDefaults();
+// Puts the factory defaults into `settings`; values marked as start defaults stay.
+void ApplyFactoryDefaults(Settings& settings);
+
+// Reads QZRSET.INI from `folder` when it exists; returns whether it existed.
+bool ReadSettingsFile(const std::filesystem::path& folder, Settings& settings);
+// Writes QZRSET.INI to `folder`; returns the reason on failure.
+std::optional<std::string> WriteSettingsFile(const std::filesystem::path& folder, const Settings& settings);
+
+}  // namespace qz
