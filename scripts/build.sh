@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
+export CCACHE_BASEDIR="$(pwd)"
 mkdir -p "$build_dir"
 exec 9>/tmp/quzerin-build.lock
 flock 9
