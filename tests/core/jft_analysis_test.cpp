@@ -1,0 +1,114 @@
+#include "testdata/jft_analysis.h"
+
+#include <gtest/gtest.h>
+
+namespace qz {
+namespace {
+
+// Interval 10-11 m (L = 100 cm), gauge at 10 m, hole 4 cm, pipe 2 cm.
+// Heads 0, 900, 990 cm give h = |1000 - p| = 1000, 100, 10: log10 h = 3, 2, 1
+// at t = 0, 10, 20, a slope of -0.1 per second.
+JftTest WorkedTest() {
+    JftTest t;
+    t.upperDepth = 10;
+    t.lowerDepth = 11;
+    t.gaugeDepth = 10;
+    t.holeDiameter = 4;
+    t.pipeDiameter = 2;
+    t.firstPoint = 1;
+    t.lastPoint = 3;
+    t.points = {{0, 0}, {10, 900}, {20, 990}};
+    return t;
+}
+
+TEST(JftAnalysis, WorkedCoefficients) {
+    // Base: Sx = 30, Sy = 6, Sxx = 500, Sxy = 40; b = (40 - 60) / (500 - 300) = -0.1,
+    // a = 2 + 0.1 * 10 = 3. F L / D = 4 * 100 / 4 = 100, ln(100) / ln(10) = 2:
+    // k = 0.66125 * 2^2 * 2 * 0.1 / 100 = 5.29E-3.
+    JftTest base = WorkedTest();
+    // Shape flag 1: F = 2, F L / D = 50, log10 50 = 1.69897:
+    // k = 0.66125 * 4 * 1.69897 * 0.1 / 100 = 4.4938E-3.
+    JftTest shape = WorkedTest();
+    shape.shapeFlag = 1;
+    // Offset 50 and points 2 to 4: h = |1000 - p + 50| = 1000, 100, 10 at
+    // t = 10, 20, 30; the same slope, intercept 2 + 0.1 * 20 = 4.
+    JftTest offset = WorkedTest();
+    offset.headOffset = 50;
+    offset.points = {{0, 700}, {10, 50}, {20, 950}, {30, 1040}};
+    offset.firstPoint = 2;
+    offset.lastPoint = 4;
+    struct Case {
+        const char* what;
+        JftTest test;
+        int16_t kUnit;
+        const char *mantissa, *exponent;
+        double intercept;
+    } cases[] = {
+        {"base", base, 0, "5.29", "-3", 3},
+        {"m/sec is a hundredth", base, 1, "5.29", "-5", 3},
+        {"shape factor 2", shape, 0, "4.49", "-3", 3},
+        {"offset and later points", offset, 0, "5.29", "-3", 4},
+    };
+    for (const Case& c : cases) {
+        JftResult r = AnalyseJftTest(c.test, c.kUnit);
+        EXPECT_TRUE(r.hasK) << c.what;
+        EXPECT_EQ(r.kMantissa, c.mantissa) << c.what;
+        EXPECT_EQ(r.kExponent, c.exponent) << c.what;
+        EXPECT_EQ(r.powerSign, "×") << c.what;
+        EXPECT_EQ(r.powerBase, "10") << c.what;
+        EXPECT_EQ(r.fittedCount, 3) << c.what;
+        EXPECT_NEAR(r.slope, -0.1, 1e-9) << c.what;
+        EXPECT_NEAR(r.intercept, c.intercept, 1e-9) << c.what;
+    }
+    JftResult r = AnalyseJftTest(base, 0);
+    EXPECT_NEAR(r.k, 5.29e-3f, 1e-8);
+    EXPECT_EQ(r.headDifference, (std::vector<float>{1000, 100, 10}));
+}
+
+TEST(JftAnalysis, EveryCaseWithoutCoefficientShowsTheDash) {
+    auto with = [](auto change) {
+        JftTest t = WorkedTest();
+        change(t);
+        return t;
+    };
+    struct Case {
+        const char* what;
+        JftTest test;
+        int16_t fittedCount;
+    } cases[] = {
+        {"first point 0: not analysed", with([](JftTest& t) { t.firstPoint = 0; }), kJftNotAnalysed},
+        {"zero head difference in the range", with([](JftTest& t) { t.points[1].head = 1000; }), kJftFitFailed},
+        {"first point equal to last", with([](JftTest& t) { t.lastPoint = 1; }), kJftFitFailed},
+        {"last point beyond the data", with([](JftTest& t) { t.lastPoint = 4; }), kJftFitFailed},
+        {"last point before the first", with([](JftTest& t) { t.firstPoint = 3; }), kJftFitFailed},
+        {"negative first point", with([](JftTest& t) { t.firstPoint = -1; }), kJftFitFailed},
+        {"all times equal", with([](JftTest& t) { t.points[1].time = t.points[2].time = 0; }), kJftFitFailed},
+        {"last time before the first", with([](JftTest& t) { t.points[2].time = -5; }), kJftFitFailed},
+        {"flat heads give k = 0", with([](JftTest& t) { t.points[1].head = t.points[2].head = 0; }), kJftFitFailed},
+        {"pipe diameter 0", with([](JftTest& t) { t.pipeDiameter = 0; }), kJftFitFailed},
+        {"hole diameter 0", with([](JftTest& t) { t.holeDiameter = 0; }), kJftFitFailed},
+        {"interval without length", with([](JftTest& t) { t.lowerDepth = t.upperDepth; }), kJftFitFailed},
+        {"hole wider than F L: negative k", with([](JftTest& t) { t.holeDiameter = 500; }), kJftFitFailed},
+    };
+    for (const Case& c : cases) {
+        JftResult r = AnalyseJftTest(c.test, 0);
+        EXPECT_FALSE(r.hasK) << c.what;
+        EXPECT_EQ(r.fittedCount, c.fittedCount) << c.what;
+        EXPECT_EQ(r.kMantissa, "") << c.what;
+        EXPECT_EQ(r.kExponent, "") << c.what;
+        EXPECT_EQ(r.powerSign, "－") << c.what;
+        EXPECT_EQ(r.powerBase, "") << c.what;
+    }
+}
+
+TEST(JftAnalysis, HeadEqualToGaugeDepthIsZeroInSinglePrecision) {
+    // 2.3 m is not exact in binary; the heads of a JFT003 file are the read
+    // metres times 100 in single precision, and so is 100 x gauge depth.
+    JftTest t = WorkedTest();
+    t.gaugeDepth = 2.3f;
+    t.points[1].head = 2.3f * 100.0f;
+    EXPECT_EQ(AnalyseJftTest(t, 0).headDifference[1], 0.0f);
+}
+
+}  // namespace
+}  // namespace qz
