@@ -1,0 +1,109 @@
+#include "chart/chart_run.h"
+
+#include "chart/palette.h"
+#include "settings/settings.h"
+
+#include <cmath>
+
+namespace qz {
+
+LineWidthSet LineWidthSet::Printing(const Settings& settings) {
+    LineWidthSet widths;
+    widths.WidthThin = settings.ThinLine;
+    widths.WidthBold = settings.BoldLine;
+    widths.WidthHole = settings.BHLine;
+    widths.WidthTest = settings.AQTLine;
+    widths.WidthCasing = settings.CPLine;
+    return widths;
+}
+
+ChartRun::ChartRun(Survey& survey, const Settings& settings, Surface& surface, const SurfaceParameters& parameters,
+                   ChartCarryOver& carryOver, bool redraw)
+    : survey(survey), settings(settings), surface(surface), parameters(parameters), carryOver(carryOver),
+      redraw(redraw) {}
+
+void ChartRun::SetFontPoints(double points) { surface.SetFontSize(points * M()); }
+
+double ChartRun::FontPoints() const { return M() != 0 ? surface.FontSize() / M() : surface.FontSize(); }
+
+void ChartRun::SetPaletteColour(int index) { surface.SetForeColor(PaletteColour(index)); }
+
+void ChartRun::Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
+    surface.Line(SurfaceX(x1), SurfaceY(y1), SurfaceX(x2), SurfaceY(y2), colour);
+}
+
+void ChartRun::LineTo(double x2, double y2, std::optional<Rgb> colour) {
+    surface.LineTo(SurfaceX(x2), SurfaceY(y2), colour);
+}
+
+void ChartRun::Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
+    surface.Box(SurfaceX(x1), SurfaceY(y1), SurfaceX(x2), SurfaceY(y2), colour);
+}
+
+void ChartRun::FilledBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
+    surface.FilledBox(SurfaceX(x1), SurfaceY(y1), SurfaceX(x2), SurfaceY(y2), colour);
+}
+
+void ChartRun::Circle(double x, double y, double radiusMm, std::optional<Rgb> colour) {
+    surface.Circle(SurfaceX(x), SurfaceY(y), radiusMm * M(), colour);
+}
+
+void ChartRun::Point(double x, double y, std::optional<Rgb> colour) {
+    surface.PSet(SurfaceX(x), SurfaceY(y), colour);
+}
+
+double ChartRun::PlacedX(const Across& across, double width) const {
+    switch (across.rule) {
+    case Across::kCentredBetween: return ((across.a + across.b) * M() - width) / 2;
+    case Across::kCentredOn: return across.a * M() - width / 2;
+    case Across::kRightAlignedAt: return across.a * M() - width;
+    case Across::kFrom: return across.a * M();
+    }
+    return across.a * M();
+}
+
+double ChartRun::PlacedY(const Down& down, double height) const {
+    switch (down.rule) {
+    case Down::kTopAt: return -down.y * M();
+    case Down::kCentredOn: return -down.y * M() - height / 2;
+    case Down::kBottomAt: return -down.y * M() - height;
+    case Down::kJustAbove: return -down.y * M() - 1.1 * height;
+    }
+    return -down.y * M();
+}
+
+void ChartRun::PlaceText(const std::string& text, const Across& across, const Down& down) {
+    surface.SetCurrentX(PlacedX(across, surface.TextWidth(text)));
+    surface.SetCurrentY(PlacedY(down, surface.TextHeight(text)));
+    surface.Print(text);
+}
+
+void ChartRun::PlaceTextContinued(const std::string& text, const Across& across, const Down& down) {
+    surface.SetCurrentX(PlacedX(across, surface.TextWidth(text)));
+    surface.SetCurrentY(PlacedY(down, surface.TextHeight(text)));
+    surface.PrintContinued(text);
+}
+
+double ChartRun::FitFontSize(const std::string& text, double start, double end, double step, double widthMm,
+                             Fit fit) {
+    // Sizes are counted in whole steps so that the end size is always tried.
+    int steps = static_cast<int>(std::lround((start - end) / step));
+    double size = start;
+    for (int i = 0; i <= steps; ++i) {
+        size = i == steps ? end : start - i * step;
+        SetFontPoints(size);
+        double w = surface.TextWidth(text);
+        double limit = widthMm * M();
+        if (fit == Fit::kNarrower ? w < limit : w <= limit) break;
+    }
+    return size;
+}
+
+int Digits(double v) {
+    double a = std::fabs(v);
+    int digits = 1;
+    for (double bound = 10; digits < 8 && a >= bound; bound *= 10) ++digits;
+    return v < 0 ? digits + 1 : digits;
+}
+
+}  // namespace qz

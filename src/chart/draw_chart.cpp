@@ -1,0 +1,51 @@
+#include "chart/draw_chart.h"
+
+#include "chart/header_column.h"
+#include "chart/jft_section.h"
+#include "chart/logging_diagram.h"
+#include "chart/pump_test_section.h"
+#include "chart/remarks_head_columns.h"
+#include "chart/title_frame.h"
+#include "chart/water_level_diagram.h"
+
+namespace qz {
+
+namespace {
+
+void SetUp(ChartRun& run) {
+    const double M = run.M();
+    run.surface.SetScale(-run.parameters.LeftOffset * M, -run.parameters.BaseOffset * M);
+    run.surface.SetFontName(kChartFontName);
+    // A surface may come from an earlier run; every run starts from black solid lines.
+    run.SetColour(Rgb{});
+    run.SetStyle(kSolid);
+    run.layout = ComputeLayout(run.survey, run.settings);
+    run.tests.Clear();
+    run.SetWidth(run.widths().WidthThin);
+}
+
+}  // namespace
+
+ChartLayout DrawChart(Survey& survey, const Settings& settings, Surface& surface, const SurfaceParameters& parameters,
+                      ChartCarryOver& carryOver, bool redraw) {
+    ChartRun run(survey, settings, surface, parameters, carryOver, redraw);
+    SetUp(run);
+
+    DrawHeaderAndStrataColumn(run);
+    if (run.layout.contentCase != ContentCase::NoTests) {
+        DrawPumpTestSection(run);
+        DrawJftSection(run);
+    }
+    DrawWaterLevelDiagram(run);
+    DrawLoggingDiagram(run);
+    DrawRemarksAndHeadDistribution(run);
+    DrawTitleAndFrame(run);
+    return run.layout;
+}
+
+ChartLayout DrawChart(Survey& survey, const Settings& settings, Surface& surface, const SurfaceParameters& parameters) {
+    ChartCarryOver nothingCarried;
+    return DrawChart(survey, settings, surface, parameters, nothingCarried, false);
+}
+
+}  // namespace qz

@@ -1,0 +1,197 @@
+#include "chart/recording_surface.h"
+
+#include "common/number_format.h"
+
+#include <cstdio>
+
+namespace qz {
+
+namespace {
+
+const char* KindName(RecordedOp::Kind kind) {
+    switch (kind) {
+    case RecordedOp::kLine: return "line";
+    case RecordedOp::kBox: return "box";
+    case RecordedOp::kFill: return "fill";
+    case RecordedOp::kCircle: return "circle";
+    case RecordedOp::kPoint: return "point";
+    case RecordedOp::kText: return "text";
+    }
+    return "line";
+}
+
+// Millimetres to a ten-thousandth; a value that rounds to zero loses its sign.
+std::string Number(double value) {
+    std::string text = FormatNumber(value, "0.####");
+    return text == "-0" ? "0" : text;
+}
+
+std::string JsonString(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+RecordingSurface::RecordingSurface(Surface& inner, double magnification)
+    : inner_(inner), magnification_(magnification > 0 ? magnification : 1) {}
+
+void RecordingSurface::SetFontName(const std::string& name) {
+    fontName_ = name;
+    inner_.SetFontName(name);
+}
+
+void RecordingSurface::SetForeColor(Rgb colour) {
+    foreColor_ = colour;
+    inner_.SetForeColor(colour);
+}
+
+void RecordingSurface::SetDrawWidth(int pixels) {
+    drawWidth_ = pixels;
+    inner_.SetDrawWidth(pixels);
+}
+
+void RecordingSurface::SetDrawStyle(int style) {
+    drawStyle_ = style;
+    inner_.SetDrawStyle(style);
+}
+
+void RecordingSurface::RecordText(const std::string& text) {
+    RecordedOp op;
+    op.kind = RecordedOp::kText;
+    op.x1 = ChartX(inner_.CurrentX());
+    op.y1 = ChartY(inner_.CurrentY());
+    op.text = text;
+    op.font = fontName_;
+    op.size = inner_.FontSize() / magnification_;
+    op.color = foreColor_;
+    op.width = drawWidth_;
+    op.style = drawStyle_;
+    ops_.push_back(op);
+}
+
+void RecordingSurface::Print(const std::string& text) {
+    RecordText(text);
+    inner_.Print(text);
+}
+
+void RecordingSurface::PrintContinued(const std::string& text) {
+    RecordText(text);
+    inner_.PrintContinued(text);
+}
+
+void RecordingSurface::RecordShape(RecordedOp::Kind kind, double x1, double y1, double x2, double y2,
+                                   std::optional<Rgb> colour) {
+    RecordedOp op;
+    op.kind = kind;
+    op.x1 = ChartX(x1);
+    op.y1 = ChartY(y1);
+    op.x2 = ChartX(x2);
+    op.y2 = ChartY(y2);
+    op.color = colour.value_or(foreColor_);
+    op.width = drawWidth_;
+    op.style = drawStyle_;
+    ops_.push_back(op);
+}
+
+void RecordingSurface::Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
+    RecordShape(RecordedOp::kLine, x1, y1, x2, y2, colour);
+    inner_.Line(x1, y1, x2, y2, colour);
+}
+
+void RecordingSurface::LineTo(double x2, double y2, std::optional<Rgb> colour) {
+    RecordShape(RecordedOp::kLine, inner_.CurrentX(), inner_.CurrentY(), x2, y2, colour);
+    inner_.LineTo(x2, y2, colour);
+}
+
+void RecordingSurface::Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
+    RecordShape(RecordedOp::kBox, x1, y1, x2, y2, colour);
+    inner_.Box(x1, y1, x2, y2, colour);
+}
+
+void RecordingSurface::FilledBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
+    RecordShape(RecordedOp::kFill, x1, y1, x2, y2, colour);
+    inner_.FilledBox(x1, y1, x2, y2, colour);
+}
+
+void RecordingSurface::Circle(double x, double y, double radius, std::optional<Rgb> colour) {
+    RecordShape(RecordedOp::kCircle, x, y, x, y, colour);
+    ops_.back().r = radius / magnification_;
+    inner_.Circle(x, y, radius, colour);
+}
+
+void RecordingSurface::PSet(double x, double y, std::optional<Rgb> colour) {
+    RecordShape(RecordedOp::kPoint, x, y, x, y, colour);
+    inner_.PSet(x, y, colour);
+}
+
+void RecordingSurface::Cls() {
+    ops_.clear();
+    inner_.Cls();
+}
+
+std::string JsonLine(const RecordedOp& op) {
+    std::string line = std::string("{\"op\":\"") + KindName(op.kind) + "\"";
+    auto field = [&line](const char* name, const std::string& value) {
+        line += std::string(",\"") + name + "\":" + value;
+    };
+    switch (op.kind) {
+    case RecordedOp::kLine:
+    case RecordedOp::kBox:
+    case RecordedOp::kFill:
+        field("x1", Number(op.x1));
+        field("y1", Number(op.y1));
+        field("x2", Number(op.x2));
+        field("y2", Number(op.y2));
+        break;
+    case RecordedOp::kCircle:
+        field("x", Number(op.x1));
+        field("y", Number(op.y1));
+        field("r", Number(op.r));
+        break;
+    case RecordedOp::kPoint:
+        field("x", Number(op.x1));
+        field("y", Number(op.y1));
+        break;
+    case RecordedOp::kText:
+        field("x", Number(op.x1));
+        field("y", Number(op.y1));
+        field("text", JsonString(op.text));
+        field("font", JsonString(op.font));
+        field("size", Number(op.size));
+        break;
+    }
+    field("color", "[" + std::to_string(op.color.r) + "," + std::to_string(op.color.g) + "," +
+                       std::to_string(op.color.b) + "]");
+    if (op.kind == RecordedOp::kLine || op.kind == RecordedOp::kBox || op.kind == RecordedOp::kCircle) {
+        field("width", std::to_string(op.width));
+        field("style", std::to_string(op.style));
+    }
+    return line + "}";
+}
+
+std::string RecordingSurface::JsonLines() const {
+    std::string out;
+    for (const RecordedOp& op : ops_) out += JsonLine(op) + "\n";
+    return out;
+}
+
+}  // namespace qz

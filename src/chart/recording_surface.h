@@ -1,0 +1,78 @@
+#pragma once
+// A surface that passes every call on to another surface (which renders and
+// measures the text) and keeps a record of every drawing operation in chart
+// millimetres: x to the right from X0, y upwards from Y0, at magnification 1.
+// The record is written as JSON lines (docs/chart-jsonl.md).
+#include "chart/surface.h"
+
+#include <string>
+#include <vector>
+
+namespace qz {
+
+struct RecordedOp {
+    enum Kind { kLine, kBox, kFill, kCircle, kPoint, kText };
+    Kind kind = kLine;
+    // Lines, boxes and fills: both corners. Circles, points and texts: x1, y1
+    // (for texts the top-left corner of the text box).
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double r = 0;            // circles
+    std::string text;        // texts
+    std::string font;        // texts
+    double size = 0;         // texts: points before magnification
+    Rgb color;
+    int width = 1;           // lines, boxes and circles: pixels
+    int style = kSolid;      // lines, boxes and circles
+};
+
+class RecordingSurface : public Surface {
+public:
+    RecordingSurface(Surface& inner, double magnification);
+
+    const std::vector<RecordedOp>& Ops() const { return ops_; }
+    // One JSON object per line, each line ended by "\n".
+    std::string JsonLines() const;
+
+    void SetScale(double left, double top) override { inner_.SetScale(left, top); }
+    void SetFontName(const std::string& name) override;
+    void SetFontSize(double points) override { inner_.SetFontSize(points); }
+    double FontSize() const override { return inner_.FontSize(); }
+    void SetForeColor(Rgb colour) override;
+    void SetDrawWidth(int pixels) override;
+    void SetDrawStyle(int style) override;
+    void SetCurrentX(double x) override { inner_.SetCurrentX(x); }
+    void SetCurrentY(double y) override { inner_.SetCurrentY(y); }
+    double CurrentX() const override { return inner_.CurrentX(); }
+    double CurrentY() const override { return inner_.CurrentY(); }
+    void Print(const std::string& text) override;
+    void PrintContinued(const std::string& text) override;
+    double TextWidth(const std::string& text) override { return inner_.TextWidth(text); }
+    double TextHeight(const std::string& text) override { return inner_.TextHeight(text); }
+    void Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
+    void LineTo(double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
+    void Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
+    void FilledBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
+    void Circle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
+    void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
+    // Clears the record as well: it holds what the surface shows.
+    void Cls() override;
+
+private:
+    double ChartX(double x) const { return x / magnification_; }
+    double ChartY(double y) const { return -y / magnification_; }
+    void RecordShape(RecordedOp::Kind kind, double x1, double y1, double x2, double y2, std::optional<Rgb> colour);
+    void RecordText(const std::string& text);
+
+    Surface& inner_;
+    double magnification_;
+    std::string fontName_;
+    Rgb foreColor_;
+    int drawWidth_ = 1;
+    int drawStyle_ = kSolid;
+    std::vector<RecordedOp> ops_;
+};
+
+// The JSON line of one operation (without the line end).
+std::string JsonLine(const RecordedOp& op);
+
+}  // namespace qz
