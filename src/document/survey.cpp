@@ -10,7 +10,10 @@ namespace qz {
 std::array<LoggingCurveRow, kLoggingCurveRows> LoggingDisplay::DefaultCurves() {
     static constexpr int16_t kColours[kLoggingCurveRows] = {0, 1, 3, 2, 6, 4, 9, 11, 10, 12};
     std::array<LoggingCurveRow, kLoggingCurveRows> rows{};
-    for (int i = 0; i < kLoggingCurveRows; ++i) rows[i].colour = kColours[i];
+    for (int i = 0; i < kLoggingCurveRows; ++i) {
+        rows[i].colour = kColours[i];
+        rows[i].plot = i < 2 ? 0 : 1;
+    }
     return rows;
 }
 
@@ -40,11 +43,9 @@ void Survey::Reset(const Settings& settings) {
     TimeMin = 0;
     TimeMax = 120;
     ZuBan1 = settings.Zuban1;
-    TxtKiji = "記事";
-    BikouranSW = settings.BikouranSW;
-    KijiSW = settings.KijiSW;
-    WHeadSW = settings.WHeadSW;
-    KijiStuckSW = settings.KijiStuckSW;
+    TxtKiji = kNewSurveyArticle;
+    // The calculation method is a setting that the survey file never
+    // overrides, so the document simply follows the settings.
     KeisanShiki = settings.KeisanShiki;
     Check1 = 0;
     Check2 = 0;
@@ -58,7 +59,7 @@ void Survey::Reset(const Settings& settings) {
 
     logging.plotKind = 0;
     logging.maximum = 0;
-    logging.depthRange = {0, 0, BVdep};
+    logging.depthRange = {0, 0, BVdep};   // the drilled depth, 0 by now
     logging.scaleIntervals = {10, 1, 5};
     logging.legendPosition = 3;
     for (int i = 0; i < kLoggingCurveRows; ++i) {
@@ -70,6 +71,24 @@ void Survey::Reset(const Settings& settings) {
     surveyPath.clear();
     surveyTitle = kNewSurveyTitle;
     dirty = false;
+}
+
+void Survey::TakeStartSettings(const Settings& settings) {
+    scaleText = settings.Scale;
+    scaleDenominator = settings.scaleDenominator;
+    OptHIchi = settings.DefLegend;
+    BikouranSW = settings.BikouranSW;
+    KijiSW = settings.KijiSW;
+    WHeadSW = settings.WHeadSW;
+    KijiStuckSW = settings.KijiStuckSW;
+    KeisanShiki = settings.KeisanShiki;
+}
+
+void Survey::StoreSharedSettings(Settings& settings) const {
+    settings.BikouranSW = BikouranSW;
+    settings.KijiSW = KijiSW;
+    settings.WHeadSW = WHeadSW;
+    settings.KijiStuckSW = KijiStuckSW;
 }
 
 }  // namespace qz

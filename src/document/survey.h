@@ -19,6 +19,7 @@ inline constexpr int kRemarksEntries = 10;
 inline constexpr int kLoggingCurveRows = 10;
 
 inline constexpr const char* kNewSurveyTitle = "新規データ";
+inline constexpr const char* kNewSurveyArticle = "記事";
 inline constexpr const char* kWindowCaption = "地下水解析図";
 
 struct DrillingRow {
@@ -28,16 +29,22 @@ struct DrillingRow {
     float Bbdep = 0;     // hole depth
     float Bwl = 0;       // water level, kNoLevel when none
     bool isEmpty() const { return Bmonth == 0 || Bday == 0; }
+    bool operator==(const DrillingRow&) const = default;
 };
 
 struct Stratum {
     float depth = 0;     // lower boundary, m; 0 marks a free entry
     std::string name;
+    bool operator==(const Stratum&) const = default;
 };
+
+// Entries 0 to 19 of the strata list, plus the strata editor's working slot 20.
+using StrataList = std::array<Stratum, kStrataSlots + 1>;
 
 struct RemarksEntry {
     float upperDepth = 0, lowerDepth = 0, fontSize = 10;
     std::string text;
+    bool operator==(const RemarksEntry&) const = default;
 };
 
 struct LoggingCurveRow {
@@ -47,6 +54,7 @@ struct LoggingCurveRow {
     std::string mark = "なし";
     float markSize = 6;      // points
     int16_t plot = 1;
+    bool operator==(const LoggingCurveRow&) const = default;
 };
 
 struct LoggingDisplay {
@@ -59,8 +67,16 @@ struct LoggingDisplay {
     std::array<LoggingCurveRow, kLoggingCurveRows> curves = DefaultCurves();
 
     static std::array<LoggingCurveRow, kLoggingCurveRows> DefaultCurves();
+    bool operator==(const LoggingDisplay&) const = default;
 };
 
+// Texts that may hold line breaks (drawing title, article, remarks) hold them
+// as "\n"; the survey file stores them as CR LF.
+//
+// The four chart switches (BikouranSW, KijiSW, WHeadSW, KijiStuckSW) and the
+// calculation method are settings that the document shares: the document reset
+// keeps them, the survey file may override the switches, and whoever writes the
+// settings file takes them back with StoreSharedSettings.
 struct Survey {
     std::string bvno;
     float BVdep = 0;
@@ -81,8 +97,8 @@ struct Survey {
     float TimeMax = 120;
     int16_t OptHIchi = 1;
 
-    std::string ZuBan1;
-    std::string TxtKiji = "記事";
+    std::string ZuBan1 = "図　－　　地下水調査総括図";
+    std::string TxtKiji = kNewSurveyArticle;
     int16_t BikouranSW = 1, KijiSW = 1, WHeadSW = 0, KijiStuckSW = 0;
     int16_t KeisanShiki = 0;
     int16_t Check1 = 0, Check2 = 0;
@@ -90,7 +106,7 @@ struct Survey {
     std::array<DrillingRow, kTableRows> rows{};
     int16_t lastRowIndex = kFirstLastRowIndex;
 
-    std::array<Stratum, kStrataSlots + 1> strata{};   // slot 20 is the editor's working slot
+    StrataList strata{};
     // Whether the strata list was loaded from the strata file or edited since:
     // only then may saving the survey rewrite that file.
     bool strataLoadedOrEdited = false;
@@ -102,9 +118,18 @@ struct Survey {
     std::string surveyTitle = kNewSurveyTitle;
     bool dirty = false;
 
-    // The new-survey state; fields marked "kept" stay as they are, the
-    // settings-driven fields come from `settings`.
+    // The new-survey state (New, and before Open): the kept fields (scale,
+    // extensions, legend position, file references, remarks entries, switches,
+    // calculation method, logging log scale) stay as they are; the drawing
+    // title comes from the Zuban1 setting.
     void Reset(const Settings& settings);
+
+    // At start, before the first Reset: the fields that start from the
+    // settings (scale, legend position from DefLegend, the four switches and
+    // the calculation method).
+    void TakeStartSettings(const Settings& settings);
+    // The shared switches back into the settings (before they are written).
+    void StoreSharedSettings(Settings& settings) const;
 
     // The scale denominator from the scale text ("1/200" gives 200): the value
     // of the text from its third character on, rounded.
@@ -115,6 +140,8 @@ struct Survey {
 
     // Rows before the first empty row: the rows a saved file holds.
     int FilledRowCount() const;
+
+    bool operator==(const Survey&) const = default;
 };
 
 }  // namespace qz

@@ -11,16 +11,34 @@
 
 namespace qz {
 
-// Reads the file into `survey` (which the caller has reset when it wants a
-// clean document) and then loads the strata file it names. On failure the
+inline constexpr const char* kSurveyFileTag = "QZR004";
+
+// What the reader found beside the document.
+struct SurveyReadInfo {
+    std::string version;   // "QZR004" to "QZR000", empty for the untagged layout
+    // QZR000 and QZR001 files hold ten strata lines of their own; they are kept
+    // as the strata list when no strata file replaces them.
+    bool strataFromSurveyFile = false;
+};
+
+// Reads the file into `survey` and then loads the strata file it names
+// (relative references are taken from the folder of `path`). Fields that the
+// file's version does not store keep their values, so Open resets the survey
+// first. On success the survey path and title become `path`. On failure the
 // reason is returned and `survey` is left as a new survey without path.
-std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Survey& survey, const Settings& settings);
+std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Survey& survey, const Settings& settings,
+                                        SurveyReadInfo* info = nullptr);
 
 // Writes `survey` as QZR004 (atomically), then its strata file where that is
-// safe. Returns the reason when the survey file cannot be written.
-std::optional<std::string> WriteSurveyFile(const std::filesystem::path& path, Survey& survey, const Settings& settings);
+// safe: only when the strata list was loaded or edited, only to a .CLM name,
+// and never over an existing file that is not a strata file. Returns the
+// reason when the survey file cannot be written; `strataNote` (when given)
+// receives the reason when the strata file was due but not written.
+std::optional<std::string> WriteSurveyFile(const std::filesystem::path& path, Survey& survey, const Settings& settings,
+                                           std::string* strataNote = nullptr);
 
-// The QZR004 text of `survey` (UTF-8, CR LF).
+// The QZR004 text of `survey` (UTF-8, CR LF). The calculation method written is
+// the setting in force.
 std::string SurveyFileText(const Survey& survey, const Settings& settings);
 
 }  // namespace qz
