@@ -21,6 +21,12 @@ JftResult Failed(JftResult result) {
 
 }  // namespace
 
+JftCoefficientTexts JftCoefficientTextsOf(float k) {
+    const double held = k;
+    const double exponent = std::floor(std::log10(held));
+    return {FormatNumber(held / std::pow(10.0, exponent), "0.00"), FormatNumber(exponent, "0")};
+}
+
 JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
     JftResult result;
     // The head difference is formed in single precision like the heads
@@ -71,14 +77,11 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
     const float k = static_cast<float>(unit * 0.66125 * d * d * std::log(ratio) * r / std::log(10.0) / length);
     if (!std::isfinite(k) || !(k > 0)) return Failed(std::move(result));
 
-    // The exponent comes from the single value: 1.0E-4 is held as 9.9999997E-5
-    // and shows as 10.00 x 10^-5.
-    const double held = k;
-    const double exponent = std::floor(std::log10(held));
+    JftCoefficientTexts texts = JftCoefficientTextsOf(k);
     result.hasK = true;
     result.k = k;
-    result.kExponent = FormatNumber(exponent, "0");
-    result.kMantissa = FormatNumber(held / std::pow(10.0, exponent), "0.00");
+    result.kMantissa = texts.mantissa;
+    result.kExponent = texts.exponent;
     result.powerSign = "×";
     result.powerBase = "10";
     return result;

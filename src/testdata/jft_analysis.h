@@ -26,6 +26,14 @@ struct JftResult {
     bool operator==(const JftResult&) const = default;
 };
 
+struct JftCoefficientTexts {
+    std::string mantissa, exponent;
+};
+// The texts of a coefficient as the JFT column shows it. The exponent is taken
+// from the single itself and the mantissa is not carried over: 1.0E-4, held as
+// 9.9999997E-5, shows as 10.00 and -5, while 1.0E-3 (1.00000005E-3) gives 1.00 and -3.
+JftCoefficientTexts JftCoefficientTextsOf(float k);
+
 // `kUnit` is the k-Unit setting: 0 cm/sec, 1 m/sec. Never fails: every case
 // without a coefficient ends with empty texts and the "－" sign.
 JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit);

@@ -101,6 +101,24 @@ TEST(JftAnalysis, EveryCaseWithoutCoefficientShowsTheDash) {
     }
 }
 
+TEST(JftAnalysis, ExponentIsTakenFromTheSingle) {
+    struct Case {
+        float k;
+        const char *mantissa, *exponent;
+    } cases[] = {
+        {3.2e-5f, "3.20", "-5"},
+        {1.0e-4f, "10.00", "-5"},   // held as 9.9999997E-5
+        {1.0e-3f, "1.00", "-3"},    // held as 1.00000005E-3
+        {0.0455f, "4.55", "-2"},
+        {2.0f, "2.00", "0"},
+    };
+    for (const Case& c : cases) {
+        JftCoefficientTexts texts = JftCoefficientTextsOf(c.k);
+        EXPECT_EQ(texts.mantissa, c.mantissa) << c.k;
+        EXPECT_EQ(texts.exponent, c.exponent) << c.k;
+    }
+}
+
 TEST(JftAnalysis, HeadEqualToGaugeDepthIsZeroInSinglePrecision) {
     // 2.3 m is not exact in binary; the heads of a JFT003 file are the read
     // metres times 100 in single precision, and so is 100 x gauge depth.
