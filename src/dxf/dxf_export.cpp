@@ -1,0 +1,43 @@
+#include "dxf/dxf_export.h"
+
+#include "common/text_file.h"
+#include "dxf/dxf_composition.h"
+
+namespace qz {
+
+DxfDrawing ComposeDxfDrawing(const Survey& survey, const Settings& settings, const DxfSettings& dxf) {
+    const float s = dxf.scaleFactor();
+    DxfDrawing drawing{BuildHeaderAndTables(dxf, s), DxfEntityList(dxf.TxbHosei)};
+    DxfRun run{survey, settings, dxf, s, drawing.entities};
+    ComposeDxf(run);
+    return drawing;
+}
+
+std::string DxfFileText(const DxfDrawing& drawing) {
+    std::string text;
+    auto append = [&text](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines) {
+            text += line;
+            text += "\r\n";
+        }
+    };
+    const DxfTables& t = drawing.tables;
+    append(t.header);
+    append(t.lineTypes);
+    append(t.styles);
+    append(t.layers);
+    append(t.blocks);
+    append(t.entitiesOpening);
+    append(drawing.entities.lines());
+    append(t.closing);
+    return text;
+}
+
+std::optional<std::string> ExportDxf(const std::filesystem::path& path, const Survey& survey, const Settings& settings,
+                                     const DxfSettings& dxf, DxfEntityCounts* counts) {
+    DxfDrawing drawing = ComposeDxfDrawing(survey, settings, dxf);
+    if (counts) *counts = drawing.entities.counts();
+    return WriteTextFileAtomically(path, DxfFileText(drawing));
+}
+
+}  // namespace qz

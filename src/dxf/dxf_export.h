@@ -1,0 +1,34 @@
+#pragma once
+// One DXF export: header and tables, the composition, and the file written in
+// one piece (Shift-JIS, CR LF, replacing the target only when the whole file
+// could be written).
+#include "document/survey.h"
+#include "dxf/dxf_entities.h"
+#include "dxf/dxf_settings.h"
+#include "dxf/dxf_tables.h"
+#include "settings/settings.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace qz {
+
+struct DxfDrawing {
+    DxfTables tables;
+    DxfEntityList entities;
+};
+
+// Builds the whole drawing in memory with the scale factor of `dxf`.
+DxfDrawing ComposeDxfDrawing(const Survey& survey, const Settings& settings, const DxfSettings& dxf);
+
+// The file text (UTF-8, CR LF) of a drawing.
+std::string DxfFileText(const DxfDrawing& drawing);
+
+// Composes and writes; returns the reason when the file could not be written
+// (the target is then left as it was). `counts`, when given, receives what
+// the composition wrote.
+std::optional<std::string> ExportDxf(const std::filesystem::path& path, const Survey& survey, const Settings& settings,
+                                     const DxfSettings& dxf, DxfEntityCounts* counts = nullptr);
+
+}  // namespace qz
