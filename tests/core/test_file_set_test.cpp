@@ -1,0 +1,92 @@
+#include "testdata/k_result.h"
+#include "testdata/test_file_set.h"
+#include "document/survey.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace qz {
+namespace {
+
+TEST(TestFileSet, NamesAreFolderBaseTwoDigitsAndExtension) {
+    TestFileSet set{"C:\\data", "B1-", "AQT"};
+    EXPECT_EQ(set.FileName(7), "C:\\data\\B1-07.AQT");
+    EXPECT_EQ(set.FileName(99), "C:\\data\\B1-99.AQT");
+    EXPECT_EQ(TestFileSet({"", "KB1P", "AQT"}).FileName(0), "KB1P00.AQT");
+    EXPECT_EQ(TestFileSet({"data/", "KB1P", "CST"}).FileName(12), "data/KB1P12.CST");
+    // A relative folder is taken from the survey's folder.
+    EXPECT_EQ(TestFileSet({"tests", "KB1P", "AQT"}).FilePath(3, "/surveys/KB-1.GWA"),
+              std::filesystem::path("/surveys/tests/KB1P03.AQT"));
+}
+
+TEST(TestFileSet, FolderNormalisationStaysInTheDocument) {
+    Survey s;
+    s.AqtPath = "C:\\data";
+    s.JFTpath = "";
+    NormaliseTestFolders(s);
+    EXPECT_EQ(s.AqtPath, "C:\\data\\");
+    EXPECT_EQ(s.JFTpath, "");
+    NormaliseTestFolders(s);
+    EXPECT_EQ(s.AqtPath, "C:\\data\\");
+}
+
+TEST(TestFileSet, ExtensionTellsTheReader) {
+    EXPECT_EQ(TestSetKindOf("AQT"), TestSetKind::Pumping);
+    EXPECT_EQ(TestSetKindOf("AQ1"), TestSetKind::Pumping);
+    EXPECT_EQ(TestSetKindOf("CST"), TestSetKind::Steady);
+    EXPECT_EQ(TestSetKindOf("TXT"), TestSetKind::None);
+    EXPECT_EQ(TestSetKindOf("aqt"), TestSetKind::None);
+    EXPECT_EQ(TestSetKindOf("A"), TestSetKind::None);
+}
+
+TEST(TestFileSet, PresentFilesAreFoundAlsoWhenOnlyTheirLetterCaseDiffers) {
+    auto dir = std::filesystem::temp_directory_path() / "quzerin_test_file_set";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "KB1P00.AQT") << "x";
+    std::ofstream(dir / "kb1p01.aqt") << "x";
+    std::ofstream(dir / "KB1P02.aqt") << "x";
+    std::ofstream(dir / "kb1p02.AQT") << "x";
+    std::filesystem::create_directories(dir / "KB1P03.AQT");
+    EXPECT_EQ(FindTestFile(dir / "KB1P00.AQT"), dir / "KB1P00.AQT");
+    EXPECT_EQ(FindTestFile(dir / "KB1P01.AQT"), dir / "kb1p01.aqt");
+    EXPECT_EQ(FindTestFile(dir / "KB1P02.AQT"), std::nullopt);   // two candidates
+    EXPECT_EQ(FindTestFile(dir / "KB1P03.AQT"), std::nullopt);   // a folder
+    EXPECT_EQ(FindTestFile(dir / "KB1P04.AQT"), std::nullopt);
+    EXPECT_EQ(FindTestFile(dir / "missing" / "KB1P00.AQT"), std::nullopt);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(KResult, MantissaAndExponentTexts) {
+    struct Case {
+        double k;
+        const char* mantissa;
+        const char* exponent;
+    };
+    const Case cases[] = {
+        {3.456e-4, "3.46", "-4"},
+        {2.5e-5, "2.50", "-5"},
+        {1e-4, "1.00", "-4"},        // held as 9.9999997E-05: no "10.00" × 10^-5
+        {9.996e-4, "1.00", "-3"},    // rounds up into the next power of ten
+        {0.012, "1.20", "-2"},
+        {5, "5.00", "0"},
+        {123.4, "1.23", "2"},
+    };
+    for (const Case& c : cases) {
+        KResult r = KResultOf(c.k);
+        EXPECT_EQ(r.mantissa, c.mantissa) << c.k;
+        EXPECT_EQ(r.exponent, c.exponent) << c.k;
+        EXPECT_TRUE(r.defined());
+    }
+    for (double none : {0.0, -1e-4, 1.0 / 0.0, 0.0 / 0.0, 1e-50, 1e50}) {
+        KResult r = KResultOf(none);
+        EXPECT_FALSE(r.defined()) << none;
+        EXPECT_EQ(r.exponent, "");
+        EXPECT_EQ(r.value, 0);
+    }
+}
+
+}  // namespace
+}  // namespace qz
