@@ -1,0 +1,129 @@
+// quzerin logging: the groundwater logging file named by a survey, as the
+// logging diagram would plot it.
+#include "cli/command.h"
+#include "cli/options.h"
+#include "common/number_format.h"
+#include "document/file_reference.h"
+#include "document/survey.h"
+#include "document/survey_file.h"
+#include "settings/settings.h"
+#include "testdata/logging_file.h"
+#include "testdata/logging_values.h"
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+namespace qz::cli {
+namespace {
+
+constexpr const char* kName = "logging";
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string JsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                    out += buffer;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string Number(float v) { return FormatSingle(v); }
+
+void PrintCsv(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs) {
+    std::cout << "kind," << kind << "\nmaximum," << Number(plot.dataMaximum) << "\nunit," << CsvField(data.valueUnit)
+              << "\npoint,depth";
+    for (int r : runs) std::cout << "," << CsvField(data.runLabel[r]);
+    std::cout << "\n";
+    for (size_t j = 0; j < data.depth.size(); ++j) {
+        std::cout << j << "," << Number(data.depth[j]);
+        for (int r : runs) std::cout << "," << Number(plot.plotted[j][r]);
+        std::cout << "\n";
+    }
+}
+
+void PrintJson(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs,
+               const std::string& file) {
+    std::cout << "{\"file\": " << JsonString(file) << ", \"kind\": " << kind
+              << ", \"maximum\": " << Number(plot.dataMaximum) << ", \"unit\": " << JsonString(data.valueUnit)
+              << ",\n \"runs\": [";
+    for (size_t i = 0; i < runs.size(); ++i)
+        std::cout << (i ? ", " : "") << "{\"run\": " << runs[i] << ", \"label\": " << JsonString(data.runLabel[runs[i]])
+                  << "}";
+    std::cout << "],\n \"points\": [";
+    for (size_t j = 0; j < data.depth.size(); ++j) {
+        std::cout << (j ? ",\n  " : "\n  ") << "{\"point\": " << j << ", \"depth\": " << Number(data.depth[j])
+                  << ", \"values\": [";
+        for (size_t i = 0; i < runs.size(); ++i) std::cout << (i ? ", " : "") << Number(plot.plotted[j][runs[i]]);
+        std::cout << "]}";
+    }
+    std::cout << "]}\n";
+}
+
+int RunLogging(const std::vector<std::string>& args) {
+    ParsedArgs parsed = ParseArgs(args, {"kind", "format"});
+    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
+    if (parsed.positional.size() != 1) return Fail(kName, "give one survey file (SURVEY.GWA)", kUsage);
+    const std::string format = parsed.value("format").value_or("csv");
+    if (format != "csv" && format != "json") return Fail(kName, "--format is csv or json", kUsage);
+    std::optional<int> kind;
+    if (auto k = parsed.value("kind")) {
+        if (*k != "0" && *k != "1" && *k != "2") return Fail(kName, "--kind is 0 (change), 1 (measured value) or 2 (recovery rate)", kUsage);
+        kind = std::stoi(*k);
+    }
+
+    const std::string& surveyPath = parsed.positional[0];
+    Settings settings;
+    Survey survey;
+    survey.Reset(settings);
+    if (auto error = ReadSurveyFile(NativePath(surveyPath), survey, settings))
+        return Fail(kName, error->file + ": " + error->reason);
+    if (survey.loggingFile.empty()) return Fail(kName, surveyPath + ": the survey names no logging file");
+
+    const std::filesystem::path loggingPath = ResolveReference(survey.loggingFile, surveyPath);
+    auto read = ReadLoggingFile(loggingPath, survey);
+    if (auto* error = std::get_if<ReadError>(&read)) return Fail(kName, error->file + ": " + error->reason);
+    const LoggingData& data = std::get<LoggingData>(read);
+
+    // A plot kind the dialog cannot set is plotted as measured values.
+    int plotKind = kind.value_or(survey.logging.plotKind);
+    if (plotKind < kLoggingChange || plotKind > kLoggingRecovery) plotKind = kLoggingMeasured;
+    const LoggingPlot plot = DerivePlottedValues(data, static_cast<int16_t>(plotKind));
+    std::vector<int> runs;
+    for (int r = 0; r < kLoggingRuns; ++r)
+        if (data.hasRun(r)) runs.push_back(r);
+
+    if (format == "json")
+        PrintJson(data, plot, plotKind, runs, loggingPath.string());
+    else
+        PrintCsv(data, plot, plotKind, runs);
+    return kOk;
+}
+
+const Registration registration{kName, "SURVEY.GWA [--kind 0|1|2] [--format csv|json]",
+                                "the survey's logging file: run labels, depths, plotted values, data maximum",
+                                &RunLogging};
+
+}  // namespace
+}  // namespace qz::cli
