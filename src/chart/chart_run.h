@@ -7,8 +7,8 @@
 #include "chart/chart_layout.h"
 #include "chart/surface.h"
 #include "chart/test_list.h"
+#include "testdata/logging_data.h"
 
-#include <any>
 #include <optional>
 #include <string>
 
@@ -42,7 +42,7 @@ struct SurfaceParameters {
 // What a window keeps from one run to the next: a zoom or move redraw draws
 // the logging diagram from the data the previous full run read.
 struct ChartCarryOver {
-    std::any loggingData;
+    std::optional<LoggingData> loggingData;
 };
 
 // Horizontal placement of a text (W its width).
