@@ -7,7 +7,9 @@
 #include "chart/chart_layout.h"
 #include "chart/surface.h"
 #include "chart/test_list.h"
+#include "testdata/level_store.h"
 #include "testdata/logging_data.h"
+#include "testdata/profile_grid.h"
 
 #include <optional>
 #include <string>
@@ -79,9 +81,11 @@ struct ChartRun {
     SurfaceParameters parameters;
     ChartLayout layout;
     TestList tests;
-    // The level-reading store and the profile grid of the head-distribution
-    // diagram join here: cleared and sized at the start of every run, filled
-    // by the test readers, turned into the profile by the remarks section.
+    // The level readings of the head-distribution diagram: cleared and sized
+    // at the start of every run, filled by the test loops, turned into the
+    // profile by the remarks section.
+    LevelStore levels;
+    ProfileGrid profile;
     ChartCarryOver& carryOver;
     bool redraw;                // zoom or move redraw: reuse the carried-over logging data
 

@@ -7,12 +7,15 @@
 #include "chart/remarks_head_columns.h"
 #include "chart/title_frame.h"
 #include "chart/water_level_diagram.h"
+#include "document/survey.h"
 
 namespace qz {
 
 namespace {
 
 void SetUp(ChartRun& run) {
+    run.levels.Clear();
+    run.profile = ProfileGrid(run.survey.BVdep);
     const double M = run.M();
     run.surface.SetScale(-run.parameters.LeftOffset * M, -run.parameters.BaseOffset * M);
     run.surface.SetFontName(kChartFontName);

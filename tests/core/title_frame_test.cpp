@@ -36,7 +36,7 @@ TEST(TitleAndFrame, EmptyTitleDrawsTheFrameOnly) {
     survey.ZuBan1.clear();
     auto chart = RecordChart(survey, Settings{});
     EXPECT_EQ(chart.LinesBetween(chart.layout.X0, 0, chart.layout.X7, 0).size(), 1u);
-    EXPECT_FALSE(chart.HasText(""));
+    for (const RecordedOp& op : chart.ops) EXPECT_FALSE(op.kind == RecordedOp::kText && op.size == 14);
 }
 
 }  // namespace
