@@ -15,8 +15,11 @@ Settings StartDefaults();
 // Puts the factory defaults into `settings`; values marked as start defaults stay.
 void ApplyFactoryDefaults(Settings& settings);
 
-// Reads QZRSET.INI from `folder` when it exists; returns whether it existed.
+// Reads QZRSET.INI from `folder` when it exists; returns whether it existed
+// (and could be read). Keys it lacks keep their values.
 bool ReadSettingsFile(const std::filesystem::path& folder, Settings& settings);
+// The text of QZRSET.INI (UTF-8, CR LF), keys in their fixed order.
+std::string SettingsFileText(const Settings& settings);
 // Writes QZRSET.INI to `folder`; returns the reason on failure.
 std::optional<std::string> WriteSettingsFile(const std::filesystem::path& folder, const Settings& settings);
 

@@ -5,7 +5,7 @@
 
 namespace qz {
 
-std::filesystem::path SettingsFolder(const std::filesystem::path& programFolder) {
+std::filesystem::path SettingsFolder(const std::filesystem::path& programFolder, bool create) {
     std::filesystem::path folder;
     if (const char* home = std::getenv("QUZERIN_HOME"); home && *home) {
         folder = home;
@@ -20,7 +20,7 @@ std::filesystem::path SettingsFolder(const std::filesystem::path& programFolder)
         folder = programFolder;
     }
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    if (create) std::filesystem::create_directories(folder, ec);
     return folder;
 }
 

@@ -1,0 +1,71 @@
+// quzerin convert IN.GWA -o OUT.GWA [--settings-dir DIR]: reads a survey file
+// of any version and writes it as QZR004 (to standard output with "-o -").
+// Only the survey file is written, never its strata file.
+#include "cli/command.h"
+#include "cli/options.h"
+#include "common/cp932.h"
+#include "common/text_file.h"
+#include "document/survey_file.h"
+#include "settings/settings_file.h"
+#include "settings/settings_folder.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace qz::cli {
+namespace {
+
+constexpr const char* kName = "convert";
+constexpr const char* kUsageText = "IN.GWA -o OUT.GWA [--settings-dir DIR]";
+
+int WrongUsage(const std::string& problem) {
+    return Fail(kName, problem + " (usage: quzerin convert " + kUsageText + ")", kUsage);
+}
+
+int RunConvert(const std::vector<std::string>& args) {
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "settings-dir"});
+    if (!parsed.error.empty()) return WrongUsage(parsed.error);
+    if (parsed.positional.size() != 1) return WrongUsage("one input survey file is needed");
+    auto output = parsed.value("o");
+    if (!output) output = parsed.value("output");
+    if (!output || output->empty()) return WrongUsage("the output file is missing (-o OUT.GWA, or -o - for standard output)");
+    const std::string& input = parsed.positional[0];
+
+    std::filesystem::path settingsFolder;
+    if (auto dir = parsed.value("settings-dir")) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*dir, ec)) return Fail(kName, *dir + ": settings folder not found");
+        settingsFolder = *dir;
+    } else {
+        settingsFolder = SettingsFolder(ProgramFolder(), false);
+    }
+    Settings settings = StartDefaults();
+    ReadSettingsFile(settingsFolder, settings);
+
+    Survey survey;
+    survey.TakeStartSettings(settings);
+    survey.Reset(settings);
+    SurveyReadInfo info;
+    if (auto error = ReadSurveyFile(input, survey, settings, &info)) return Fail(kName, error->file + ": " + error->reason);
+    if (info.strataFromSurveyFile && survey.strataFile.empty()) {
+        std::cerr << "quzerin convert: note: " << input << " holds strata of its own (" << info.version
+                  << "); the new layout keeps strata only in a strata file, which this survey does not name\n";
+    }
+
+    std::string text = SurveyFileText(survey, settings);
+    if (*output == "-") {
+        std::string bad;
+        auto bytes = Utf8ToCp932(text, &bad);
+        if (!bytes) return Fail(kName, "standard output: the character \"" + bad + "\" cannot be stored in Shift-JIS");
+        if (std::fwrite(bytes->data(), 1, bytes->size(), stdout) != bytes->size() || std::fflush(stdout) != 0)
+            return Fail(kName, "standard output: write error");
+        return kOk;
+    }
+    if (auto error = WriteTextFileAtomically(NativePath(*output), text)) return Fail(kName, *output + ": " + *error);
+    return kOk;
+}
+
+const Registration registration{kName, kUsageText, "read a survey file of any version and write it as QZR004", &RunConvert};
+
+}  // namespace
+}  // namespace qz::cli

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+struct ProgramRun {
+    int status;
+    std::string out, err;
+};
+
+// Runs the built program with `args`; standard error goes to a file beside.
+ProgramRun RunQuzerin(const std::string& args, const std::filesystem::path& errFile) {
+    std::string command = std::string(QUZERIN_BINARY) + " " + args + " 2>" + errFile.string();
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    std::ifstream err(errFile, std::ios::binary);
+    return ProgramRun{WEXITSTATUS(status), out, std::string(std::istreambuf_iterator<char>(err), {})};
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Convert : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("quzerin-convert-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    ProgramRun run(const std::string& args) { return RunQuzerin(args, dir_ / "stderr.txt"); }
+    std::filesystem::path dir_;
+    const std::string example_ = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
+};
+
+TEST_F(Convert, ExampleSurveyConvertsToItself) {
+    ProgramRun toStdout = run("convert " + example_ + " -o - --settings-dir " + dir_.string());
+    EXPECT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out, Bytes(example_));
+
+    ProgramRun toFile = run("convert " + example_ + " -o " + (dir_ / "out.gwa").string() + " --settings-dir " + dir_.string());
+    EXPECT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(Bytes(dir_ / "out.gwa"), Bytes(example_));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "KB-1.CLM")) << "no strata file is written";
+}
+
+TEST_F(Convert, UntaggedSurveyTakesTheDrawingTitleFromTheSettingsFolder) {
+    std::ofstream(dir_ / "QZRSET.INI", std::ios::binary) << "Zuban1=Fig. 7\r\n";
+    std::ofstream(dir_ / "old.gwa", std::ios::binary) << "\"B-2\",\"\",\"P\",150,3.5,\"\"\r\n4,1,0,1,2,3\r\n";
+    ProgramRun r = run("convert " + (dir_ / "old.gwa").string() + " -o - --settings-dir " + dir_.string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")), "\"QZR004\",\"B-2\",0,3.5");
+    EXPECT_NE(r.out.find("\r\n\"1/150\",40,30,14,1\r\n"), std::string::npos);
+    EXPECT_NE(r.out.find("\r\n\"Fig. 7\",0,"), std::string::npos);
+    EXPECT_EQ(r.out.substr(r.out.size() - 13), "4,1,0,1,2,3\r\n");
+}
+
+TEST_F(Convert, FailuresNameTheFileAndExitWithOne) {
+    std::ofstream(dir_ / "bad.gwa", std::ios::binary) << "\"QZR004\",\"B\",x\r\n";
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {"convert " + (dir_ / "missing.gwa").string() + " -o -", (dir_ / "missing.gwa").string() + ": file not found"},
+        {"convert " + (dir_ / "bad.gwa").string() + " -o -",
+         (dir_ / "bad.gwa").string() + ": the drilled depth is not a number: x"},
+        {"convert " + example_ + " -o " + (dir_ / "no" / "such" / "out.gwa").string(), (dir_ / "no" / "such" / "out.gwa").string() + ": "},
+    };
+    for (const Case& c : cases) {
+        ProgramRun r = run(c.args);
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(r.err.rfind("quzerin convert: " + c.message, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST_F(Convert, WrongUsageExitsWithTwo) {
+    for (std::string args : std::vector<std::string>{"convert", "convert " + example_, "convert -o - ", "convert a.gwa b.gwa -o -",
+                             "convert " + example_ + " -o - --zoom 3", "convert " + example_ + " -o"}) {
+        ProgramRun r = run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_NE(r.err.find("usage: quzerin convert"), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace
