@@ -78,6 +78,13 @@ void ChartRun::PlaceText(const std::string& text, const Across& across, const Do
     surface.Print(text);
 }
 
+void ChartRun::PlaceText(const std::string& text, const Across& across, const Down& down,
+                         const std::string& heightOf) {
+    surface.SetCurrentX(PlacedX(across, surface.TextWidth(text)));
+    surface.SetCurrentY(PlacedY(down, surface.TextHeight(heightOf)));
+    surface.Print(text);
+}
+
 void ChartRun::PlaceTextContinued(const std::string& text, const Across& across, const Down& down) {
     surface.SetCurrentX(PlacedX(across, surface.TextWidth(text)));
     surface.SetCurrentY(PlacedY(down, surface.TextHeight(text)));

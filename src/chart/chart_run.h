@@ -121,6 +121,9 @@ struct ChartRun {
     double PlacedY(const Down& down, double height) const;
     // Places the text by the rules and prints it (the position then moves to the next line).
     void PlaceText(const std::string& text, const Across& across, const Down& down);
+    // The same, with the vertical rule applied to the height of `heightOf`
+    // (headings centred by the height of "あ" whatever they hold).
+    void PlaceText(const std::string& text, const Across& across, const Down& down, const std::string& heightOf);
     // The same, but the position stays at the end of the text.
     void PlaceTextContinued(const std::string& text, const Across& across, const Down& down);
 
