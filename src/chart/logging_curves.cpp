@@ -15,7 +15,7 @@ constexpr const char* kNoMark = "なし";
 
 // Line types 0 to 2 are solid, dashed and dotted; anything else draws solid.
 int CurveStyle(const LoggingCurveRow& curve) {
-    return curve.lineType >= 0 && curve.lineType <= 2 ? curve.lineType : kSolid;
+    return curve.lineType >= 0 && curve.lineType <= 2 ? curve.lineType : int{kSolid};
 }
 
 // A width below one pixel would draw nothing at all.

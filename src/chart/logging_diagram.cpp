@@ -28,8 +28,8 @@ constexpr long kMaxDepthSteps = 100000;
 // redraw the data the last full run read. None when the file does not exist
 // or cannot be read; the diagram is then left out.
 const LoggingData* TakeLoggingData(ChartRun& run) {
-    std::any& carried = run.carryOver.loggingData;
-    if (run.redraw && carried.has_value()) return std::any_cast<LoggingData>(&carried);
+    std::optional<LoggingData>& carried = run.carryOver.loggingData;
+    if (run.redraw && carried) return &*carried;
     carried.reset();
     std::filesystem::path path = ResolveReference(run.survey.loggingFile, run.survey.surveyPath);
     std::error_code error;
@@ -38,7 +38,7 @@ const LoggingData* TakeLoggingData(ChartRun& run) {
     auto* data = std::get_if<LoggingData>(&read);
     if (!data) return nullptr;
     carried = std::move(*data);
-    return std::any_cast<LoggingData>(&carried);
+    return &*carried;
 }
 
 void DrawFrame(ChartRun& run) {
