@@ -1,6 +1,7 @@
 #include "testdata/jft_analysis.h"
 
 #include "common/number_format.h"
+#include "testdata/k_result.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
 
     const double length = std::fabs(static_cast<double>(test.lowerDepth) - test.upperDepth) * 100;
     const double shape = test.shapeFlag == 0 ? 4 : 2;
-    const double unit = kUnit == 1 ? 0.01 : 1;
+    const double unit = KUnitFactor(kUnit);
     const double d = test.pipeDiameter, hole = test.holeDiameter;
     if (!(length > 0) || !(hole > 0)) return Failed(std::move(result));
     const double ratio = shape * length / hole;

@@ -2,6 +2,7 @@
 #include "document/survey.h"
 #include "testdata/jft_analysis.h"
 #include "testdata/jft_file.h"
+#include "testdata/level_store.h"
 #include "testdata/logging_file.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,9 @@ TEST(ExampleData, JftSetCoversFittedNotAnalysedAndFailedTests) {
         {"KB1J02.JFE", 18, false, kJftFitFailed},     // JFT002, zero head difference at the last point
         {"KB1J03.JFE", 23, false, kJftNotAnalysed},   // first point 0
     };
+    LevelStore levels;
     for (const Case& c : cases) {
-        auto read = ReadJftTest(std::string(QUZERIN_EXAMPLES) + "/" + c.file);
+        auto read = ReadJftTest(std::string(QUZERIN_EXAMPLES) + "/" + c.file, levels);
         ASSERT_TRUE(std::holds_alternative<JftTest>(read)) << c.file;
         const JftTest& test = std::get<JftTest>(read);
         EXPECT_FLOAT_EQ(test.upperDepth, c.upper) << c.file;

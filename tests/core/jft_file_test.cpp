@@ -1,5 +1,7 @@
 #include "testdata/jft_file.h"
 
+#include "testdata/level_store.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,8 @@ namespace qz {
 namespace {
 
 JftTest Parsed(const std::string& text) {
-    auto result = ParseJftTest(text, "test.JFE");
+    LevelStore levels;
+    auto result = ParseJftTest(text, "test.JFE", levels);
     if (auto* error = std::get_if<ReadError>(&result)) ADD_FAILURE() << error->reason;
     return std::holds_alternative<JftTest>(result) ? std::get<JftTest>(result) : JftTest{};
 }
@@ -46,8 +49,21 @@ TEST(JftFile, Jft003TurnsDepthsDownwardsAndHeadsIntoCentimetres) {
     EXPECT_FLOAT_EQ(t.points[0].head, 230.0f);
     EXPECT_FLOAT_EQ(t.points[1].time, 30.0f);
     EXPECT_FLOAT_EQ(t.points[1].head, 75.0f);
-    // Last head 250 cm with the gauge at 10.0 m: 10.0 - 2.5 = 7.50 GL-m.
-    EXPECT_FLOAT_EQ(t.FinalLevel(), 7.5f);
+}
+
+TEST(JftFile, ReadingAppendsTheFinalLevelToTheJftSource) {
+    LevelStore levels;
+    levels.Append(kJftSource, 1, 2, 0, 1.5f);
+    ASSERT_TRUE(std::holds_alternative<JftTest>(ParseJftTest(kJft003, "a.JFE", levels)));
+    ASSERT_EQ(levels.Count(kJftSource), 2);
+    // Last head 250 cm with the gauge at 10.0 m: 10.0 - 2.5 = 7.50 GL-m;
+    // the direction is the method flag (1).
+    const LevelReading& r = levels.Reading(kJftSource, 2);
+    EXPECT_FLOAT_EQ(r.upperDepth, 12.0f);
+    EXPECT_FLOAT_EQ(r.lowerDepth, 15.0f);
+    EXPECT_FLOAT_EQ(r.direction, 1.0f);
+    EXPECT_FLOAT_EQ(r.level, 7.5f);
+    EXPECT_EQ(levels.Count(kPumpTestSource), 0);
 }
 
 TEST(JftFile, Jft001AndJft002TakeValuesAsWritten) {
@@ -90,17 +106,23 @@ TEST(JftFile, MalformedFilesAreReadErrors) {
         {"empty file", ""},
         {"ends inside the header", "\"JFT001\"\r\n\"\",\"\",\"\",\"\",\"\",0\r\n1,2,0,0\r\n"},
         {"data line without head", std::string(kJft003) + "90"},
+        {"head that is not a number", std::string(kJft003) + "90,abc\r\n"},
+        {"gauge depth that is not a number", std::string(kJft003).replace(std::string(kJft003).find("-10.0"), 5, "x")},
         {"more points than the store", tooLong},
     };
-    for (const Case& c : cases)
-        EXPECT_TRUE(std::holds_alternative<ReadError>(ParseJftTest(c.text, "x.JFE"))) << c.what;
+    for (const Case& c : cases) {
+        LevelStore levels;
+        EXPECT_TRUE(std::holds_alternative<ReadError>(ParseJftTest(c.text, "x.JFE", levels))) << c.what;
+        EXPECT_EQ(levels.Count(kJftSource), 0) << c.what;
+    }
 
     std::string full = tooLong.substr(0, tooLong.rfind(std::to_string(kJftMaxPoints) + ",100"));
     EXPECT_EQ(Parsed(full).points.size(), static_cast<size_t>(kJftMaxPoints));
 }
 
 TEST(JftFile, MissingFileIsReadError) {
-    auto result = ReadJftTest("/nonexistent/KB1J00.JFE");
+    LevelStore levels;
+    auto result = ReadJftTest("/nonexistent/KB1J00.JFE", levels);
     ASSERT_TRUE(std::holds_alternative<ReadError>(result));
     EXPECT_EQ(std::get<ReadError>(result).file, "/nonexistent/KB1J00.JFE");
 }

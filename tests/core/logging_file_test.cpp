@@ -96,6 +96,7 @@ TEST(LoggingFile, MalformedFilesAreReadErrorsAndLeaveTheSurvey) {
         {"old format: more than ten runs", "\"OLD\",\"B-7\",20,1,11,0,0\r\n"},
         {"old format: more points than the store", "\"OLD\",\"B-7\",20,802,1,0,0\r\n"},
         {"old format: negative point count", "\"OLD\",\"B-7\",20,-1,1,0,0\r\n"},
+        {"value that is not a number", TaggedHeader("SDC002", 0) + "0.5,1,2,x,0,0,0,0,0,0,0\r\n"},
         {"old format: run cut short", "\"OLD\",\"B-7\",20,3,1,0,0\r\n\"15分\",1,2\r\n"},
     };
     for (const Case& c : cases) {
