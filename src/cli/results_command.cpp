@@ -1,0 +1,206 @@
+// quzerin results SURVEY.GWA: the tests of a survey and their coefficients,
+// for pasting into a report. Every test set adds its rows through a collector.
+#include "cli/command.h"
+#include "cli/options.h"
+#include "common/number_format.h"
+#include "common/text_file.h"
+#include "document/survey.h"
+#include "document/survey_file.h"
+#include "settings/settings.h"
+#include "testdata/test_results.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace qz::cli {
+namespace {
+
+using Collector = std::vector<TestResultRow> (*)(const Survey&, const Settings&);
+
+// The sets in the order they are listed.
+const Collector kCollectors[] = {&PumpingSetResults};
+
+// One column of the listing: its json key, its heading in the text table and
+// its value as text (nothing for null).
+struct Column {
+    const char* key;
+    std::string heading;
+    bool number;   // unquoted in json
+    std::function<std::optional<std::string>(const TestResultRow&)> value;
+};
+
+std::optional<std::string> Single(const std::optional<float>& v) {
+    if (!v) return std::nullopt;
+    return FormatSingle(*v);
+}
+std::optional<std::string> Integer(const std::optional<int>& v) {
+    if (!v) return std::nullopt;
+    return std::to_string(*v);
+}
+
+std::vector<Column> Columns(const Settings& settings) {
+    const std::string kHeading = settings.kUnit == 1 ? "k(ｍ/sec)" : "k(cm/sec)";
+    return {
+        {"set", "試験", false, [](const TestResultRow& r) { return r.set; }},
+        {"number", "番号", true, [](const TestResultRow& r) { return std::to_string(r.number); }},
+        {"path", "ファイル", false, [](const TestResultRow& r) { return r.path; }},
+        {"status", "状態", false, [](const TestResultRow& r) { return r.status; }},
+        {"reason", "理由", false, [](const TestResultRow& r) { return r.reason; }},
+        {"top", "上端(m)", true, [](const TestResultRow& r) { return Single(r.top); }},
+        {"bottom", "下端(m)", true, [](const TestResultRow& r) { return Single(r.bottom); }},
+        {"kind", "揚注", true, [](const TestResultRow& r) { return Integer(r.kind); }},
+        {"method", "計算法", true, [](const TestResultRow& r) { return Integer(r.method); }},
+        {"window", "区間点数", true, [](const TestResultRow& r) { return Single(r.window); }},
+        {"q_text", "揚[注]水量", false, [](const TestResultRow& r) { return r.qText; }},
+        {"k_mantissa", "k仮数", false, [](const TestResultRow& r) { return r.kMantissa; }},
+        {"k_exponent", "k指数", false, [](const TestResultRow& r) { return r.kExponent; }},
+        {"k", kHeading, true, [](const TestResultRow& r) { return Single(r.k); }},
+    };
+}
+
+std::string JsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    static const char* hex = "0123456789abcdef";
+                    out += "\\u00";
+                    out += hex[c >> 4];
+                    out += hex[c & 15];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string CsvField(const std::string& s) {
+    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// Terminal columns a UTF-8 text takes: East Asian wide and full-width
+// characters take two.
+size_t DisplayWidth(const std::string& s) {
+    size_t width = 0;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp;
+        int length;
+        if (c < 0x80) cp = c, length = 1;
+        else if ((c >> 5) == 6) cp = c & 0x1f, length = 2;
+        else if ((c >> 4) == 14) cp = c & 0x0f, length = 3;
+        else cp = c & 0x07, length = 4;
+        for (int k = 1; k < length && i + k < s.size(); ++k) cp = (cp << 6) | (s[i + k] & 0x3f);
+        i += length;
+        const bool halfWidth = (cp >= 0xFF61 && cp <= 0xFFDC) || (cp >= 0xFFE8 && cp <= 0xFFEE);
+        const bool wide = cp >= 0x1100 && !halfWidth &&
+                          (cp <= 0x115F || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
+                           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
+                           (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6) || cp >= 0x20000);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+void PrintJson(const std::vector<TestResultRow>& rows, const std::vector<Column>& columns) {
+    std::cout << "{\"tests\": [";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::cout << (i ? ",\n  {" : "\n  {");
+        for (size_t c = 0; c < columns.size(); ++c) {
+            auto value = columns[c].value(rows[i]);
+            std::cout << (c ? ", " : "") << JsonString(columns[c].key) << ": ";
+            if (!value) std::cout << "null";
+            else if (columns[c].number) std::cout << *value;
+            else std::cout << JsonString(*value);
+        }
+        std::cout << "}";
+    }
+    std::cout << (rows.empty() ? "]}\n" : "\n]}\n");
+}
+
+void PrintCsv(const std::vector<TestResultRow>& rows, const std::vector<Column>& columns) {
+    for (size_t c = 0; c < columns.size(); ++c) std::cout << (c ? "," : "") << columns[c].key;
+    std::cout << "\n";
+    for (const TestResultRow& row : rows) {
+        for (size_t c = 0; c < columns.size(); ++c)
+            std::cout << (c ? "," : "") << CsvField(columns[c].value(row).value_or(""));
+        std::cout << "\n";
+    }
+}
+
+void PrintText(const std::vector<TestResultRow>& rows, const std::vector<Column>& columns) {
+    // The long path and reason columns go last.
+    std::vector<const Column*> order;
+    for (const Column& c : columns)
+        if (std::string(c.key) != "path" && std::string(c.key) != "reason") order.push_back(&c);
+    for (const Column& c : columns)
+        if (std::string(c.key) == "path" || std::string(c.key) == "reason") order.push_back(&c);
+
+    std::vector<std::vector<std::string>> cells(rows.size() + 1);
+    for (const Column* c : order) cells[0].push_back(c->heading);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (const Column* c : order) cells[r + 1].push_back(c->value(rows[r]).value_or(""));
+    std::vector<size_t> widths(order.size(), 0);
+    for (const auto& line : cells)
+        for (size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(line[c]));
+    for (const auto& line : cells) {
+        std::string out;
+        for (size_t c = 0; c < line.size(); ++c) {
+            out += line[c];
+            if (c + 1 < line.size()) out += std::string(widths[c] - DisplayWidth(line[c]) + 2, ' ');
+        }
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        std::cout << out << "\n";
+    }
+}
+
+int RunResults(const std::vector<std::string>& args) {
+    const ParsedArgs parsed = ParseArgs(args, {"format"});
+    if (!parsed.error.empty()) return Fail("results", parsed.error, kUsage);
+    if (parsed.positional.size() != 1) return Fail("results", "give exactly one survey file", kUsage);
+    const std::string format = parsed.value("format").value_or("text");
+    if (format != "text" && format != "csv" && format != "json")
+        return Fail("results", "unknown format " + format + " (text, csv or json)", kUsage);
+
+    Settings settings;
+
+    Survey survey;
+    survey.Reset(settings);
+    if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings))
+        return Fail("results", error->file + ": " + error->reason);
+
+    std::vector<TestResultRow> rows;
+    for (Collector collect : kCollectors) {
+        auto set = collect(survey, settings);
+        rows.insert(rows.end(), set.begin(), set.end());
+    }
+    const std::vector<Column> columns = Columns(settings);
+    if (format == "json") PrintJson(rows, columns);
+    else if (format == "csv") PrintCsv(rows, columns);
+    else PrintText(rows, columns);
+    return kOk;
+}
+
+const Registration kRegistration{"results", "SURVEY.GWA [--format text|csv|json]",
+                                 "list the survey's tests with their discharges and permeability coefficients",
+                                 &RunResults};
+
+}  // namespace
+}  // namespace qz::cli

@@ -1,0 +1,37 @@
+#pragma once
+// One row per test file that exists, as the results listing shows it: what
+// the chart would draw for the file, or why it would pass it over. Each test
+// set contributes its rows through its own function.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qz {
+
+struct Survey;
+struct Settings;
+
+struct TestResultRow {
+    std::string set;                 // "pumping", "steady"
+    int number = 0;                  // 0 to 99
+    std::string path;                // the file read
+    std::string status;              // "ok", "skipped", "unreadable"
+    std::string reason;              // why skipped or unreadable; "" when ok
+    std::optional<float> top, bottom;
+    std::optional<int> kind;         // 0 pumping, 1 injection
+    std::optional<int> method;       // pumping only: 0 recovery formula, 1 simple Jacob
+    std::optional<float> window;     // pumping only: the normalised FitWindow
+    std::string qText;               // the discharge text as the chart shows it
+    std::string kMantissa, kExponent;
+    std::optional<float> k;          // in the unit of k-Unit; none without a coefficient
+};
+
+inline constexpr const char* kStatusOk = "ok";
+inline constexpr const char* kStatusSkipped = "skipped";
+inline constexpr const char* kStatusUnreadable = "unreadable";
+
+// The pumping or steady-state set (AqtPath, AqtFName, ExtTxt) in file-number
+// order; nothing when the base name is empty or the extension names neither.
+std::vector<TestResultRow> PumpingSetResults(const Survey& survey, const Settings& settings);
+
+}  // namespace qz
