@@ -1,0 +1,48 @@
+#pragma once
+// Chart drawings on Qt targets: a printer page, an image file (PNG, BMP), a
+// PDF and an SVG (vector, texts kept as text). Each renders a page of the
+// given size with the page's top-left corner as the surface's edge; `draw`
+// makes the chart run on the surface it is handed.
+#include "chart/surface.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QPrinter;
+
+namespace qz {
+
+struct PageSize {
+    double widthMm = 210;
+    double heightMm = 297;
+};
+
+using SurfaceDrawing = std::function<void(Surface&)>;
+
+// A white image of the page at `dotsPerInch`, with the drawing on it.
+QImage RenderChartImage(const PageSize& page, double dotsPerInch, const SurfaceDrawing& draw);
+
+// Each returns the reason on failure; the file is replaced only when it was written whole.
+// `format` is "PNG" or "BMP".
+std::optional<std::string> WriteChartImage(const std::filesystem::path& path, const char* format, const PageSize& page,
+                                           double dotsPerInch, const SurfaceDrawing& draw);
+std::optional<std::string> WriteChartPdf(const std::filesystem::path& path, const PageSize& page,
+                                         const SurfaceDrawing& draw);
+std::optional<std::string> WriteChartSvg(const std::filesystem::path& path, const PageSize& page,
+                                         const SurfaceDrawing& draw);
+
+// Prints the drawing as a document of one page. Printer drivers report resolutions far above those the pixel
+// widths of the settings were chosen for; `lineWidthScale` defaults to the
+// print-like scale of the printer's resolution.
+std::optional<std::string> DrawChartOnPrinter(QPrinter& printer, const SurfaceDrawing& draw,
+                                              std::optional<double> lineWidthScale = std::nullopt);
+
+// Text extents of the fonts that the file outputs use, for a drawing that
+// only records (no pixels are drawn).
+void MeasureOnly(const SurfaceDrawing& draw);
+
+}  // namespace qz
