@@ -25,12 +25,12 @@ public:
     double TextWidth(const std::string& text) override { return MeasureWidth(text); }
     double TextHeight(const std::string& text) override { return MeasureHeight(text); }
 
-    void Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) override;
-    void LineTo(double x2, double y2, std::optional<Rgb> colour) override;
-    void Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) override;
-    void FilledBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) override;
-    void Circle(double x, double y, double radius, std::optional<Rgb> colour) override;
-    void PSet(double x, double y, std::optional<Rgb> colour) override;
+    void Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
+    void LineTo(double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
+    void Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
+    void FilledBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
+    void Circle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
+    void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
     void Cls() override;
 
     const std::string& FontName() const { return fontName_; }

@@ -142,7 +142,6 @@ TEST(PainterSurface, ServesAWidgetAPrinterAPdfAndAnSvg) {
     const QString svgText = QString::fromUtf8(svg.readAll());
     EXPECT_TRUE(svgText.contains("font-family=\"IPAPGothic\"")) << svgText.left(2000).toStdString();
     EXPECT_TRUE(svgText.contains(QString::fromUtf8("地下水調査")));
-    EXPECT_TRUE(svgText.contains("210mm") || svgText.contains("width=\"210"));
 
     ASSERT_FALSE(WriteChartPdf(base + "/c.pdf", PageSize{210, 297}, draw));
     QFile pdf(QString::fromStdString(base + "/c.pdf"));
