@@ -394,3 +394,33 @@ TEST(SurveyFile, RelativeStrataReferenceIsTakenFromTheSurveyFolder) {
 
 }  // namespace
 }  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST(SurveyFile, ExampleSurveyReadsWithItsStrataFile) {
+    Settings settings;
+    Survey s;
+    s.TakeStartSettings(settings);
+    s.Reset(settings);
+    SurveyReadInfo info;
+    auto error = ReadSurveyFile(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA", s, settings, &info);
+    ASSERT_FALSE(error) << error->reason;
+    EXPECT_EQ(info.version, "QZR004");
+    EXPECT_EQ(s.bvno, "KB-1");
+    EXPECT_FLOAT_EQ(s.BVdep, 25);
+    EXPECT_FLOAT_EQ(s.GLHigt, 48.35f);
+    EXPECT_EQ(s.scaleDenominator, 200);
+    EXPECT_EQ(s.strataFile, "KB-1.CLM");
+    EXPECT_TRUE(s.strataLoadedOrEdited);
+    EXPECT_EQ(s.strata[0], (Stratum{1.2f, "盛土"}));
+    EXPECT_EQ(s.strata[6], (Stratum{25, "軟岩"}));
+    EXPECT_EQ(s.strata[7], Stratum{});
+    EXPECT_EQ(s.FilledRowCount(), 21);
+    EXPECT_FLOAT_EQ(s.rows[20].Bbdep, 25);
+    EXPECT_EQ(s.TxtKiji.substr(0, s.TxtKiji.find('\n')), "調査件名：○○地区地下水調査（KB-1）");
+    EXPECT_EQ(SurveyFileText(s, settings), std::get<std::string>(ReadTextFile(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA")));
+}
+
+}  // namespace
+}  // namespace qz
