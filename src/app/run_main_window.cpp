@@ -1,7 +1,18 @@
-// Until the main window exists the program has only its sub-commands.
-#include <iostream>
+// The program with its window: the main window opens, on the survey file
+// named on the command line when there is one.
+#include "app/main_window.h"
+#include "app/toolbar_icons.h"
 
-int RunMainWindow(int, char**) {
-    std::cerr << "quzerin: the main window is not available yet; see quzerin --help\n";
-    return 2;
+#include "settings/settings_folder.h"
+
+#include <QApplication>
+
+int RunMainWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quzerin");
+    QApplication::setWindowIcon(qz::ApplicationIcon());
+    qz::QZRmain window(qz::SettingsFolder(qz::ProgramFolder()));
+    window.show();
+    if (argc == 2) window.OpenSurveyFile(QString::fromLocal8Bit(argv[1]));
+    return app.exec();
 }

@@ -1,0 +1,314 @@
+// The main window's fields: what each stores as it changes, where Enter and
+// the arrow keys take the focus, how each shows its value on leaving, and
+// which buttons the field in use makes available.
+#include "app/drilling_table.h"
+#include "app/main_window.h"
+#include "app/test_file_name.h"
+
+#include "common/number_format.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace qz {
+
+namespace {
+
+QString Shown(double value, const char* picture) { return QString::fromStdString(FormatNumber(value, picture)); }
+QString ShownSingle(float value, const char* picture) { return QString::fromStdString(FormatSingle(value, picture)); }
+double ValueOf(const QString& text) { return LeadingNumber(text.toStdString()); }
+
+// Texts with line breaks keep CR LF in the document, as the survey file holds them.
+QString ToBox(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
+std::string FromBox(const QString& text) { return QString(text).replace("\n", "\r\n").toStdString(); }
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+void QZRmain::ConnectFields() {
+    auto text = [this](QLineEdit* field, std::string Survey::*member) {
+        connect(field, &QLineEdit::textChanged, this, [this, member](const QString& t) {
+            survey_.*member = t.toStdString();
+            survey_.dirty = true;
+        });
+    };
+    auto upperText = [this](QLineEdit* field, std::string Survey::*member) {
+        connect(field, &QLineEdit::textChanged, this, [this, member](const QString& t) {
+            survey_.*member = t.toUpper().toStdString();
+            survey_.dirty = true;
+        });
+    };
+    auto single = [this](QLineEdit* field, float Survey::*member) {
+        connect(field, &QLineEdit::textChanged, this, [this, member](const QString& t) {
+            survey_.*member = static_cast<float>(ValueOf(t));
+            survey_.dirty = true;
+        });
+    };
+    auto integer = [this](QLineEdit* field, int16_t Survey::*member) {
+        connect(field, &QLineEdit::textChanged, this, [this, member](const QString& t) {
+            survey_.*member = RoundToInt16(ValueOf(t));
+            survey_.dirty = true;
+        });
+    };
+    text(bvno_, &Survey::bvno);
+    single(BVdep_, &Survey::BVdep);
+    single(GLHigt_, &Survey::GLHigt);
+    // The scale is taken from the box when it is needed (save, preview).
+    connect(CmbScl_, &QComboBox::editTextChanged, this, [this] { survey_.dirty = true; });
+    integer(LftMgn_, &Survey::LftMgn);
+    integer(BtmMgn_, &Survey::BtmMgn);
+    text(AqtPath_, &Survey::AqtPath);
+    text(AqtFName_, &Survey::AqtFName);
+    upperText(ExtTxt_, &Survey::ExtTxt);
+    text(JFTpath_, &Survey::JFTpath);
+    text(JFTFname_, &Survey::JFTFname);
+    upperText(ExtJft_, &Survey::ExtJft);
+    single(TimeMin_, &Survey::TimeMin);
+    single(TimeMax_, &Survey::TimeMax);
+    // The recovery-graph width is a setting, not part of the survey.
+    connect(TxbKaifuWid_, &QLineEdit::textChanged, this,
+            [this](const QString& t) { settings_.KaifukuWid = RoundToInt16(ValueOf(t)); });
+    connect(ZuBan1_, &QPlainTextEdit::textChanged, this, [this] {
+        survey_.ZuBan1 = FromBox(ZuBan1_->toPlainText());
+        survey_.dirty = true;
+    });
+    // The article is taken when the box is left (or a command needs it).
+    connect(TxtKiji_, &QPlainTextEdit::textChanged, this, [this] { survey_.dirty = true; });
+
+    connect(ChkTaisu_, &QCheckBox::toggled, this, [this](bool on) {
+        survey_.ChkTaisu = on ? 1 : 0;
+        survey_.dirty = true;
+        // A logarithmic axis cannot start at 0 or below.
+        if (on && survey_.TimeMin <= 0)
+            TimeMin_->setText("1.0");
+        else if (!on && !displaying_)
+            TimeMin_->setText("0.0");
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(OptMorS_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            survey_.OptMorS = static_cast<float>(i);
+            survey_.dirty = true;
+        });
+    for (int i = 0; i < 3; ++i)
+        connect(OptHIchi_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            survey_.OptHIchi = static_cast<int16_t>(i);
+            survey_.dirty = true;
+        });
+    auto viewSwitch = [this](QCheckBox* box, int16_t Survey::*member) {
+        connect(box, &QCheckBox::toggled, this, [this, member](bool on) {
+            survey_.*member = on ? 1 : 0;
+            survey_.dirty = true;
+        });
+    };
+    viewSwitch(Check1_, &Survey::Check1);
+    viewSwitch(Check2_, &Survey::Check2);
+    connect(ChkBikouran_, &QCheckBox::toggled, this, [this](bool on) {
+        survey_.BikouranSW = settings_.BikouranSW = on ? 1 : 0;
+        survey_.dirty = true;
+    });
+    // Showing the head-distribution diagram is a view choice: it leaves the
+    // survey unchanged.
+    connect(ChkSuito_, &QCheckBox::toggled, this,
+            [this](bool on) { survey_.WHeadSW = settings_.WHeadSW = on ? 1 : 0; });
+
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             OptMorS_[0], OptMorS_[1], OptHIchi_[0], OptHIchi_[1], OptHIchi_[2], Check2_, ChkBikouran_, ChkTaisu_})
+        connect(b, &QAbstractButton::clicked, this, &QZRmain::DisableTableAndReferenceButtons);
+
+    connect(CmdFlRef_[0], &QPushButton::clicked, this, [this] { ChooseTestFile(0); });
+    connect(CmdFlRef_[1], &QPushButton::clicked, this, [this] { ChooseTestFile(1); });
+    connect(CmdIns_, &QPushButton::clicked, this, &QZRmain::InsertRow);
+    connect(CmdDel_, &QPushButton::clicked, this, &QZRmain::DeleteRow);
+    connect(table_, &DrillingTable::CellEntered, this, [this] {
+        SetRowButtons(true);
+        SetReferenceButtons(false, false);
+    });
+    DisableTableAndReferenceButtons();
+}
+
+void QZRmain::ShowDocument() {
+    displaying_ = true;
+    bvno_->setText(QString::fromStdString(survey_.bvno));
+    BVdep_->setText(ShownSingle(survey_.BVdep, "0.00"));
+    GLHigt_->setText(QString::fromStdString(FormatSingle(survey_.GLHigt)));
+    CmbScl_->setEditText(QString::fromStdString(survey_.scaleText));
+    LftMgn_->setText(Shown(survey_.LftMgn, "0"));
+    BtmMgn_->setText(Shown(survey_.BtmMgn, "0"));
+    AqtPath_->setText(QString::fromStdString(survey_.AqtPath));
+    AqtFName_->setText(QString::fromStdString(survey_.AqtFName));
+    ExtTxt_->setText(QString::fromStdString(survey_.ExtTxt));
+    JFTpath_->setText(QString::fromStdString(survey_.JFTpath));
+    JFTFname_->setText(QString::fromStdString(survey_.JFTFname));
+    ExtJft_->setText(QString::fromStdString(survey_.ExtJft));
+    TimeMin_->setText(ShownSingle(survey_.TimeMin, "0.0"));
+    TimeMax_->setText(ShownSingle(survey_.TimeMax, "0.0"));
+    ChkTaisu_->setChecked(survey_.ChkTaisu != 0);
+    OptMorS_[survey_.OptMorS != 0 ? 1 : 0]->setChecked(true);
+    if (survey_.OptHIchi >= 0 && survey_.OptHIchi <= 2) {
+        OptHIchi_[survey_.OptHIchi]->setChecked(true);
+    } else {
+        // A position the window does not know is shown as no choice.
+        for (QRadioButton* option : OptHIchi_) {
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+        }
+    }
+    Check1_->setChecked(survey_.Check1 != 0);
+    Check2_->setChecked(survey_.Check2 != 0);
+    ChkBikouran_->setChecked(survey_.BikouranSW != 0);
+    ChkSuito_->setChecked(survey_.WHeadSW != 0);
+    TxbKaifuWid_->setText(Shown(settings_.KaifukuWid, "0"));
+    ZuBan1_->setPlainText(ToBox(survey_.ZuBan1));
+    TxtKiji_->setPlainText(ToBox(survey_.TxtKiji));
+    table_->ShowFromTop();
+    displaying_ = false;
+    setWindowTitle(QString::fromStdString(survey_.Caption()));
+}
+
+void QZRmain::ResetDocument() {
+    survey_.Reset(settings_);
+    ShowDocument();
+    survey_.dirty = false;
+}
+
+void QZRmain::SetRowButtons(bool enabled) {
+    for (QPushButton* b : {CmdIns_, CmdDel_}) b->setEnabled(enabled);
+    for (QAction* a : {actions_.insertRow, actions_.deleteRow}) a->setEnabled(enabled);
+}
+
+void QZRmain::SetReferenceButtons(bool aqt, bool jft) {
+    CmdFlRef_[0]->setEnabled(aqt);
+    CmdFlRef_[1]->setEnabled(jft);
+}
+
+void QZRmain::DisableTableAndReferenceButtons() {
+    SetRowButtons(false);
+    SetReferenceButtons(false, false);
+}
+
+void QZRmain::EnterField(QWidget* field, Qt::FocusReason reason) {
+    DisableTableAndReferenceButtons();
+    SetReferenceButtons(field == AqtPath_ || field == AqtFName_, field == JFTpath_ || field == JFTFname_);
+    QLineEdit* edit = field == CmbScl_ ? CmbScl_->lineEdit() : qobject_cast<QLineEdit*>(field);
+    if (edit) {
+        edit->selectAll();
+        // A mouse click places the caret after the focus arrives.
+        if (reason == Qt::MouseFocusReason) QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(field); box && reason != Qt::MouseFocusReason) {
+        box->moveCursor(QTextCursor::Start);
+    }
+}
+
+void QZRmain::LeaveField(QWidget* field) {
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (field == TxtKiji_) {
+        survey_.TxtKiji = FromBox(TxtKiji_->toPlainText());
+    } else if (field == BVdep_ || field == GLHigt_) {
+        edit->setText(Shown(ValueOf(edit->text()), "0.00"));
+    } else if (field == LftMgn_ || field == TxbKaifuWid_) {
+        edit->setText(Shown(ValueOf(edit->text()), "0"));
+    } else if (field == BtmMgn_) {
+        edit->setText(Shown(ValueOf(edit->text()), "0"));
+        // The chart needs room below for its title.
+        if (survey_.BtmMgn < 13) edit->setText("13");
+    } else if (field == ExtTxt_ || field == ExtJft_) {
+        edit->setText(edit->text().toUpper());
+    } else if (field == TimeMin_) {
+        const double value = ValueOf(edit->text());
+        if (ChkTaisu_->isChecked() && value <= 0)
+            edit->setText("1.0");
+        else
+            edit->setText(Shown(value, value < 0.1 ? "0.00" : "0.0"));
+    } else if (field == TimeMax_) {
+        edit->setText(Shown(ValueOf(edit->text()), "0.0"));
+    }
+}
+
+bool QZRmain::eventFilter(QObject* watched, QEvent* event) {
+    auto* field = qobject_cast<QWidget*>(watched);
+    auto it = field ? moves_.find(field) : moves_.end();
+    if (it == moves_.end()) return QMainWindow::eventFilter(watched, event);
+    const FieldMoves& moves = it->second;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        const auto modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
+        if (IsEnter(key)) {
+            if (field == TxtKiji_) break;   // the article takes line breaks
+            if (field == ZuBan1_ && (modifiers & (Qt::ShiftModifier | Qt::ControlModifier))) {
+                ZuBan1_->insertPlainText("\n");   // a second title line
+                return true;
+            }
+            if (moves.enter) moves.enter->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            QWidget* target = key == Qt::Key_Down ? moves.down : moves.up;
+            if (!target) break;
+            // In the scale box the arrows pick a scale; with Shift they move on.
+            if (field == CmbScl_ && !(modifiers & Qt::ShiftModifier)) break;
+            target->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (key == Qt::Key_Right && field == ChkTaisu_) {
+            OptMorS_[0]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) EnterField(field, reason);
+        break;
+    }
+    case QEvent::FocusOut:
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) LeaveField(field);
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void QZRmain::ChooseTestFile(int which) {
+    static const char* const kFilters[2] = {
+        "揚水試験ファイル (*.AQ*)|*.AQ*|定常法ファイル (*.CS*)|*.CS*|すべてのファイル (*.*)|*.*|",
+        "湧水圧試験ファイル (*.JF*)|*.JF*|すべてのファイル (*.*)|*.*|"};
+    QLineEdit* folder = which == 0 ? AqtPath_ : JFTpath_;
+    QLineEdit* baseName = which == 0 ? AqtFName_ : JFTFname_;
+    QLineEdit* extension = which == 0 ? ExtTxt_ : ExtJft_;
+    const auto chosen = dialogs_->OpenFileName(this, "参照", QString::fromUtf8(kFilters[which]), folder->text());
+    if (!chosen) return;
+    const auto parts = SplitTestFileName(*chosen);
+    if (!parts) return;
+    folder->setText(parts->folder);
+    baseName->setText(parts->baseName);
+    extension->setText(parts->extension);
+    baseName->setFocus(Qt::OtherFocusReason);
+}
+
+void QZRmain::TakeScaleFromBox() {
+    survey_.scaleText = CmbScl_->currentText().toStdString();
+    survey_.TakeScaleFromText();
+    settings_.Scale = survey_.scaleText;
+    settings_.scaleDenominator = survey_.scaleDenominator;
+}
+
+void QZRmain::CommitPendingEdits() {
+    // A command chosen while the article is being typed must not miss it.
+    survey_.TxtKiji = FromBox(TxtKiji_->toPlainText());
+}
+
+}  // namespace qz
