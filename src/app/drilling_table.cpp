@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kCellNames[DrillingTable::kColumns] = {"Bmonth", "Bday", "YuChk", "Bcpdep", "Bbdep", "Bwl"};
 constexpr const char* kHeaders[DrillingTable::kColumns] = {"月", "日", "作業後", "C/P深さ", "掘削深さ", "孔内水位"};
-constexpr int kCellWidths[DrillingTable::kColumns] = {44, 44, 52, 82, 82, 82};
+constexpr int kCellWidths[DrillingTable::kColumns] = {48, 48, 56, 82, 82, 82};
 
 QString Shown(float value, const char* picture) { return QString::fromStdString(FormatSingle(value, picture)); }
 float ValueOf(const QString& text) { return static_cast<float>(LeadingNumber(text.toStdString())); }
@@ -57,7 +57,10 @@ DrillingTable::DrillingTable(Survey& survey, QWidget* parent) : QWidget(parent),
                 grid->addWidget(edit, line + 1, c);
             }
             cell->setObjectName(QString("%1_%2").arg(kCellNames[c]).arg(line));
-            cell->setMinimumWidth(kCellWidths[c]);
+            if (column == Month || column == Day)
+                cell->setFixedWidth(kCellWidths[c]);
+            else if (column != AfterWork)
+                cell->setMinimumWidth(kCellWidths[c]);
             cell->setProperty("line", line);
             cell->setProperty("column", c);
             cell->installEventFilter(this);
@@ -71,6 +74,7 @@ DrillingTable::DrillingTable(Survey& survey, QWidget* parent) : QWidget(parent),
         if (!settingScroll_) ScrollTo(value - (kLines - 1));
     });
     grid->addWidget(scroll_, 1, kColumns, kLines, 1);
+    grid->setColumnMinimumWidth(AfterWork, kCellWidths[AfterWork]);
     for (int c = Casing; c <= Level; ++c) grid->setColumnStretch(c, 1);
     SetUpScrollBar();
 }
@@ -101,6 +105,9 @@ void DrillingTable::Display() {
         Text(line, Casing)->setText(shown ? Shown(row.Bcpdep, "0.00") : QString());
         Text(line, Hole)->setText(shown ? Shown(row.Bbdep, "0.00") : QString());
         Text(line, Level)->setText(shown && row.Bwl != kNoLevel ? Shown(row.Bwl, "0.00") : QString());
+        // The change rules run even where a text stays the same: the row then
+        // holds exactly what its line shows, an empty level cell the marker 999.
+        for (Column column : {Month, Day, Casing, Hole, Level}) StoreText(line, column);
     }
     displaying_ = false;
     SetUpScrollBar();

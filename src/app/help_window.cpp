@@ -36,7 +36,7 @@ std::optional<std::string> ReadUsageText(const std::filesystem::path& path) {
     bytes << in.rdbuf();
     std::string text = bytes.str();
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    const QString decoded = utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     if (utf8.hasError()) return Cp932ToUtf8(text);
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     return text;

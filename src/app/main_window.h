@@ -88,6 +88,8 @@ private:
 
     // main_window_fields.cpp
     void ConnectFields();
+    void Bind(QLineEdit* field, std::function<void(const QString&)> store);
+    void Show(QLineEdit* field, const QString& text);
     void ShowDocument();
     void ResetDocument();
     void EnterField(QWidget* field, Qt::FocusReason reason);
@@ -122,6 +124,7 @@ private:
     QPushButton *CmdIns_, *CmdDel_;
     DrillingTable* table_;
     std::map<QWidget*, FieldMoves> moves_;
+    std::map<QLineEdit*, std::function<void(const QString&)>> stores_;   // change rules
 
     struct Actions {
         QAction *newSurvey, *open, *saveAs, *save, *dxf, *exit;

@@ -6,6 +6,7 @@
 #include "app/test_file_name.h"
 
 #include "common/number_format.h"
+#include "document/text_line_breaks.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -26,35 +27,46 @@ QString Shown(double value, const char* picture) { return QString::fromStdString
 QString ShownSingle(float value, const char* picture) { return QString::fromStdString(FormatSingle(value, picture)); }
 double ValueOf(const QString& text) { return LeadingNumber(text.toStdString()); }
 
-// Texts with line breaks keep CR LF in the document, as the survey file holds them.
-QString ToBox(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
-std::string FromBox(const QString& text) { return QString(text).replace("\n", "\r\n").toStdString(); }
+QString ToBox(const std::string& text) { return QString::fromStdString(FromFileLineBreaks(text)); }
+std::string FromBox(const QString& text) { return text.toStdString(); }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 }  // namespace
 
+void QZRmain::Bind(QLineEdit* field, std::function<void(const QString&)> store) {
+    connect(field, &QLineEdit::textChanged, this, store);
+    stores_[field] = std::move(store);
+}
+
+void QZRmain::Show(QLineEdit* field, const QString& text) {
+    // The change rule runs even when the text stays the same, so that the
+    // document holds exactly what the field shows.
+    field->setText(text);
+    stores_.at(field)(text);
+}
+
 void QZRmain::ConnectFields() {
     auto text = [this](QLineEdit* field, std::string Survey::*member) {
-        connect(field, &QLineEdit::textChanged, this, [this, member](const QString& t) {
+        Bind(field, [this, member](const QString& t) {
             survey_.*member = t.toStdString();
             survey_.dirty = true;
         });
     };
     auto upperText = [this](QLineEdit* field, std::string Survey::*member) {
-        connect(field, &QLineEdit::textChanged, this, [this, member](const QString& t) {
+        Bind(field, [this, member](const QString& t) {
             survey_.*member = t.toUpper().toStdString();
             survey_.dirty = true;
         });
     };
     auto single = [this](QLineEdit* field, float Survey::*member) {
-        connect(field, &QLineEdit::textChanged, this, [this, member](const QString& t) {
+        Bind(field, [this, member](const QString& t) {
             survey_.*member = static_cast<float>(ValueOf(t));
             survey_.dirty = true;
         });
     };
     auto integer = [this](QLineEdit* field, int16_t Survey::*member) {
-        connect(field, &QLineEdit::textChanged, this, [this, member](const QString& t) {
+        Bind(field, [this, member](const QString& t) {
             survey_.*member = RoundToInt16(ValueOf(t));
             survey_.dirty = true;
         });
@@ -62,8 +74,12 @@ void QZRmain::ConnectFields() {
     text(bvno_, &Survey::bvno);
     single(BVdep_, &Survey::BVdep);
     single(GLHigt_, &Survey::GLHigt);
-    // The scale is taken from the box when it is needed (save, preview).
-    connect(CmbScl_, &QComboBox::editTextChanged, this, [this] { survey_.dirty = true; });
+    // The denominator is derived from the scale text when it is needed (start,
+    // save, preview).
+    connect(CmbScl_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        survey_.scaleText = t.toStdString();
+        survey_.dirty = true;
+    });
     integer(LftMgn_, &Survey::LftMgn);
     integer(BtmMgn_, &Survey::BtmMgn);
     text(AqtPath_, &Survey::AqtPath);
@@ -75,8 +91,7 @@ void QZRmain::ConnectFields() {
     single(TimeMin_, &Survey::TimeMin);
     single(TimeMax_, &Survey::TimeMax);
     // The recovery-graph width is a setting, not part of the survey.
-    connect(TxbKaifuWid_, &QLineEdit::textChanged, this,
-            [this](const QString& t) { settings_.KaifukuWid = RoundToInt16(ValueOf(t)); });
+    Bind(TxbKaifuWid_, [this](const QString& t) { settings_.KaifukuWid = RoundToInt16(ValueOf(t)); });
     connect(ZuBan1_, &QPlainTextEdit::textChanged, this, [this] {
         survey_.ZuBan1 = FromBox(ZuBan1_->toPlainText());
         survey_.dirty = true;
@@ -89,9 +104,9 @@ void QZRmain::ConnectFields() {
         survey_.dirty = true;
         // A logarithmic axis cannot start at 0 or below.
         if (on && survey_.TimeMin <= 0)
-            TimeMin_->setText("1.0");
+            Show(TimeMin_, "1.0");
         else if (!on && !displaying_)
-            TimeMin_->setText("0.0");
+            Show(TimeMin_, "0.0");
     });
     for (int i = 0; i < 2; ++i)
         connect(OptMorS_[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -139,21 +154,26 @@ void QZRmain::ConnectFields() {
 
 void QZRmain::ShowDocument() {
     displaying_ = true;
-    bvno_->setText(QString::fromStdString(survey_.bvno));
-    BVdep_->setText(ShownSingle(survey_.BVdep, "0.00"));
-    GLHigt_->setText(QString::fromStdString(FormatSingle(survey_.GLHigt)));
-    CmbScl_->setEditText(QString::fromStdString(survey_.scaleText));
-    LftMgn_->setText(Shown(survey_.LftMgn, "0"));
-    BtmMgn_->setText(Shown(survey_.BtmMgn, "0"));
-    AqtPath_->setText(QString::fromStdString(survey_.AqtPath));
-    AqtFName_->setText(QString::fromStdString(survey_.AqtFName));
-    ExtTxt_->setText(QString::fromStdString(survey_.ExtTxt));
-    JFTpath_->setText(QString::fromStdString(survey_.JFTpath));
-    JFTFname_->setText(QString::fromStdString(survey_.JFTFname));
-    ExtJft_->setText(QString::fromStdString(survey_.ExtJft));
-    TimeMin_->setText(ShownSingle(survey_.TimeMin, "0.0"));
-    TimeMax_->setText(ShownSingle(survey_.TimeMax, "0.0"));
+    Show(bvno_, QString::fromStdString(survey_.bvno));
+    Show(BVdep_, ShownSingle(survey_.BVdep, "0.00"));
+    Show(GLHigt_, QString::fromStdString(FormatSingle(survey_.GLHigt)));
+    const QString scale = QString::fromStdString(survey_.scaleText);
+    if (const int listed = CmbScl_->findText(scale); listed >= 0)
+        CmbScl_->setCurrentIndex(listed);
+    else
+        CmbScl_->setEditText(scale);
+    Show(LftMgn_, Shown(survey_.LftMgn, "0"));
+    Show(BtmMgn_, Shown(survey_.BtmMgn, "0"));
+    Show(AqtPath_, QString::fromStdString(survey_.AqtPath));
+    Show(AqtFName_, QString::fromStdString(survey_.AqtFName));
+    Show(ExtTxt_, QString::fromStdString(survey_.ExtTxt));
+    Show(JFTpath_, QString::fromStdString(survey_.JFTpath));
+    Show(JFTFname_, QString::fromStdString(survey_.JFTFname));
+    Show(ExtJft_, QString::fromStdString(survey_.ExtJft));
+    Show(TimeMin_, ShownSingle(survey_.TimeMin, "0.0"));
+    Show(TimeMax_, ShownSingle(survey_.TimeMax, "0.0"));
     ChkTaisu_->setChecked(survey_.ChkTaisu != 0);
+    if (survey_.ChkTaisu != 0 && survey_.TimeMin <= 0) Show(TimeMin_, "1.0");
     OptMorS_[survey_.OptMorS != 0 ? 1 : 0]->setChecked(true);
     if (survey_.OptHIchi >= 0 && survey_.OptHIchi <= 2) {
         OptHIchi_[survey_.OptHIchi]->setChecked(true);
@@ -169,7 +189,7 @@ void QZRmain::ShowDocument() {
     Check2_->setChecked(survey_.Check2 != 0);
     ChkBikouran_->setChecked(survey_.BikouranSW != 0);
     ChkSuito_->setChecked(survey_.WHeadSW != 0);
-    TxbKaifuWid_->setText(Shown(settings_.KaifukuWid, "0"));
+    Show(TxbKaifuWid_, Shown(settings_.KaifukuWid, "0"));
     ZuBan1_->setPlainText(ToBox(survey_.ZuBan1));
     TxtKiji_->setPlainText(ToBox(survey_.TxtKiji));
     table_->ShowFromTop();
@@ -180,6 +200,7 @@ void QZRmain::ShowDocument() {
 void QZRmain::ResetDocument() {
     survey_.Reset(settings_);
     ShowDocument();
+    Show(GLHigt_, "0.00");   // a new survey shows its elevation in full
     survey_.dirty = false;
 }
 

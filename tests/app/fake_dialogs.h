@@ -1,0 +1,53 @@
+#pragma once
+// Answers the main window's file dialogs and message boxes in the user's
+// place and remembers what was asked.
+#include "app/dialog_service.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace qz {
+
+class FakeDialogs : public DialogService {
+public:
+    struct Asked {
+        QString kind;   // "open", "save", "question", "error"
+        QString title, text, filter, proposed;
+    };
+
+    std::deque<std::optional<QString>> fileAnswers;   // nothing: the user cancels
+    std::deque<bool> questionAnswers;                 // true: Yes
+    std::vector<Asked> asked;
+
+    std::optional<QString> OpenFileName(QWidget*, const QString& title, const QString& filter,
+                                        const QString& proposed) override {
+        asked.push_back({"open", title, {}, filter, proposed});
+        return NextFile();
+    }
+    std::optional<QString> SaveFileName(QWidget*, const QString& title, const QString& filter,
+                                        const QString& proposed) override {
+        asked.push_back({"save", title, {}, filter, proposed});
+        return NextFile();
+    }
+    bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
+        asked.push_back({"question", title, text, {}, {}});
+        if (questionAnswers.empty()) return false;
+        bool answer = questionAnswers.front();
+        questionAnswers.pop_front();
+        return answer;
+    }
+    void ShowError(QWidget*, const QString& title, const QString& text) override {
+        asked.push_back({"error", title, text, {}, {}});
+    }
+
+private:
+    std::optional<QString> NextFile() {
+        if (fileAnswers.empty()) return std::nullopt;
+        auto answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+};
+
+}  // namespace qz
