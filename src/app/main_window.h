@@ -3,6 +3,7 @@
 // and the application settings for the life of the process, shows the survey
 // as editable fields, runs the file commands and opens every other window.
 // Its construction is the program's start-up, its close the program's exit.
+#include "app/current_printer.h"
 #include "app/dialog_service.h"
 #include "document/survey.h"
 #include "settings/settings.h"
@@ -41,6 +42,7 @@ public:
 
     Survey& survey() { return survey_; }
     Settings& settings() { return settings_; }
+    CurrentPrinter& printer() { return printer_; }
     const std::filesystem::path& settingsFolder() const { return settingsFolder_; }
 
     // Opens a survey named on the command line (no discard question: nothing
@@ -82,8 +84,6 @@ private:
 
     // main_window_startup.cpp
     void Start();
-    void RememberCurrentPrinter();
-    void ApplyPrinterSettings();
     void WriteSettingsAtExit();
 
     // main_window_fields.cpp
@@ -108,6 +108,7 @@ private:
 
     Survey survey_;
     Settings settings_;
+    CurrentPrinter printer_;   // where all printing goes
     std::filesystem::path settingsFolder_;
     std::unique_ptr<DialogService> dialogs_;
     bool displaying_ = false;   // fields are being filled from the document

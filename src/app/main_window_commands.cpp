@@ -3,6 +3,7 @@
 // window is still to be written stays disabled: take it out of the list below
 // and connect it like the others.
 #include "app/about_window.h"
+#include "app/frm_p_dialog.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 
@@ -24,6 +25,7 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.deleteRow, &QZRmain::DeleteRow);
     connectCommand(actions_.help, &QZRmain::ShowHelp);
     connectCommand(actions_.about, &QZRmain::ShowAbout);
+    connectCommand(actions_.printerSettings, [this] { RunPrinterSettingsCommand(this, settings_, printer_); });
 
     // Windows still to come:
     //   DXF export dialog (FrmMakeDXF)             actions_.dxf
@@ -33,14 +35,12 @@ void QZRmain::ConnectCommands() {
     //   multi-file composition and N-up printing   actions_.nUp
     //     (MayDiscard(kGoOnQuestion), ResetDocument(), the window, then the
     //      legend option of the document's position)
-    //   printer settings (FrmPDialog)              actions_.printerSettings
     //   strata editor                              actions_.strata
     //   remarks-column editor                      actions_.remarks
     //   logging display settings dialog            actions_.logging
     //   graph options dialog (FrmGrOption)         actions_.options
-    for (QAction* waiting : {actions_.dxf, actions_.preview, actions_.recordSheet, actions_.nUp,
-                             actions_.printerSettings, actions_.strata, actions_.remarks, actions_.logging,
-                             actions_.options})
+    for (QAction* waiting : {actions_.dxf, actions_.preview, actions_.recordSheet, actions_.nUp, actions_.strata,
+                             actions_.remarks, actions_.logging, actions_.options})
         waiting->setEnabled(false);
 }
 

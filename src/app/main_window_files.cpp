@@ -56,10 +56,7 @@ void QZRmain::ReadSurvey(const QString& path) {
     }
     survey_.surveyPath = survey_.surveyTitle = path.toStdString();
     // The survey's switches are the chart's switches from now on.
-    settings_.BikouranSW = survey_.BikouranSW;
-    settings_.KijiSW = survey_.KijiSW;
-    settings_.WHeadSW = survey_.WHeadSW;
-    settings_.KijiStuckSW = survey_.KijiStuckSW;
+    survey_.StoreSharedSettings(settings_);
     ShowDocument();
     bvno_->setFocus(Qt::OtherFocusReason);
     survey_.dirty = false;

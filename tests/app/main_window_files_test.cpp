@@ -211,3 +211,41 @@ TEST_F(MainWindowFilesTest, HeadDiagramSwitchAloneDoesNotAskOnExit) {
 
 }  // namespace
 }  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST_F(MainWindowFilesTest, StartUpTakesTheSettingsFile) {
+    window.reset();
+    ASSERT_FALSE(WriteTextFileAtomically(InFolder("QZRSET.INI").toStdString(),
+                                         "Scale=1/150\r\nZuban1=図－1\r\nDefLegend=2\r\nKaifukuWid=45\r\n"
+                                         "BikouranSW=0\r\nWHeadSW=1\r\n"));
+    StartWindow();
+    EXPECT_EQ(Find<QComboBox>("CmbScl")->currentText(), "1/150");
+    EXPECT_EQ(window->survey().scaleDenominator, 150);
+    EXPECT_EQ(window->survey().ZuBan1, "図－1");
+    EXPECT_TRUE(Find<QAbstractButton>("OptHIchi_2")->isChecked());
+    EXPECT_EQ(Text("TxbKaifuWid"), "45");
+    EXPECT_FALSE(Find<QCheckBox>("ChkBikouran")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>("ChkSuito")->isChecked());
+    EXPECT_EQ(Text("ExtTxt"), "AQT");
+    EXPECT_EQ(Text("ExtJft"), "JFE");
+    EXPECT_EQ(window->windowTitle(), QString(kCaption) + " - 新規データ");
+    EXPECT_FALSE(window->survey().dirty);
+}
+
+TEST_F(MainWindowFilesTest, ExitWritesTheSettings) {
+    Type("TxbKaifuWid", "75");
+    Type("CmbScl", "1/250");
+    dialogs->fileAnswers.push_back(InFolder("s.GWA"));
+    Run("mnuSave");   // the scale box becomes the settings' scale when it is used
+    Click("ChkSuito");
+    EXPECT_TRUE(window->close());
+    const std::string written = FileText(InFolder("QZRSET.INI"));
+    EXPECT_EQ(written.rfind("Scale=1/250\r\n", 0), 0u) << written;
+    EXPECT_NE(written.find("\r\nKaifukuWid=75\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\r\nWHeadSW=1\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qz
