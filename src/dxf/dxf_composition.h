@@ -3,6 +3,7 @@
 // labels, then the permeability-test diagram, the drilling water-level change
 // diagram and the logging diagram as their switches say.
 #include "dxf/dxf_run.h"
+#include "testdata/logging_data.h"
 
 namespace qz {
 
@@ -11,5 +12,6 @@ void ComposeDxf(DxfRun& run);
 // The sections, one file each.
 void DrawDxfColumn(DxfRun& run);
 void DrawDxfWaterLevelDiagram(DxfRun& run);
+void DrawDxfLoggingDiagram(DxfRun& run, const LoggingData& data);
 
 }  // namespace qz

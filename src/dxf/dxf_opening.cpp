@@ -1,6 +1,11 @@
 #include "dxf/dxf_opening.h"
 
 #include "common/number_format.h"
+#include "document/file_reference.h"
+#include "testdata/logging_file.h"
+
+#include <filesystem>
+#include <variant>
 
 namespace qz {
 
@@ -51,6 +56,16 @@ void ApplyDxfDialogFill(DxfSettings& s) {
     Show(s.CmbSDMax, "0");
     for (int row = 0; row < kLoggingTextRow; ++row) Show(s.logging[row].width, "0.0");
     for (int row = 0; row <= kLoggingTextRow; ++row) Show(s.logging[row].size, "0.0");
+}
+
+std::optional<LoggingData> ReadDxfLoggingData(Survey& survey) {
+    if (survey.loggingFile.empty()) return std::nullopt;
+    const std::filesystem::path path = ResolveReference(survey.loggingFile, survey.surveyPath);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    auto data = ReadLoggingFile(path, survey);
+    if (auto* read = std::get_if<LoggingData>(&data)) return std::move(*read);
+    return std::nullopt;
 }
 
 }  // namespace qz

@@ -7,6 +7,9 @@
 // then find nothing left to change). The command line calls both the same way.
 #include "document/survey.h"
 #include "dxf/dxf_settings.h"
+#include "testdata/logging_data.h"
+
+#include <optional>
 
 namespace qz {
 
@@ -24,5 +27,11 @@ void AdjustDxfSettingsForSurvey(DxfSettings& settings, const Survey& survey, boo
 // scale shown as anything but "1.0" sets the logarithmic threshold to 2.5
 // times the scale.
 void ApplyDxfDialogFill(DxfSettings& settings);
+
+// Reads the logging file the survey names when it exists, as opening the
+// export does: the dialog shows its series labels, and an old-format file
+// also gives the survey its boring number and drilled depth. Nothing when no
+// file is named, none exists or it cannot be read.
+std::optional<LoggingData> ReadDxfLoggingData(Survey& survey);
 
 }  // namespace qz
