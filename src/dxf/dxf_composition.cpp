@@ -19,6 +19,7 @@ std::optional<LoggingData> ReadNamedLoggingFile(const Survey& survey) {
 
 void ComposeDxf(DxfRun& run) {
     DrawDxfColumn(run);
+    if (run.dxf.ChkDrawON[kPermeabilityDiagram]) DrawDxfPermeabilityDiagram(run);
     if (run.dxf.ChkDrawON[kWaterLevelDiagram]) DrawDxfWaterLevelDiagram(run);
     if (run.dxf.ChkDrawON[kLoggingDiagram]) {
         if (auto data = ReadNamedLoggingFile(run.survey)) DrawDxfLoggingDiagram(run, *data);

@@ -11,6 +11,7 @@ void ComposeDxf(DxfRun& run);
 
 // The sections, one file each.
 void DrawDxfColumn(DxfRun& run);
+void DrawDxfPermeabilityDiagram(DxfRun& run);
 void DrawDxfWaterLevelDiagram(DxfRun& run);
 void DrawDxfLoggingDiagram(DxfRun& run, const LoggingData& data);
 
