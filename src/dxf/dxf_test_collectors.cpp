@@ -73,7 +73,8 @@ std::vector<DxfTestEntry> CollectDxfJftTests(const Survey& survey, const Setting
     for (int n = 0; n < kTestFileNumbers; ++n) {
         auto path = FindTestFile(set.FilePath(n, survey.surveyPath));
         if (!path) continue;
-        auto read = ReadJftTest(*path);
+        LevelStore unused;
+        auto read = ReadJftTest(*path, unused);
         auto* test = std::get_if<JftTest>(&read);
         if (!test) continue;
         if (test->upperDepth == 0 && test->lowerDepth == 0) continue;
