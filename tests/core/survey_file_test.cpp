@@ -233,6 +233,7 @@ TEST(SurveyFile, OlderVersionsUpgrade) {
         Survey s;
         s.Reset(settings);
         s.TxtKiji = "before";
+        s.strataFile = "C:\\data\\bh1.CLM";   // not stored by these versions: kept as it is
         SurveyReadInfo info;
         auto error = ReadSurveyFile(dir / "v1.gwa", s, settings, &info);
         ASSERT_FALSE(error) << error->reason;
@@ -243,6 +244,7 @@ TEST(SurveyFile, OlderVersionsUpgrade) {
         EXPECT_EQ(s.TxtKiji, withArticle ? "Art" : "記事");
         EXPECT_FLOAT_EQ(s.rows[1].Bcpdep, 2);
         // Without a strata file to replace them, the file's own strata stay.
+        EXPECT_EQ(s.strataFile, "C:\\data\\bh1.CLM");
         EXPECT_TRUE(info.strataFromSurveyFile);
         EXPECT_EQ(s.strata[1], (Stratum{3, "砂"}));
         EXPECT_EQ(s.strata[2], Stratum{});
