@@ -7,6 +7,8 @@
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_folder.h"
 #include "testdata/test_results.h"
 
 #include <algorithm>
@@ -172,16 +174,26 @@ void PrintText(const std::vector<TestResultRow>& rows, const std::vector<Column>
 }
 
 int RunResults(const std::vector<std::string>& args) {
-    const ParsedArgs parsed = ParseArgs(args, {"format"});
+    const ParsedArgs parsed = ParseArgs(args, {"format", "settings-dir"});
     if (!parsed.error.empty()) return Fail("results", parsed.error, kUsage);
     if (parsed.positional.size() != 1) return Fail("results", "give exactly one survey file", kUsage);
     const std::string format = parsed.value("format").value_or("text");
     if (format != "text" && format != "csv" && format != "json")
         return Fail("results", "unknown format " + format + " (text, csv or json)", kUsage);
 
-    Settings settings;
+    std::filesystem::path settingsFolder;
+    if (auto dir = parsed.value("settings-dir")) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(*dir, ec)) return Fail("results", *dir + ": settings folder not found");
+        settingsFolder = *dir;
+    } else {
+        settingsFolder = SettingsFolder(ProgramFolder(), false);
+    }
+    Settings settings = StartDefaults();
+    ReadSettingsFile(settingsFolder, settings);
 
     Survey survey;
+    survey.TakeStartSettings(settings);
     survey.Reset(settings);
     if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings))
         return Fail("results", error->file + ": " + error->reason);
@@ -198,7 +210,7 @@ int RunResults(const std::vector<std::string>& args) {
     return kOk;
 }
 
-const Registration kRegistration{"results", "SURVEY.GWA [--format text|csv|json]",
+const Registration kRegistration{"results", "SURVEY.GWA [--format text|csv|json] [--settings-dir DIR]",
                                  "list the survey's tests with their discharges and permeability coefficients",
                                  &RunResults};
 

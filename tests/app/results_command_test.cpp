@@ -10,7 +10,9 @@
 namespace {
 
 std::pair<int, std::string> RunResults(const std::string& args) {
-    std::string command = std::string(QUZERIN_BINARY) + " results " + args + " 2>&1";
+    // No QZRSET.INI of the machine: the start defaults unless a test names a folder.
+    const auto home = std::filesystem::temp_directory_path() / "quzerin_results_no_settings";
+    std::string command = "QUZERIN_HOME=" + home.string() + " " + std::string(QUZERIN_BINARY) + " results " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer;
@@ -34,6 +36,14 @@ TEST(ResultsCommand, JsonListsTheSteadyStateTestsWithNullsForPumpingOnlyKeys) {
         << out;
     EXPECT_NE(out.find("\"q_text\": \"Q'=1.00\""), std::string::npos);
     EXPECT_EQ(out.substr(out.size() - 3), "]}\n");
+
+    auto [pumpStatus, pumping] = RunResults(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --format json");
+    ASSERT_EQ(pumpStatus, 0) << pumping;
+    EXPECT_NE(pumping.find("KB1P01.AQT\", \"status\": \"ok\", \"reason\": \"\", \"top\": 10, \"bottom\": 12, "
+                           "\"kind\": 1, \"method\": 1, \"window\": 3, \"q_text\": \"Q'= 3.00\", "
+                           "\"k_mantissa\": \"3.89\", \"k_exponent\": \"-4\", \"k\": 0.0003886586}"),
+              std::string::npos)
+        << pumping;
 }
 
 TEST(ResultsCommand, CsvHasTheJsonKeysAsHeaderAndOneRowPerTest) {
@@ -78,6 +88,23 @@ TEST(ResultsCommand, PumpingSetShowsSkippedAndUnreadableFiles) {
               std::string::npos)
         << out;
     EXPECT_NE(out.find("KB1P04.AQT,unreadable,the file ends before"), std::string::npos) << out;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ResultsCommand, SettingsFolderChoosesUnitsSymbolsAndTheDefaultMethod) {
+    auto dir = std::filesystem::temp_directory_path() / "quzerin_results_settings";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "QZRSET.INI", std::ios::binary) << "k-Unit=1\r\nQ-Unit=1\r\nKeisanShiki=1\r\nKigou2=Qi\r\n";
+    auto [status, out] =
+        RunResults(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --format csv --settings-dir " + dir.string());
+    ASSERT_EQ(status, 0) << out;
+    // m/s is one hundredth; discharges per metre of the 2 m intervals.
+    EXPECT_NE(out.find("KB1P01.AQT,ok,,10,12,1,1,3,Qi= 1.50,3.89,-6,"), std::string::npos) << out;
+    // The untagged file takes the calculation method of the settings.
+    EXPECT_NE(out.find("KB1P03.AQT,ok,,20,22,0,1,4,Q= 0.25,"), std::string::npos) << out;
+    auto [textStatus, text] = RunResults(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --settings-dir " + dir.string());
+    EXPECT_NE(text.find("k(ｍ/sec)"), std::string::npos) << text;
+    EXPECT_EQ(RunResults(kSteadySurvey + " --settings-dir /nonexistent/folder").first, 1);
     std::filesystem::remove_all(dir);
 }
 
