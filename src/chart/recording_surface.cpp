@@ -75,6 +75,8 @@ void RecordingSurface::SetDrawStyle(int style) {
 }
 
 void RecordingSurface::RecordText(const std::string& text) {
+    // An empty text draws nothing; it only moves the position.
+    if (text.empty()) return;
     RecordedOp op;
     op.kind = RecordedOp::kText;
     op.x1 = ChartX(inner_.CurrentX());

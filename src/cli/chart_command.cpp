@@ -99,7 +99,7 @@ int RunChart(const std::vector<std::string>& args) {
         if (!std::filesystem::is_directory(settingsFolder))
             return Fail(kName, "settings folder not found: " + settingsFolder.string());
     } else {
-        settingsFolder = SettingsFolder(ProgramFolder());
+        settingsFolder = SettingsFolder(ProgramFolder(), false);
     }
     ReadSettingsFile(settingsFolder, settings);
 
