@@ -58,6 +58,7 @@ public slots:
     void DeleteRow();
     void ShowHelp();
     void ShowAbout();
+    void ShowPreview();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -4,6 +4,7 @@
 // and connect it like the others.
 #include "app/about_window.h"
 #include "app/frm_p_dialog.h"
+#include "app/frm_view.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 
@@ -26,11 +27,10 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.help, &QZRmain::ShowHelp);
     connectCommand(actions_.about, &QZRmain::ShowAbout);
     connectCommand(actions_.printerSettings, [this] { RunPrinterSettingsCommand(this, settings_, printer_); });
+    connectCommand(actions_.preview, &QZRmain::ShowPreview);
 
     // Windows still to come:
     //   DXF export dialog (FrmMakeDXF)             actions_.dxf
-    //   preview of the analysis chart (FrmView)    actions_.preview
-    //     (take the scale from the box first: TakeScaleFromBox(), CommitPendingEdits())
     //   measurement-record sheet                   actions_.recordSheet
     //   multi-file composition and N-up printing   actions_.nUp
     //     (MayDiscard(kGoOnQuestion), ResetDocument(), the window, then the
@@ -39,7 +39,7 @@ void QZRmain::ConnectCommands() {
     //   remarks-column editor                      actions_.remarks
     //   logging display settings dialog            actions_.logging
     //   graph options dialog (FrmGrOption)         actions_.options
-    for (QAction* waiting : {actions_.dxf, actions_.preview, actions_.recordSheet, actions_.nUp, actions_.strata,
+    for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.nUp, actions_.strata,
                              actions_.remarks, actions_.logging, actions_.options})
         waiting->setEnabled(false);
 }
@@ -51,6 +51,13 @@ void QZRmain::ShowHelp() {
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+void QZRmain::ShowPreview() {
+    TakeScaleFromBox();
+    CommitPendingEdits();
+    FrmView preview(survey_, settings_, printer_, this);
+    preview.exec();
 }
 
 void QZRmain::ShowAbout() {

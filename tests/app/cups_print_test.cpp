@@ -3,12 +3,21 @@
 #include "app/frm_p_dialog.h"
 #include "private_cups.h"
 
+#include "document/survey.h"
+#include "document/survey_file.h"
+#include "settings/settings.h"
+
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace qz {
 namespace {
@@ -83,6 +92,86 @@ TEST_F(CupsFixture, OkRemembersThePickedPrinter) {
     RunPrinterSettingsCommand(nullptr, settings, printer);
     EXPECT_EQ(printer.name(), other);
     EXPECT_EQ(settings.printer.ApliPrinter, other.toStdString());
+}
+
+struct ProgramRun {
+    int status = -1;
+    QString errors;
+};
+
+// Runs the built program; it talks to the private daemon through CUPS_SERVER.
+ProgramRun Quzerin(const QStringList& arguments) {
+    QProcess process;
+    process.start(QUZERIN_BINARY, arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QString kExample = QUZERIN_EXAMPLES "/KB-1.GWA";
+
+// The bounding box of everything that is not white.
+QRect Ink(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+TEST_F(CupsFixture, PrintCommandPutsTheChartAtTheMarginsOfThePaper) {
+    QTemporaryDir settingsDir;
+    ProgramRun run = Quzerin({"print", kExample, "--printer", queue, "--settings-dir", settingsDir.path()});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    QStringList pdfs = cups->WaitForPdfs(1, 60);
+    ASSERT_EQ(pdfs.size(), 1);
+
+    // The page as 72 dpi pixels: one pixel is 25.4 / 72 mm.
+    QTemporaryDir pngDir;
+    QString png = pngDir.filePath("page");
+    ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "72", "-png", "-singlefile", pdfs[0], png}), 0);
+    QImage page(png + ".png");
+    ASSERT_FALSE(page.isNull());
+    const double mmPerPixel = 25.4 / 72;
+    EXPECT_NEAR(page.width() * mmPerPixel, 210, 1);
+    EXPECT_NEAR(page.height() * mmPerPixel, 297, 1);
+
+    Settings settings;
+    Survey survey;
+    survey.Reset(settings);
+    ASSERT_FALSE(ReadSurveyFile(kExample.toStdString(), survey, settings));
+    QRect ink = Ink(page);
+    EXPECT_NEAR(ink.left() * mmPerPixel, survey.LftMgn, 1.0);
+    // The frame's base line: the lowest row dark over half the chart's width
+    // (the drawing title below it is text, never that long).
+    int baseLine = -1;
+    for (int y = ink.bottom(); y >= ink.top() && baseLine < 0; --y) {
+        int dark = 0;
+        for (int x = ink.left(); x <= ink.right(); ++x) dark += qGray(page.pixel(x, y)) < 200;
+        if (dark > ink.width() / 2) baseLine = y;
+    }
+    EXPECT_NEAR((page.height() - baseLine) * mmPerPixel, survey.BtmMgn + 5, 1.0);
+}
+
+TEST_F(CupsFixture, PrintCommandFailsClearlyForAPrinterThatIsNotThere) {
+    QTemporaryDir settingsDir;
+    ProgramRun run = Quzerin({"print", kExample, "--printer", "QuzerinNoSuchPrinter", "--settings-dir", settingsDir.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.errors.contains("QuzerinNoSuchPrinter does not exist")) << run.errors.toStdString();
+}
+
+TEST_F(CupsFixture, PrintCommandFailsClearlyWhenTheQueueRefusesJobs) {
+    ASSERT_TRUE(cups->RejectJobs(queue));
+    QTemporaryDir settingsDir;
+    ProgramRun run = Quzerin({"print", kExample, "--printer", queue, "--settings-dir", settingsDir.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.errors.contains("does not accept jobs")) << run.errors.toStdString();
+    EXPECT_TRUE(cups->WaitForPdfs(1, 2).isEmpty());
 }
 
 }  // namespace

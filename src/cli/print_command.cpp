@@ -1,0 +1,93 @@
+// quzerin print: prints the analysis chart of a survey as the preview's print
+// button does, so that charts can be printed in batches.
+#include "app/current_printer.h"
+#include "app/frm_view.h"
+#include "cli/command.h"
+#include "cli/options.h"
+#include "common/text_file.h"
+#include "document/survey.h"
+#include "document/survey_file.h"
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "settings/settings_folder.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <iostream>
+
+namespace qz::cli {
+namespace {
+
+constexpr const char* kName = "print";
+
+// The whole text must be a positive number.
+std::optional<double> ZoomOption(const std::string& text) {
+    try {
+        size_t used = 0;
+        double value = std::stod(text, &used);
+        if (used != text.size() || !(value > 0)) return std::nullopt;
+        return value;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+int RunPrint(const std::vector<std::string>& args) {
+    ParsedArgs parsed = ParseArgs(args, {"printer", "zoom", "settings-dir"});
+    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
+    if (parsed.positional.size() != 1) return Fail(kName, "name one survey file (.GWA)", kUsage);
+    std::optional<std::string> zoom = parsed.value("zoom");
+    if (zoom && !ZoomOption(*zoom)) return Fail(kName, "--zoom takes a percentage above 0", kUsage);
+
+    int argc = 1;
+    char programName[] = "quzerin";
+    char* argv[] = {programName, nullptr};
+    QApplication application(argc, argv);
+
+    // The start of the program: the current printer is remembered, then the
+    // settings file's printer settings are applied to it.
+    Settings settings = StartDefaults();
+    CurrentPrinter printer;
+    RememberCurrentPrinter(printer, settings.printer);
+    std::filesystem::path settingsFolder;
+    if (auto dir = parsed.value("settings-dir")) {
+        settingsFolder = NativePath(*dir);
+        if (!std::filesystem::is_directory(settingsFolder))
+            return Fail(kName, "settings folder not found: " + settingsFolder.string());
+    } else {
+        settingsFolder = SettingsFolder(ProgramFolder());
+    }
+    if (ReadSettingsFile(settingsFolder, settings)) ApplyPrinterSettings(settings.printer, printer);
+
+    if (auto name = parsed.value("printer")) {
+        if (!InstalledPrinterNames().contains(QString::fromStdString(*name)))
+            return Fail(kName, "the printer " + *name + " does not exist");
+        // The named printer with the remembered paper, tray and orientation.
+        settings.printer.ApliPrinter = *name;
+        ApplyPrinterSettings(settings.printer, printer);
+    }
+    if (!printer.isInstalled()) return Fail(kName, "no printer is installed");
+
+    Survey survey;
+    survey.Reset(settings);
+    if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings))
+        return Fail(kName, error->file + ": " + error->reason);
+
+    FrmView::Prompts prompts;
+    prompts.bitmapName = [](QWidget*, const QString&, const QString&) { return QString(); };
+    prompts.tell = [](QWidget*, const QString& message) { std::cerr << message.toStdString() << "\n"; };
+    FrmView view(survey, settings, printer, nullptr, prompts);
+    if (zoom) view.EnterZoom(QString::fromStdString(*zoom));
+    if (auto failure = view.PrintChart())
+        return Fail(kName, printer.name().toStdString() + ": " + failure->toStdString());
+    return kOk;
+}
+
+const Registration registration{
+    kName, "SURVEY.GWA [--printer NAME] [--zoom PCT] [--settings-dir DIR]",
+    "print the analysis chart as the preview's print button does (remembered printer settings, or NAME)",
+    &RunPrint};
+
+}  // namespace
+}  // namespace qz::cli
