@@ -24,7 +24,7 @@ namespace {
 using Collector = std::vector<TestResultRow> (*)(const Survey&, const Settings&);
 
 // The sets in the order they are listed.
-const Collector kCollectors[] = {&PumpingSetResults};
+const Collector kCollectors[] = {&PumpingSetResults, &JftSetResults};
 
 // One column of the listing: its json key, its heading in the text table and
 // its value as text (nothing for null).
