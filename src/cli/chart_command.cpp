@@ -9,6 +9,7 @@
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
+#include "print/chart_preview.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_folder.h"
@@ -72,11 +73,10 @@ int RunChart(const std::vector<std::string>& args) {
     const std::optional<Output> output = OutputOf(outPath);
     if (!output) return Fail(kName, "the output must end in .png, .bmp, .pdf, .svg or .jsonl", kUsage);
 
-    double zoom = 100;
+    std::string zoomText = "100";
     if (auto text = parsed.value("zoom")) {
-        auto value = NumberOption(*text, 1, kMaxZoom);
-        if (!value) return Fail(kName, "--zoom takes a percentage from 1 to 1000", kUsage);
-        zoom = *value;
+        if (!NumberOption(*text, 1, kMaxZoom)) return Fail(kName, "--zoom takes a percentage from 1 to 1000", kUsage);
+        zoomText = *text;
     }
     double dpi = 300;
     if (auto text = parsed.value("dpi")) {
@@ -113,14 +113,10 @@ int RunChart(const std::vector<std::string>& args) {
     const bool landscape = parsed.flag("landscape") || (!a3 && settings.printer.ApliPOrient == 2);
     const PageSize page = PaperOf(a3.value_or(settings.printer.ApliPSize == kPaperA3), landscape);
 
-    // As printing from the preview at this zoom: the chart's base line stands
-    // BtmMgn + 5 mm above the page's bottom edge, its left edge LftMgn less
-    // the printer's 4 mm in from the left.
-    SurfaceParameters parameters;
-    parameters.magnification = zoom / 100;
-    parameters.LeftOffset = survey.LftMgn - 4 * zoom / 100;
-    parameters.BaseOffset = (page.heightMm - survey.BtmMgn - 5) * 100 / zoom;
-    parameters.widths = LineWidthSet::Printing(settings);
+    // As printing from the preview at this zoom, on a page whose origin is the paper's corner.
+    ChartPreview preview(page.widthMm, page.heightMm, page.widthMm, survey);
+    preview.ApplyZoom(zoomText);
+    const SurfaceParameters parameters = preview.Printing(settings);
 
     int argc = 1;
     char programName[] = "quzerin";
