@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 namespace qz::cli {
@@ -89,7 +88,8 @@ int RunLogging(const std::vector<std::string>& args) {
     if (format != "csv" && format != "json") return Fail(kName, "--format is csv or json", kUsage);
     std::optional<int> kind;
     if (auto k = parsed.value("kind")) {
-        if (*k != "0" && *k != "1" && *k != "2") return Fail(kName, "--kind is 0 (change), 1 (measured value) or 2 (recovery rate)", kUsage);
+        if (*k != "0" && *k != "1" && *k != "2")
+            return Fail(kName, "--kind is 0 (change), 1 (measured value) or 2 (recovery rate)", kUsage);
         kind = std::stoi(*k);
     }
 

@@ -13,6 +13,7 @@ std::string PointsBeyondStore(int count) {
 }
 
 std::string Indexed(const char* field, int i) { return std::string(field) + "(" + std::to_string(i) + ")"; }
+std::string ValueName(int j, int r) { return "value(" + std::to_string(j) + ", " + std::to_string(r) + ")"; }
 
 std::variant<LoggingData, ReadError> ParseTagged(TestFieldReader& in, const std::string& tag, const std::string& file) {
     LoggingData data;
@@ -29,7 +30,7 @@ std::variant<LoggingData, ReadError> ParseTagged(TestFieldReader& in, const std:
     data.value.resize(last + 1);
     for (int j = 0; j <= last && !in.failed(); ++j) {
         data.depth[j] = in.single(Indexed("depth", j));
-        for (int r = 0; r < kLoggingRuns; ++r) data.value[j][r] = in.single("value(" + std::to_string(j) + ", " + std::to_string(r) + ")");
+        for (int r = 0; r < kLoggingRuns; ++r) data.value[j][r] = in.single(ValueName(j, r));
     }
     if (tag == "SDC003") {
         in.skip(5 + 4 + 10 * 6 + 1, "the value unit");
@@ -63,7 +64,7 @@ std::variant<LoggingData, ReadError> ParseOld(TestFieldReader& in, const std::st
     data.value.assign(count, LoggingRow{});
     for (int r = 0; r < runs && !in.failed(); ++r) {
         data.runLabel[r] = in.text(Indexed("run label", r));
-        for (int j = 0; j < count; ++j) data.value[j][r] = in.single("value(" + std::to_string(j) + ", " + std::to_string(r) + ")");
+        for (int j = 0; j < count; ++j) data.value[j][r] = in.single(ValueName(j, r));
     }
     if (in.failed()) return ReadError{file, in.failure()};
     for (int r = 1; r < kLoggingRuns; ++r) data.runNumber[r] = kLoggingMissingRun;

@@ -75,6 +75,13 @@ TEST_F(LoggingCommand, KindOptionChoosesThePlotAndJsonListsRuns) {
     EXPECT_NE(out.find("{\"point\": 1, \"depth\": 3.75, \"values\": [0, 0.0625, 0.8125]}"), std::string::npos) << out;
 }
 
+TEST(LoggingCommandExample, ExampleSurveyListsItsEightRunsOverTheBorehole) {
+    auto [status, out] = RunQuzerin("logging " + std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA");
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(out.find("\npoint,depth,投入前,0分,10分,30分,60分,120分,180分,240分\n0,0,"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n100,25,"), std::string::npos) << out;
+}
+
 TEST_F(LoggingCommand, FailsClearlyWithoutAReadableLoggingFile) {
     test::WriteBytes(folder / "bad.SDT", "\"SDC002\"\r\n\"KB-1\"\r\n");
     struct Case {
