@@ -4,6 +4,7 @@
 #include "common/text_file.h"
 #include "settings/settings_folder.h"
 
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -78,6 +79,8 @@ FrmHelp::FrmHelp(const std::vector<std::filesystem::path>& folders, QWidget* par
     TxbHelpStr_->setObjectName("TxbHelpStr");
     TxbHelpStr_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxbHelpStr_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The usage text lines its columns up with blanks.
+    TxbHelpStr_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     TxbHelpStr_->setPlainText(UsageText(folders));
     column->addWidget(TxbHelpStr_);
     auto* close = new QPushButton("閉じる(&Q)", this);
