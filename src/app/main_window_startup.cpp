@@ -3,6 +3,8 @@
 
 #include "settings/settings_file.h"
 
+#include <QLineEdit>
+
 namespace qz {
 
 void QZRmain::Start() {
@@ -27,6 +29,7 @@ void QZRmain::Start() {
     survey_.dirty = false;
     survey_.TakeScaleFromText();
     DisableTableAndReferenceButtons();
+    bvno_->setFocus(Qt::OtherFocusReason);
 }
 
 void QZRmain::WriteSettingsAtExit() {

@@ -266,3 +266,15 @@ TEST_F(MainWindowTest, ChosenTestFileIsSplitIntoFolderBaseNameAndExtension) {
 
 }  // namespace
 }  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST_F(MainWindowTest, WindowOpensWithTheBoringNumberInUse) {
+    EXPECT_EQ(Focused(), "bvno");
+    EXPECT_FALSE(Find("CmdIns")->isEnabled());
+    EXPECT_FALSE(Find("CmdFlRef_0")->isEnabled());
+}
+
+}  // namespace
+}  // namespace qz
