@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
@@ -124,29 +125,28 @@ QRect Ink(const QImage& image) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-TEST_F(CupsFixture, PrintCommandPutsTheChartAtTheMarginsOfThePaper) {
-    QTemporaryDir settingsDir;
-    ProgramRun run = Quzerin({"print", kExample, "--printer", queue, "--settings-dir", settingsDir.path()});
-    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
-    QStringList pdfs = cups->WaitForPdfs(1, 60);
-    ASSERT_EQ(pdfs.size(), 1);
+// What a printed page shows, in millimetres of the paper.
+struct PrintedPage {
+    double widthMm = 0, heightMm = 0;
+    double chartLeftMm = 0;       // from the left edge to the first ink
+    double baseLineMm = 0;        // from the bottom edge up to the frame's base line
+    double chartWidthMm = 0, chartHeightMm = 0;
+};
 
-    // The page as 72 dpi pixels: one pixel is 25.4 / 72 mm.
+// The one PDF the queue has written, read at 72 dpi and then removed.
+PrintedPage TakePrintedPage(testing::PrivateCups& cups) {
+    PrintedPage printed;
+    QStringList pdfs = cups.WaitForPdfs(1, 60);
+    EXPECT_EQ(pdfs.size(), 1);
+    if (pdfs.size() != 1) return printed;
     QTemporaryDir pngDir;
     QString png = pngDir.filePath("page");
-    ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "72", "-png", "-singlefile", pdfs[0], png}), 0);
+    EXPECT_EQ(QProcess::execute("pdftoppm", {"-r", "72", "-png", "-singlefile", pdfs[0], png}), 0);
+    QFile::remove(pdfs[0]);
     QImage page(png + ".png");
-    ASSERT_FALSE(page.isNull());
+    EXPECT_FALSE(page.isNull());
     const double mmPerPixel = 25.4 / 72;
-    EXPECT_NEAR(page.width() * mmPerPixel, 210, 1);
-    EXPECT_NEAR(page.height() * mmPerPixel, 297, 1);
-
-    Settings settings;
-    Survey survey;
-    survey.Reset(settings);
-    ASSERT_FALSE(ReadSurveyFile(kExample.toStdString(), survey, settings));
     QRect ink = Ink(page);
-    EXPECT_NEAR(ink.left() * mmPerPixel, survey.LftMgn, 1.0);
     // The frame's base line: the lowest row dark over half the chart's width
     // (the drawing title below it is text, never that long).
     int baseLine = -1;
@@ -155,7 +155,54 @@ TEST_F(CupsFixture, PrintCommandPutsTheChartAtTheMarginsOfThePaper) {
         for (int x = ink.left(); x <= ink.right(); ++x) dark += qGray(page.pixel(x, y)) < 200;
         if (dark > ink.width() / 2) baseLine = y;
     }
-    EXPECT_NEAR((page.height() - baseLine) * mmPerPixel, survey.BtmMgn + 5, 1.0);
+    printed.widthMm = page.width() * mmPerPixel;
+    printed.heightMm = page.height() * mmPerPixel;
+    printed.chartLeftMm = ink.left() * mmPerPixel;
+    printed.baseLineMm = (page.height() - baseLine) * mmPerPixel;
+    printed.chartWidthMm = ink.width() * mmPerPixel;
+    printed.chartHeightMm = ink.height() * mmPerPixel;
+    return printed;
+}
+
+TEST_F(CupsFixture, PrintCommandPutsTheChartAtTheMarginsOfThePaper) {
+    Settings settings;
+    Survey survey;
+    survey.Reset(settings);
+    ASSERT_FALSE(ReadSurveyFile(kExample.toStdString(), survey, settings));
+    QTemporaryDir settingsDir;
+
+    ProgramRun run = Quzerin({"print", kExample, "--printer", queue, "--settings-dir", settingsDir.path()});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    PrintedPage full = TakePrintedPage(*cups);
+    EXPECT_NEAR(full.widthMm, 210, 1);
+    EXPECT_NEAR(full.heightMm, 297, 1);
+    EXPECT_NEAR(full.chartLeftMm, survey.LftMgn, 1.0);
+    EXPECT_NEAR(full.baseLineMm, survey.BtmMgn + 5, 1.0);
+    EXPECT_GT(full.chartWidthMm, full.chartHeightMm);
+
+    // At half size the base line stays; the left edge follows the offset
+    // rule of printing, 4 + (LftMgn − 2) / 2.
+    run = Quzerin({"print", kExample, "--printer", queue, "--zoom", "50", "--settings-dir", settingsDir.path()});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    PrintedPage half = TakePrintedPage(*cups);
+    EXPECT_NEAR(half.baseLineMm, survey.BtmMgn + 5, 1.0);
+    EXPECT_NEAR(half.chartLeftMm, 4 + (survey.LftMgn - 2) / 2.0, 1.0);
+}
+
+TEST_F(CupsFixture, PrintCommandAppliesTheRememberedPrinterSettings) {
+    QTemporaryDir settingsDir;
+    QFile ini(settingsDir.filePath("QZRSET.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QString("ApliPrinter=%1\r\nApliPSize=8\r\nApliPBin=7\r\nApliPOrient=2\r\n").arg(queue).toLatin1());
+    ini.close();
+    ProgramRun run = Quzerin({"print", kExample, "--settings-dir", settingsDir.path()});
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+    PrintedPage page = TakePrintedPage(*cups);
+    // An A3 sheet, fed upright as printers feed landscape pages: the chart,
+    // wide on its own, stands turned on it.
+    EXPECT_NEAR(page.widthMm, 297, 1);
+    EXPECT_NEAR(page.heightMm, 420, 1);
+    EXPECT_GT(page.chartHeightMm, page.chartWidthMm);
 }
 
 TEST_F(CupsFixture, PrintCommandFailsClearlyForAPrinterThatIsNotThere) {
