@@ -5,14 +5,13 @@
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
 #include "cli/command.h"
+#include "cli/command_setup.h"
 #include "cli/options.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "print/chart_preview.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
-#include "settings/settings_folder.h"
 
 #include <QGuiApplication>
 
@@ -92,21 +91,11 @@ int RunChart(const std::vector<std::string>& args) {
         a3 = paper == "A3";
     }
 
-    Settings settings = StartDefaults();
-    std::filesystem::path settingsFolder;
-    if (auto dir = parsed.value("settings-dir")) {
-        settingsFolder = NativePath(*dir);
-        if (!std::filesystem::is_directory(settingsFolder))
-            return Fail(kName, "settings folder not found: " + settingsFolder.string());
-    } else {
-        settingsFolder = SettingsFolder(ProgramFolder(), false);
-    }
-    ReadSettingsFile(settingsFolder, settings);
+    Settings settings;
+    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
 
     Survey survey;
-    survey.Reset(settings);
-    const std::filesystem::path surveyPath = NativePath(parsed.positional[0]);
-    if (auto error = ReadSurveyFile(surveyPath, survey, settings))
+    if (auto error = LoadCommandSurvey(parsed.positional[0], settings, survey))
         return Fail(kName, error->file + ": " + error->reason);
 
     // Without --paper the remembered printer's paper and orientation apply.

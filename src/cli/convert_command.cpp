@@ -2,12 +2,11 @@
 // of any version and writes it as QZR004 (to standard output with "-o -").
 // Only the survey file is written, never its strata file.
 #include "cli/command.h"
+#include "cli/command_setup.h"
 #include "cli/options.h"
 #include "common/cp932.h"
 #include "common/text_file.h"
 #include "document/survey_file.h"
-#include "settings/settings_file.h"
-#include "settings/settings_folder.h"
 
 #include <cstdio>
 #include <iostream>
@@ -31,16 +30,8 @@ int RunConvert(const std::vector<std::string>& args) {
     if (!output || output->empty()) return WrongUsage("the output file is missing (-o OUT.GWA, or -o - for standard output)");
     const std::string& input = parsed.positional[0];
 
-    std::filesystem::path settingsFolder;
-    if (auto dir = parsed.value("settings-dir")) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(*dir, ec)) return Fail(kName, *dir + ": settings folder not found");
-        settingsFolder = *dir;
-    } else {
-        settingsFolder = SettingsFolder(ProgramFolder(), false);
-    }
-    Settings settings = StartDefaults();
-    ReadSettingsFile(settingsFolder, settings);
+    Settings settings;
+    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
 
     Survey survey;
     survey.TakeStartSettings(settings);

@@ -1,6 +1,7 @@
 // quzerin logging: the groundwater logging file named by a survey, as the
 // logging diagram would plot it.
 #include "cli/command.h"
+#include "cli/command_setup.h"
 #include "cli/options.h"
 #include "common/number_format.h"
 #include "document/file_reference.h"
@@ -81,7 +82,7 @@ void PrintJson(const LoggingData& data, const LoggingPlot& plot, int kind, const
 }
 
 int RunLogging(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"kind", "format"});
+    ParsedArgs parsed = ParseArgs(args, {"kind", "format", "settings-dir"});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.size() != 1) return Fail(kName, "give one survey file (SURVEY.GWA)", kUsage);
     const std::string format = parsed.value("format").value_or("csv");
@@ -95,9 +96,9 @@ int RunLogging(const std::vector<std::string>& args) {
 
     const std::string& surveyPath = parsed.positional[0];
     Settings settings;
+    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
     Survey survey;
-    survey.Reset(settings);
-    if (auto error = ReadSurveyFile(NativePath(surveyPath), survey, settings))
+    if (auto error = LoadCommandSurvey(surveyPath, settings, survey))
         return Fail(kName, error->file + ": " + error->reason);
     if (survey.loggingFile.empty()) return Fail(kName, surveyPath + ": the survey names no logging file");
 
@@ -121,7 +122,7 @@ int RunLogging(const std::vector<std::string>& args) {
     return kOk;
 }
 
-const Registration registration{kName, "SURVEY.GWA [--kind 0|1|2] [--format csv|json]",
+const Registration registration{kName, "SURVEY.GWA [--kind 0|1|2] [--format csv|json] [--settings-dir DIR]",
                                 "the survey's logging file: run labels, depths, plotted values, data maximum",
                                 &RunLogging};
 

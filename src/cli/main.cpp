@@ -2,7 +2,10 @@
 // main window; sub-commands work headless.
 #include "cli/command.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <iostream>
 
@@ -28,6 +31,17 @@ void PrintHelp() {
     std::cout << "\nOptions:\n  --help      show this help\n  --version   show the version\n";
 }
 
+// Qt wants a private runtime folder and complains on standard error when the
+// environment names none, as in batch jobs; give it the one it would pick.
+void PrepareRuntimeFolder() {
+    if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir) return;
+    std::string folder = "/tmp/runtime-" + std::to_string(getuid());
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0 || info.st_uid != getuid() || (info.st_mode & 0077) != 0) return;
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
 }  // namespace
 }  // namespace qz::cli
 
@@ -49,6 +63,7 @@ int main(int argc, char** argv) {
         for (const Command& c : Commands()) {
             if (c.name == first) {
                 setenv("QT_QPA_PLATFORM", "offscreen", 1);
+                PrepareRuntimeFolder();
                 return c.run(std::vector<std::string>(argv + 2, argv + argc));
             }
         }

@@ -1,14 +1,13 @@
 // quzerin results SURVEY.GWA: the tests of a survey and their coefficients,
 // for pasting into a report. Every test set adds its rows through a collector.
 #include "cli/command.h"
+#include "cli/command_setup.h"
 #include "cli/options.h"
 #include "common/number_format.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
-#include "settings/settings_folder.h"
 #include "testdata/test_results.h"
 
 #include <algorithm>
@@ -181,21 +180,11 @@ int RunResults(const std::vector<std::string>& args) {
     if (format != "text" && format != "csv" && format != "json")
         return Fail("results", "unknown format " + format + " (text, csv or json)", kUsage);
 
-    std::filesystem::path settingsFolder;
-    if (auto dir = parsed.value("settings-dir")) {
-        std::error_code ec;
-        if (!std::filesystem::is_directory(*dir, ec)) return Fail("results", *dir + ": settings folder not found");
-        settingsFolder = *dir;
-    } else {
-        settingsFolder = SettingsFolder(ProgramFolder(), false);
-    }
-    Settings settings = StartDefaults();
-    ReadSettingsFile(settingsFolder, settings);
+    Settings settings;
+    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail("results", *problem);
 
     Survey survey;
-    survey.TakeStartSettings(settings);
-    survey.Reset(settings);
-    if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings))
+    if (auto error = LoadCommandSurvey(parsed.positional[0], settings, survey))
         return Fail("results", error->file + ": " + error->reason);
 
     std::vector<TestResultRow> rows;

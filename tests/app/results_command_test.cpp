@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -11,7 +13,7 @@ namespace {
 
 std::pair<int, std::string> RunResults(const std::string& args) {
     // No QZRSET.INI of the machine: the start defaults unless a test names a folder.
-    const auto home = std::filesystem::temp_directory_path() / "quzerin_results_no_settings";
+    const auto home = std::filesystem::temp_directory_path() / ("quzerin_results_no_settings-" + std::to_string(::getpid()));
     std::string command = "QUZERIN_HOME=" + home.string() + " " + std::string(QUZERIN_BINARY) + " results " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
@@ -67,7 +69,7 @@ TEST(ResultsCommand, TextIsAnAlignedTableWithJapaneseHeadings) {
 }
 
 TEST(ResultsCommand, PumpingSetShowsSkippedAndUnreadableFiles) {
-    auto dir = std::filesystem::temp_directory_path() / "quzerin_results_cli";
+    auto dir = std::filesystem::temp_directory_path() / ("quzerin_results_cli-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     for (const char* name : {"KB1P00.AQT", "KB1P01.AQT", "KB1P02.AQT", "KB1P03.AQT"})
@@ -92,7 +94,7 @@ TEST(ResultsCommand, PumpingSetShowsSkippedAndUnreadableFiles) {
 }
 
 TEST(ResultsCommand, SettingsFolderChoosesUnitsSymbolsAndTheDefaultMethod) {
-    auto dir = std::filesystem::temp_directory_path() / "quzerin_results_settings";
+    auto dir = std::filesystem::temp_directory_path() / ("quzerin_results_settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "QZRSET.INI", std::ios::binary) << "k-Unit=1\r\nQ-Unit=1\r\nKeisanShiki=1\r\nKigou2=Qi\r\n";
     auto [status, out] =

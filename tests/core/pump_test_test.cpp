@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -154,7 +156,7 @@ TEST(PumpTestReader, FullCapacityTablesAreRead) {
 TEST(PumpTestReader, MissingAndOversizeFilesAreReadErrors) {
     Settings settings;
     LevelStore store;
-    auto dir = std::filesystem::temp_directory_path() / "quzerin_pump_reader";
+    auto dir = std::filesystem::temp_directory_path() / ("quzerin_pump_reader-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(std::holds_alternative<ReadError>(ReadPumpTest(dir / "none.AQT", settings, store)));
     auto big = dir / "big.AQT";

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -41,7 +43,7 @@ TEST(TestFileSet, ExtensionTellsTheReader) {
 }
 
 TEST(TestFileSet, PresentFilesAreFoundAlsoWhenOnlyTheirLetterCaseDiffers) {
-    auto dir = std::filesystem::temp_directory_path() / "quzerin_test_file_set";
+    auto dir = std::filesystem::temp_directory_path() / ("quzerin_test_file_set-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "KB1P00.AQT") << "x";

@@ -1,0 +1,33 @@
+#include "cli/command_setup.h"
+
+#include "document/survey_file.h"
+#include "settings/settings_file.h"
+#include "settings/settings_folder.h"
+
+namespace qz::cli {
+
+std::optional<std::string> LoadCommandSettings(const ParsedArgs& parsed, Settings& settings,
+                                               std::filesystem::path* folder) {
+    std::filesystem::path settingsFolder;
+    if (auto dir = parsed.value("settings-dir")) {
+        settingsFolder = NativePath(*dir);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(settingsFolder, ec)) return *dir + ": settings folder not found";
+    } else {
+        // A command only reads settings: it never creates the folder.
+        settingsFolder = SettingsFolder(ProgramFolder(), false);
+    }
+    settings = StartDefaults();
+    ReadSettingsFile(settingsFolder, settings);
+    if (folder) *folder = settingsFolder;
+    return std::nullopt;
+}
+
+std::optional<ReadError> LoadCommandSurvey(const std::string& path, const Settings& settings, Survey& survey) {
+    survey = Survey{};
+    survey.TakeStartSettings(settings);
+    survey.Reset(settings);
+    return ReadSurveyFile(NativePath(path), survey, settings);
+}
+
+}  // namespace qz::cli

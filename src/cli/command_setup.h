@@ -1,0 +1,24 @@
+#pragma once
+// What every sub-command does before its own work: the settings as the
+// program would start with them, and a survey read as Open reads it.
+#include "cli/options.h"
+#include "common/text_file.h"
+#include "document/survey.h"
+#include "settings/settings.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace qz::cli {
+
+// The start defaults, then QZRSET.INI of --settings-dir (which must exist) or
+// of the settings folder. Returns the problem when --settings-dir is no folder.
+// `folder` receives the folder used.
+std::optional<std::string> LoadCommandSettings(const ParsedArgs& parsed, Settings& settings,
+                                               std::filesystem::path* folder = nullptr);
+
+// A new survey taking the start settings, then the file read into it.
+std::optional<ReadError> LoadCommandSurvey(const std::string& path, const Settings& settings, Survey& survey);
+
+}  // namespace qz::cli
