@@ -11,7 +11,11 @@ struct TestList {
 
     int testCount = 0;
     int pumpingTestCount = 0;   // the JFT tests are those numbered above it
-    // Surface heights (−y × M); a mid level of 0 means no leader line.
+    // Whether test i gets a leader line. Kept apart from the levels: a test
+    // whose middle lies on the base line has a level of 0 and still gets one.
+    std::array<bool, kMaxTests + 1> hasLeader{};
+    // Chart heights (millimetres above the base line) of the middle of test
+    // i's interval and of the level where its recovery curve starts.
     std::array<double, kMaxTests + 1> midLevel{};
     std::array<double, kMaxTests + 1> startLevel{};
     // Steady-state tests only: static and final level, GL-m.
@@ -19,6 +23,11 @@ struct TestList {
     std::array<float, kMaxTests + 1> finalLevel{};
 
     void Clear() { *this = TestList{}; }
+    // Enters the next test and returns its number.
+    int Enter() {
+        if (testCount < kMaxTests) ++testCount;
+        return testCount;
+    }
 };
 
 }  // namespace qz
