@@ -6,6 +6,7 @@
 #include "app/current_printer.h"
 #include "app/dialog_service.h"
 #include "document/survey.h"
+#include "dxf/dxf_settings.h"
 #include "settings/settings.h"
 
 #include <QMainWindow>
@@ -44,6 +45,10 @@ public:
     Settings& settings() { return settings_; }
     CurrentPrinter& printer() { return printer_; }
     const std::filesystem::path& settingsFolder() const { return settingsFolder_; }
+    // The program-wide DXF settings record, and whether a DXF file was written
+    // in this run (QZRDXF.INI is then written at exit).
+    DxfSettings& dxfSettings() { return dxfSettings_; }
+    bool& dxfWritten() { return dxfWritten_; }
 
     // Opens a survey named on the command line (no discard question: nothing
     // has been entered yet).
@@ -111,6 +116,8 @@ private:
     Settings settings_;
     CurrentPrinter printer_;   // where all printing goes
     std::filesystem::path settingsFolder_;
+    DxfSettings dxfSettings_;
+    bool dxfWritten_ = false;
     std::unique_ptr<DialogService> dialogs_;
     bool displaying_ = false;   // fields are being filled from the document
 

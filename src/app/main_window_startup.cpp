@@ -1,6 +1,7 @@
 // Start-up and the settings written at exit.
 #include "app/main_window.h"
 
+#include "dxf/dxf_settings_file.h"
 #include "settings/settings_file.h"
 
 #include <QLineEdit>
@@ -11,10 +12,13 @@ void QZRmain::Start() {
     settings_ = StartDefaults();
     settings_.ownPrinterDialog = kOwnPrinterDialog;
     RememberCurrentPrinter(printer_, settings_.printer);
-    // The DXF export settings take their start defaults here.
+    dxfSettings_ = DxfSettings{};
+    dxfWritten_ = false;
 
     if (ReadSettingsFile(settingsFolder_, settings_)) {
-        // QZRDXF.INI is read here, right after QZRSET.INI.
+        // QZRDXF.INI belongs to the settings: it is read right after QZRSET.INI
+        // (a missing file leaves the defaults).
+        ReadDxfSettingsFile(DxfSettingsFilePath(settingsFolder_), dxfSettings_);
         if (settings_.ownPrinterDialog) ApplyPrinterSettings(settings_.printer, printer_);
     }
     survey_.TakeStartSettings(settings_);
@@ -39,7 +43,13 @@ void QZRmain::WriteSettingsAtExit() {
         dialogs_->ShowError(this, QString::fromUtf8(kWindowCaption),
                             "設定ファイル " + file + " を保存できません。\n\n" + QString::fromStdString(*error));
     }
-    // QZRDXF.INI is written here when a DXF file was written.
+    if (!dxfWritten_) return;
+    const std::filesystem::path dxfFile = DxfSettingsFilePath(settingsFolder_);
+    if (auto error = WriteDxfSettingsFile(dxfFile, dxfSettings_)) {
+        dialogs_->ShowError(this, QString::fromUtf8(kWindowCaption),
+                            "設定ファイル " + QString::fromStdString(dxfFile.string()) + " を保存できません。\n\n" +
+                                QString::fromStdString(*error));
+    }
 }
 
 }  // namespace qz

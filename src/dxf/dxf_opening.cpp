@@ -39,12 +39,8 @@ void ApplyDxfDialogFill(DxfSettings& s) {
     Show(s.TxbGLX[1], "0.00");
     for (float& offset : s.TxbOffset) Show(offset, "0.0");
     for (int row = 0; row < kWaterLevelRows; ++row) Show(row < 3 ? s.waterLevel[row].width : s.waterLevel[row].size, "0.00");
-    for (int row = 0; row < kPermeabilityRows; ++row) {
-        DxfElement& e = s.permeability[row];
-        float shown = row < 3 ? e.width : e.size;
-        Show(shown, "0.00");
-        e.width = e.size = shown;
-    }
+    for (int row = 0; row < kPermeabilityRows; ++row)
+        Show(row < 3 ? s.permeability[row].width : s.permeability[row].size, "0.00");
     // The scale field starts out showing "1.0": only a different text counts
     // as a change, and a change rewrites the threshold.
     const std::string scaleText = FormatSingle(s.TxbAQScl, "0.0");

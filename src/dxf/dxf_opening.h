@@ -22,10 +22,10 @@ namespace qz {
 void AdjustDxfSettingsForSurvey(DxfSettings& settings, const Survey& survey, bool settingsFileExists);
 
 // The values as the dialog's fields show them: every number field holds the
-// value of its text ("0.00" or "0.0"; the logging maximum a whole number), each
-// permeability size box sets both width and size of its row, and a discharge
-// scale shown as anything but "1.0" sets the logarithmic threshold to 2.5
-// times the scale.
+// value of its text ("0.00" or "0.0"; the logging maximum a whole number), and
+// a discharge scale shown as anything but "1.0" sets the logarithmic threshold
+// to 2.5 times the scale. Filling a permeability size box is not an edit: the
+// JFT row keeps its own interval-box width until the user types a size.
 void ApplyDxfDialogFill(DxfSettings& settings);
 
 // Reads the logging file the survey names when it exists, as opening the

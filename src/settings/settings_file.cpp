@@ -176,8 +176,8 @@ bool ReadSettingsFile(const std::filesystem::path& folder, Settings& settings) {
         std::string value = line.substr(equals + 1, next == std::string::npos ? std::string::npos : next - equals - 1);
         if (const Key* key = FindKey(std::string_view(line).substr(0, equals))) TakeValue(*key, value, settings);
     }
-    // The DXF export settings (QZRDXF.INI) are read here, as the last step,
-    // once their record exists.
+    // The DXF export settings (QZRDXF.INI) are read by the start-up right
+    // after this, only when QZRSET.INI existed (dxf/dxf_settings_file.h).
     return true;
 }
 
@@ -194,8 +194,8 @@ std::string SettingsFileText(const Settings& settings) {
 std::optional<std::string> WriteSettingsFile(const std::filesystem::path& folder, const Settings& settings) {
     std::filesystem::path file = folder / kSettingsFileName;
     if (auto error = WriteTextFileAtomically(file, SettingsFileText(settings))) return file.string() + ": " + *error;
-    // The DXF export settings (QZRDXF.INI) are written here, as the last step,
-    // when a DXF file was written.
+    // The DXF export settings (QZRDXF.INI) are written by the exit right
+    // after this, when a DXF file was written (dxf/dxf_settings_file.h).
     return std::nullopt;
 }
 

@@ -66,8 +66,7 @@ TEST(DxfOpening, FillShowsValuesWithTheirPictures) {
     EXPECT_FLOAT_EQ(s.TxbHosei, 1.01f);
     EXPECT_FLOAT_EQ(s.TxbOffset[1], 12.3f);
     EXPECT_FLOAT_EQ(s.CmbSDMax, 3);
-    // The JFT size box also sets the width of the JFT interval box.
-    EXPECT_FLOAT_EQ(s.permeability[kJftTest].width, 1.5f);
+    EXPECT_FLOAT_EQ(s.permeability[kJftTest].width, 0);
     EXPECT_FLOAT_EQ(s.TxbAQlog0, 2.5f);
 }
 

@@ -1,0 +1,74 @@
+// quzerin dxf: the DXF drawing of a survey, as the export dialog writes it
+// when it is opened and used with its settings unchanged.
+#include "cli/command.h"
+#include "cli/options.h"
+#include "common/text_file.h"
+#include "document/survey.h"
+#include "document/survey_file.h"
+#include "dxf/dxf_export.h"
+#include "dxf/dxf_opening.h"
+#include "dxf/dxf_settings_file.h"
+#include "settings/settings_file.h"
+#include "settings/settings_folder.h"
+
+#include <filesystem>
+
+namespace qz::cli {
+namespace {
+
+constexpr const char* kName = "dxf";
+
+int RunDxf(const std::vector<std::string>& args) {
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "dxf-settings", "settings-dir"});
+    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
+    if (parsed.positional.size() != 1) return Fail(kName, "name one survey file (.GWA)", kUsage);
+    std::optional<std::string> out = parsed.value("o");
+    if (!out) out = parsed.value("output");
+    if (!out || out->empty()) return Fail(kName, "name the output file with -o", kUsage);
+
+    std::filesystem::path settingsFolder;
+    if (auto dir = parsed.value("settings-dir")) {
+        settingsFolder = NativePath(*dir);
+        if (!std::filesystem::is_directory(settingsFolder))
+            return Fail(kName, "settings folder not found: " + settingsFolder.string());
+    } else {
+        settingsFolder = SettingsFolder(ProgramFolder());
+    }
+    Settings settings = StartDefaults();
+    const bool settingsFileRead = ReadSettingsFile(settingsFolder, settings);
+
+    // The settings of the named file, else those the program keeps beside
+    // QZRSET.INI, else the defaults.
+    DxfSettings dxf;
+    bool dxfSettingsFile = false;
+    if (auto file = parsed.value("dxf-settings")) {
+        if (auto error = ReadDxfSettingsFile(NativePath(*file), dxf)) return Fail(kName, error->file + ": " + error->reason);
+        dxfSettingsFile = true;
+    } else {
+        // The program reads it at start only together with QZRSET.INI, but
+        // the export dialog looks only at whether it exists.
+        const std::filesystem::path kept = DxfSettingsFilePath(settingsFolder);
+        std::error_code ec;
+        dxfSettingsFile = std::filesystem::exists(kept, ec);
+        if (dxfSettingsFile && settingsFileRead) ReadDxfSettingsFile(kept, dxf);
+    }
+
+    Survey survey;
+    survey.Reset(settings);
+    if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings))
+        return Fail(kName, error->file + ": " + error->reason);
+
+    AdjustDxfSettingsForSurvey(dxf, survey, dxfSettingsFile);
+    ReadDxfLoggingData(survey);
+    ApplyDxfDialogFill(dxf);
+
+    const std::filesystem::path outPath = NativePath(*out);
+    if (auto error = ExportDxf(outPath, survey, settings, dxf)) return Fail(kName, outPath.string() + ": " + *error);
+    return kOk;
+}
+
+const Registration reg{kName, "SURVEY.GWA -o OUT.DXF [--dxf-settings FILE] [--settings-dir DIR]",
+                       "write the DXF drawing of a survey with the DXF export settings", &RunDxf};
+
+}  // namespace
+}  // namespace qz::cli
