@@ -180,6 +180,20 @@ TEST(PumpTestSection, SkipsUnreadableFilesAndPumpingTestsBelowTheDrilledDepth) {
     EXPECT_EQ(chart.LinesBetween(l.X3, l.y(5), (l.X3 + l.X4) / 2, l.y(5)).size(), 1u);
 }
 
+TEST(PumpTestSection, TestWhoseMiddleLiesOnTheBaseLineKeepsItsLeader) {
+    TempFolder folder;
+    AqtSpec spec;
+    spec.top = 18;
+    spec.bottom = 22;   // the middle is the drilled depth, 20 m: level 0
+    test::WriteTest(folder, "P00.AQT", test::Aqt002(spec));
+    Survey survey = test::SurveyWithTests(folder, "AQT", true, false);
+    auto chart = RecordChart(survey, Settings{});
+    const ChartLayout& l = chart.layout;
+    const double xk = (l.X3 + l.X4) / 2;
+    EXPECT_EQ(chart.LinesBetween(l.X3, l.Y0, xk, l.Y0).size(), 1u);
+    EXPECT_EQ(chart.LinesBetween(xk, l.Y0, xk, l.y(6)).size(), 1u);
+}
+
 TEST(PumpTestSection, SteadyStateTestBelowTheDrilledDepthIsStillDrawn) {
     TempFolder folder;
     test::WriteTest(folder, "P00.CST", test::Cst002(21, 23, 3, 5));
