@@ -114,6 +114,8 @@ TEST_F(ViewFixture, ZoomDoublesTheChartAndKeepsItsBaseLine) {
     QRect before = Ink(view->picture());
     int baseBefore = BaseLineRow(view->picture());
     EnterZoom("200");
+    EXPECT_TRUE(view->isVisible()) << "Enter in the zoom box must not close the window";
+    EXPECT_EQ(Control<QLineEdit>("Resize1")->text(), "200");
     QRect after = Ink(view->picture());
     int baseAfter = BaseLineRow(view->picture());
     EXPECT_NEAR(baseAfter, baseBefore, 2);
@@ -187,6 +189,18 @@ TEST_F(ViewFixture, PrintingWithoutPrinterTellsTheUser) {
     Click("Command1_0");
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0], "使用できるプリンタがありません。");
+}
+
+TEST_F(ViewFixture, EnteringTheZoomOrPitchBoxSelectsItsText) {
+    for (const char* name : {"Resize1", "TxtPitch"}) {
+        auto* box = Control<QLineEdit>(name);
+        box->setText("125");
+        box->setCursorPosition(1);
+        Control<QPushButton>("CmdBMP")->setFocus();
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(10);
+        EXPECT_EQ(box->selectedText(), "125") << name;
+    }
 }
 
 TEST_F(ViewFixture, CloseButtonClosesTheWindow) {
