@@ -1,15 +1,14 @@
 // quzerin dxf: the DXF drawing of a survey, as the export dialog writes it
 // when it is opened and used with its settings unchanged.
 #include "cli/command.h"
+#include "cli/command_setup.h"
 #include "cli/options.h"
 #include "common/text_file.h"
 #include "document/survey.h"
-#include "document/survey_file.h"
 #include "dxf/dxf_export.h"
 #include "dxf/dxf_opening.h"
 #include "dxf/dxf_settings_file.h"
 #include "settings/settings_file.h"
-#include "settings/settings_folder.h"
 
 #include <filesystem>
 
@@ -26,16 +25,11 @@ int RunDxf(const std::vector<std::string>& args) {
     if (!out) out = parsed.value("output");
     if (!out || out->empty()) return Fail(kName, "name the output file with -o", kUsage);
 
+    Settings settings;
     std::filesystem::path settingsFolder;
-    if (auto dir = parsed.value("settings-dir")) {
-        settingsFolder = NativePath(*dir);
-        if (!std::filesystem::is_directory(settingsFolder))
-            return Fail(kName, "settings folder not found: " + settingsFolder.string());
-    } else {
-        settingsFolder = SettingsFolder(ProgramFolder());
-    }
-    Settings settings = StartDefaults();
-    const bool settingsFileRead = ReadSettingsFile(settingsFolder, settings);
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    std::error_code ec;
+    const bool settingsFileRead = std::filesystem::is_regular_file(settingsFolder / kSettingsFileName, ec);
 
     // The settings of the named file, else those the program keeps beside
     // QZRSET.INI, else the defaults.
@@ -48,14 +42,12 @@ int RunDxf(const std::vector<std::string>& args) {
         // The program reads it at start only together with QZRSET.INI, but
         // the export dialog looks only at whether it exists.
         const std::filesystem::path kept = DxfSettingsFilePath(settingsFolder);
-        std::error_code ec;
         dxfSettingsFile = std::filesystem::exists(kept, ec);
         if (dxfSettingsFile && settingsFileRead) ReadDxfSettingsFile(kept, dxf);
     }
 
     Survey survey;
-    survey.Reset(settings);
-    if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings))
+    if (auto error = LoadCommandSurvey(parsed.positional[0], settings, survey))
         return Fail(kName, error->file + ": " + error->reason);
 
     AdjustDxfSettingsForSurvey(dxf, survey, dxfSettingsFile);

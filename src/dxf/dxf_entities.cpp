@@ -17,9 +17,15 @@ std::string DxfGroupCode(const char* code) {
     return text;
 }
 
+std::string DxfValueLine(std::string value) {
+    for (char& c : value)
+        if (c == '\r' || c == '\n') c = ' ';
+    return value;
+}
+
 void DxfEntityList::pair(const char* code, std::string value) {
     lines_.push_back(DxfGroupCode(code));
-    lines_.push_back(std::move(value));
+    lines_.push_back(DxfValueLine(std::move(value)));
 }
 
 void DxfEntityList::layerPair(const DxfPen& pen) {

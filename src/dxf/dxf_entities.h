@@ -63,4 +63,9 @@ std::string DxfCoordinate(float value, float correction);
 // Group codes stand right-aligned in three characters.
 std::string DxfGroupCode(const char* code);
 
+// A value as one file line: a line break inside a text (a layer name, a
+// series label, a heading from the settings) would end the line and break
+// the file, so each becomes a blank.
+std::string DxfValueLine(std::string value);
+
 }  // namespace qz

@@ -1,7 +1,10 @@
 #include "dxf/dxf_export.h"
 
 #include "common/text_file.h"
+#include "common/number_format.h"
 #include "dxf/dxf_composition.h"
+
+#include <cmath>
 
 namespace qz {
 
@@ -35,6 +38,9 @@ std::string DxfFileText(const DxfDrawing& drawing) {
 
 std::optional<std::string> ExportDxf(const std::filesystem::path& path, const Survey& survey, const Settings& settings,
                                      const DxfSettings& dxf, DxfEntityCounts* counts) {
+    // The depth scales tick every 5 m down to the drilled depth.
+    if (!std::isfinite(survey.BVdep) || std::fabs(survey.BVdep) > kMaxDrawnDepth)
+        return "the drilled depth " + FormatSingle(survey.BVdep) + " m is beyond what the drawing can show";
     DxfDrawing drawing = ComposeDxfDrawing(survey, settings, dxf);
     if (counts) *counts = drawing.entities.counts();
     return WriteTextFileAtomically(path, DxfFileText(drawing));

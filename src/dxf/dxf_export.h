@@ -14,6 +14,9 @@
 
 namespace qz {
 
+// Deeper holes than this are refused rather than drawn tick by tick.
+inline constexpr float kMaxDrawnDepth = 100000;
+
 struct DxfDrawing {
     DxfTables tables;
     DxfEntityList entities;
@@ -26,7 +29,7 @@ DxfDrawing ComposeDxfDrawing(const Survey& survey, const Settings& settings, con
 std::string DxfFileText(const DxfDrawing& drawing);
 
 // Composes and writes; returns the reason when the file could not be written
-// (the target is then left as it was). `counts`, when given, receives what
+// or the survey's drilled depth cannot be drawn (the target is then left as it was). `counts`, when given, receives what
 // the composition wrote.
 std::optional<std::string> ExportDxf(const std::filesystem::path& path, const Survey& survey, const Settings& settings,
                                      const DxfSettings& dxf, DxfEntityCounts* counts = nullptr);

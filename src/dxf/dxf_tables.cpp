@@ -21,7 +21,7 @@ constexpr LineTypeEntry kLineTypes[kDxfLineTypes] = {
 
 void Add(std::vector<std::string>& list, const char* code, std::string value) {
     list.push_back(DxfGroupCode(code));
-    list.push_back(std::move(value));
+    list.push_back(DxfValueLine(std::move(value)));
 }
 
 // Pieces between single spaces: two spaces in a row give an empty piece,

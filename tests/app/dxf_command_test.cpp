@@ -32,17 +32,32 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return bytes.str();
 }
 
+// Debian's Python with ezdxf reads the file and audits it; the entity counts
+// must be those the composition wrote.
+std::string EzdxfProblems(const std::filesystem::path& file, const DxfEntityCounts& c) {
+    std::string command = std::string("/usr/bin/python3 ") + QUZERIN_TEST_DATA + "/../tools/check_dxf.py '" +
+                          file.string() + "' " + std::to_string(c.lines) + " " + std::to_string(c.texts) + " " +
+                          std::to_string(c.solids) + " " + std::to_string(c.polylines) + " " +
+                          std::to_string(c.vertices) + " > '" + file.string() + ".txt' 2>&1";
+    if (WEXITSTATUS(std::system(command.c_str())) == 0) return "";
+    std::string problems = ReadBytes(file.string() + ".txt");
+    return problems.empty() ? "ezdxf check failed" : problems;
+}
+
 // The drawing the export dialog writes for the survey with `dxf` as the
-// program-wide record and no QZRDXF.INI beside the program.
-std::string DialogExport(DxfSettings dxf, bool settingsFileExists) {
+// program-wide record; `counts` receives its entity counts.
+std::string DialogExport(DxfSettings dxf, bool settingsFileExists, DxfEntityCounts* counts = nullptr) {
     Settings settings = StartDefaults();
     Survey survey;
+    survey.TakeStartSettings(settings);
     survey.Reset(settings);
     EXPECT_FALSE(ReadSurveyFile(kSurvey, survey, settings));
     AdjustDxfSettingsForSurvey(dxf, survey, settingsFileExists);
     ReadDxfLoggingData(survey);
     ApplyDxfDialogFill(dxf);
-    return Utf8ToCp932(DxfFileText(ComposeDxfDrawing(survey, settings, dxf))).value_or("");
+    DxfDrawing drawing = ComposeDxfDrawing(survey, settings, dxf);
+    if (counts) *counts = drawing.entities.counts();
+    return Utf8ToCp932(DxfFileText(drawing)).value_or("");
 }
 
 class DxfCommand : public ::testing::Test {
@@ -54,7 +69,9 @@ protected:
 
 TEST_F(DxfCommand, WritesWhatTheDialogWritesWithUnchangedSettings) {
     ASSERT_EQ(RunDxf(kSurvey + " -o " + Path("KB-1.DXF").string() + Settings()), 0);
-    EXPECT_EQ(ReadBytes(Path("KB-1.DXF")), DialogExport(DxfSettings{}, false));
+    DxfEntityCounts counts;
+    EXPECT_EQ(ReadBytes(Path("KB-1.DXF")), DialogExport(DxfSettings{}, false, &counts));
+    EXPECT_EQ(EzdxfProblems(Path("KB-1.DXF"), counts), "");
 }
 
 TEST_F(DxfCommand, TakesTheNamedSettingsFile) {
@@ -66,7 +83,9 @@ TEST_F(DxfCommand, TakesTheNamedSettingsFile) {
                      Settings()),
               0);
     const std::string written = ReadBytes(Path("OUT.DXF"));
-    EXPECT_EQ(written, DialogExport(dxf, true));
+    DxfEntityCounts counts;
+    EXPECT_EQ(written, DialogExport(dxf, true, &counts));
+    EXPECT_EQ(EzdxfProblems(Path("OUT.DXF"), counts), "");
     EXPECT_NE(written.find(" 40\r\n1.000\r\n 49\r\n0.650\r\n"), std::string::npos);   // DASHED1 at 1/500
 }
 
@@ -76,7 +95,9 @@ TEST_F(DxfCommand, SettingsFolderKeepsItsQzrdxfIni) {
     ASSERT_FALSE(WriteDxfSettingsFile(Path("QZRDXF.INI"), dxf));
     std::ofstream(Path("QZRSET.INI"), std::ios::binary) << "Scale=1/200\r\n";
     ASSERT_EQ(RunDxf(kSurvey + " -o " + Path("OUT.DXF").string() + Settings()), 0);
-    EXPECT_EQ(ReadBytes(Path("OUT.DXF")), DialogExport(dxf, true));
+    DxfEntityCounts counts;
+    EXPECT_EQ(ReadBytes(Path("OUT.DXF")), DialogExport(dxf, true, &counts));
+    EXPECT_EQ(EzdxfProblems(Path("OUT.DXF"), counts), "");
 }
 
 TEST_F(DxfCommand, FailuresWriteNothing) {

@@ -198,6 +198,9 @@ TEST(DxfExport, FailedWriteLeavesNoFileAndSaysWhy) {
     DxfSettings dxf;
     dxf.layer[0] = "層\U0001F600";   // not in Shift-JIS
     EXPECT_TRUE(ExportDxf(folder / "OUT.DXF", ThreeDays(), Settings{}, dxf).has_value());
+    Survey bottomless = ThreeDays();
+    bottomless.BVdep = 3.0e38f;
+    EXPECT_TRUE(ExportDxf(folder / "OUT.DXF", bottomless, Settings{}, DxfSettings{}).has_value());
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 

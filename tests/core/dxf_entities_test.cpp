@@ -71,5 +71,12 @@ TEST(DxfEntities, EmptyLayerNameAndDamagedLineTypeStillGiveCompleteRecords) {
               (Lines{"  0", "LINE", "  8", "0", "  6", "CONTINUOUS", " 62", "-3"}));
 }
 
+TEST(DxfEntities, LineBreaksInTextsDoNotBreakTheFile) {
+    DxfEntityList list(1);
+    list.WriteText({"a\r\nb", 7, 7}, {0, 0}, 1, 0, "12\n分");
+    EXPECT_EQ(list.lines()[3], "a  b");
+    EXPECT_EQ(list.lines().back(), "12 分");
+}
+
 }  // namespace
 }  // namespace qz
