@@ -1,4 +1,5 @@
 #include "dxf/dxf_export.h"
+#include "dxf/dxf_test_collectors.h"
 
 #include "dxf_test_support.h"
 
@@ -200,6 +201,12 @@ TEST(DxfPermeabilityDiagram, UndefinedBarLengthStillGivesACompleteDrawing) {
         EXPECT_EQ(RecordsOf(d.entities.lines(), "POLYLINE", "_0-6").size(), c.bars) << c.scale << " " << c.threshold;
         EXPECT_EQ(test::EzdxfProblems(t.folder / "OUT.DXF", counts), "") << c.scale << " " << c.threshold;
     }
+}
+
+TEST(DxfPermeabilityDiagram, CoefficientTextsUseTheExponentPicture) {
+    EXPECT_EQ(DxfKText(true, 1.23e-5f), "k=1.23E-5");
+    EXPECT_EQ(DxfKText(true, 0.0009996f), "k=1.00E-3");
+    EXPECT_EQ(DxfKText(false, 0), "k=－");
 }
 
 }  // namespace

@@ -49,10 +49,25 @@ std::string EzdxfProblems(const std::filesystem::path& file, const DxfEntityCoun
     return out.empty() ? "ezdxf check failed" : out;
 }
 
+namespace {
+
+// Removes the folders when the test program ends.
+struct TempFolders {
+    std::vector<std::filesystem::path> created;
+    ~TempFolders() {
+        std::error_code ec;
+        for (const auto& folder : created) std::filesystem::remove_all(folder, ec);
+    }
+};
+
+}  // namespace
+
 std::filesystem::path TempFolder(const std::string& name) {
+    static TempFolders folders;
     auto folder = std::filesystem::temp_directory_path() / ("quzerin-dxf-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    folders.created.push_back(folder);
     return folder;
 }
 
