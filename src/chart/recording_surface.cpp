@@ -1,4 +1,5 @@
 #include "chart/recording_surface.h"
+#include "common/text_escape.h"
 
 #include "common/number_format.h"
 
@@ -26,28 +27,6 @@ std::string Number(double value) {
     return text == "-0" ? "0" : text;
 }
 
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (char ch : text) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
-            } else {
-                out += ch;
-            }
-        }
-    }
-    return out + "\"";
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // quzerin logging: the groundwater logging file named by a survey, as the
 // logging diagram would plot it.
 #include "cli/command.h"
+#include "common/text_escape.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
 #include "common/number_format.h"
@@ -20,34 +21,7 @@ namespace {
 
 constexpr const char* kName = "logging";
 
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
 
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                    out += buffer;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
 
 std::string Number(float v) { return FormatSingle(v); }
 

@@ -1,6 +1,7 @@
 // quzerin results SURVEY.GWA: the tests of a survey and their coefficients,
 // for pasting into a report. Every test set adds its rows through a collector.
 #include "cli/command.h"
+#include "common/text_escape.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
 #include "common/number_format.h"
@@ -63,38 +64,7 @@ std::vector<Column> Columns(const Settings& settings) {
     };
 }
 
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    static const char* hex = "0123456789abcdef";
-                    out += "\\u00";
-                    out += hex[c >> 4];
-                    out += hex[c & 15];
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
-}
 
-std::string CsvField(const std::string& s) {
-    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
 
 // Terminal columns a UTF-8 text takes: East Asian wide and full-width
 // characters take two.

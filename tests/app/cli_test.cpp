@@ -1,3 +1,5 @@
+#include "run_program.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,13 +11,7 @@ namespace {
 // Runs the built program with `args` and returns its exit status and standard output.
 std::pair<int, std::string> RunQuzerin(const std::string& args) {
     std::string command = std::string(QUZERIN_BINARY) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WEXITSTATUS(status), out};
+    return qz::test::RunCommandLine(command);
 }
 
 TEST(CommandLine, HelpAndVersionSucceed) {

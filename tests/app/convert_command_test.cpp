@@ -1,3 +1,5 @@
+#include "run_program.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,14 +20,9 @@ struct ProgramRun {
 // Runs the built program with `args`; standard error goes to a file beside.
 ProgramRun RunQuzerin(const std::string& args, const std::filesystem::path& errFile) {
     std::string command = std::string(QUZERIN_BINARY) + " " + args + " 2>" + errFile.string();
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    int status = pclose(pipe);
+    auto [status, out] = qz::test::RunCommandLine(command);
     std::ifstream err(errFile, std::ios::binary);
-    return ProgramRun{WEXITSTATUS(status), out, std::string(std::istreambuf_iterator<char>(err), {})};
+    return ProgramRun{status, out, std::string(std::istreambuf_iterator<char>(err), {})};
 }
 
 std::string Bytes(const std::filesystem::path& path) {

@@ -3,6 +3,8 @@
 #include "document/survey_file.h"
 #include "settings/settings.h"
 
+#include "run_program.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,13 +16,7 @@ namespace {
 
 std::pair<int, std::string> RunQuzerin(const std::string& args) {
     std::string command = std::string(QUZERIN_BINARY) + " " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WEXITSTATUS(status), out};
+    return qz::test::RunCommandLine(command);
 }
 
 // Two points, runs 0 to 2 labelled.

@@ -1,3 +1,5 @@
+#include "run_program.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,13 +17,7 @@ std::pair<int, std::string> RunResults(const std::string& args) {
     // No QZRSET.INI of the machine: the start defaults unless a test names a folder.
     const auto home = std::filesystem::temp_directory_path() / ("quzerin_results_no_settings-" + std::to_string(::getpid()));
     std::string command = "QUZERIN_HOME=" + home.string() + " " + std::string(QUZERIN_BINARY) + " results " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WEXITSTATUS(status), out};
+    return qz::test::RunCommandLine(command);
 }
 
 const std::string kSteadySurvey = std::string(QUZERIN_EXAMPLES) + "/KB-2.GWA";

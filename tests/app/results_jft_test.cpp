@@ -4,6 +4,8 @@
 #include "document/survey_file.h"
 #include "settings/settings.h"
 
+#include "run_program.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,13 +17,7 @@ namespace {
 
 std::pair<int, std::string> RunResults(const std::string& args) {
     std::string command = std::string(QUZERIN_BINARY) + " results " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    return {WEXITSTATUS(status), out};
+    return qz::test::RunCommandLine(command);
 }
 
 // A JFT001 test over `upper`-`upper + 1` m with the gauge at the top, hole 4 cm
