@@ -76,5 +76,6 @@ int main(int argc, char** argv) {
             return kUsage;
         }
     }
+    PrepareRuntimeFolder();
     return RunMainWindow(argc, argv);
 }
