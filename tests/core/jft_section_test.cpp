@@ -13,18 +13,18 @@
 namespace qz {
 namespace {
 
-using test::AqtSpec;
+using test::AqtFixture;
 using test::EmOf;
-using test::JftSpec;
+using test::JftFixture;
 using test::RecordChart;
 using test::TempFolder;
 
 // Interval 8-9 m, gauge at 8 m; heads of 100, 80 and 60 cm after 0, 10 and 20
 // minutes: levels 7.0, 7.2 and 7.4 GL-m.
-JftSpec EightToNine() {
-    JftSpec spec;
-    spec.points = {{0, 100}, {600, 80}, {1200, 60}};
-    return spec;
+JftFixture EightToNine() {
+    JftFixture fixture;
+    fixture.points = {{0, 100}, {600, 80}, {1200, 60}};
+    return fixture;
 }
 
 double Width(const std::string& text, double points) {
@@ -155,10 +155,10 @@ TEST(JftSection, IntervalBoxIsFilledUnlessItsColourIsBlackOrWhite) {
 
 TEST(JftSection, TestWithoutCoefficientShowsADashAndKeepsBoxLeaderAndCurve) {
     TempFolder folder;
-    JftSpec spec = EightToNine();
-    spec.firstPoint = 0;
-    spec.method = 1;
-    test::WriteTest(folder, "J00.JFE", test::Jft001(spec));
+    JftFixture fixture = EightToNine();
+    fixture.firstPoint = 0;
+    fixture.method = 1;
+    test::WriteTest(folder, "J00.JFE", test::Jft001(fixture));
     Survey survey = test::SurveyWithTests(folder, "AQT", false, true);
     auto chart = RecordChart(survey, Settings{});
     const ChartLayout& l = chart.layout;
@@ -175,10 +175,10 @@ TEST(JftSection, TestWithoutCoefficientShowsADashAndKeepsBoxLeaderAndCurve) {
 
 TEST(JftSection, PassesOverMissingUnreadableAndDeepFilesWithoutHeadingWhenNoneIsDrawn) {
     struct Case { std::vector<std::pair<std::string, std::string>> files; std::vector<std::string> labels; };
-    JftSpec deep = EightToNine();
+    JftFixture deep = EightToNine();
     deep.upper = 21;
     deep.lower = 22;
-    JftSpec second = EightToNine();
+    JftFixture second = EightToNine();
     second.upper = 12;
     second.lower = 13;
     const Case cases[] = {
@@ -219,10 +219,10 @@ TEST(JftSection, LeaderPositionsShareTheColumnAmongAllTests) {
     for (const Case& c : cases) {
         TempFolder folder;
         for (int i = 0; i < c.pumpTests; ++i) {
-            AqtSpec spec;
-            spec.top = 2 + 4 * i;
-            spec.bottom = spec.top + 2;
-            test::WriteTest(folder, "P0" + std::to_string(i) + ".AQT", test::Aqt002(spec));
+            AqtFixture fixture;
+            fixture.top = 2 + 4 * i;
+            fixture.bottom = fixture.top + 2;
+            test::WriteTest(folder, "P0" + std::to_string(i) + ".AQT", test::Aqt002(fixture));
         }
         for (int i = 0; i < c.jftTests; ++i) test::WriteTest(folder, "J0" + std::to_string(i) + ".JFE", test::Jft001(EightToNine()));
         Survey survey = test::SurveyWithTests(folder, "AQT", c.pumpSet, c.jftSet);

@@ -7,7 +7,7 @@
 namespace qz {
 namespace {
 
-using test::AqtSpec;
+using test::AqtFixture;
 using test::EmOf;
 using test::RecordChart;
 using test::TempFolder;
@@ -27,10 +27,10 @@ struct Interval { float top, bottom; };
 
 test::RecordedChart ChartOfIntervals(const TempFolder& folder, const std::vector<Interval>& intervals, int16_t scale) {
     for (size_t i = 0; i < intervals.size(); ++i) {
-        AqtSpec spec;
-        spec.top = intervals[i].top;
-        spec.bottom = intervals[i].bottom;
-        test::WriteTest(folder, "P0" + std::to_string(i) + ".AQT", test::Aqt002(spec));
+        AqtFixture fixture;
+        fixture.top = intervals[i].top;
+        fixture.bottom = intervals[i].bottom;
+        test::WriteTest(folder, "P0" + std::to_string(i) + ".AQT", test::Aqt002(fixture));
     }
     Survey survey = test::SurveyWithTests(folder, "AQT", true, false);
     survey.scaleDenominator = scale;
@@ -99,10 +99,10 @@ TEST(PumpTestSection, OverlappingTestDrawsItsTopAsAStep) {
 
 TEST(PumpTestSection, DischargeAndCoefficientWithTheExponentRaisedAfterTimesTen) {
     TempFolder folder;
-    AqtSpec fitted;   // the window of 2 points gives a coefficient
+    AqtFixture fitted;   // the window of 2 points gives a coefficient
     fitted.window = 2;
     fitted.recovery = {{1, 5}, {10, 3}};
-    AqtSpec unfitted;
+    AqtFixture unfitted;
     unfitted.top = 14;
     unfitted.bottom = 16;
     test::WriteTest(folder, "P00.AQT", test::Aqt002(fitted));
@@ -142,7 +142,7 @@ TEST(PumpTestSection, DischargeAndCoefficientWithTheExponentRaisedAfterTimesTen)
 TEST(PumpTestSection, Check1KeepsAnInjectionTestsTextsButDropsItsCurveAndLeader) {
     for (int16_t check1 : {0, 1}) {
         TempFolder folder;
-        AqtSpec injection;
+        AqtFixture injection;
         injection.kind = 1;
         injection.recovery = {{30, 5}};
         test::WriteTest(folder, "P00.AQT", test::Aqt002(injection));
@@ -161,10 +161,10 @@ TEST(PumpTestSection, Check1KeepsAnInjectionTestsTextsButDropsItsCurveAndLeader)
 
 TEST(PumpTestSection, SkipsUnreadableFilesAndPumpingTestsBelowTheDrilledDepth) {
     TempFolder folder;
-    AqtSpec deep;
+    AqtFixture deep;
     deep.top = 21;
     deep.bottom = 23;
-    AqtSpec kept;
+    AqtFixture kept;
     kept.top = 4;
     kept.bottom = 6;
     test::WriteTest(folder, "P00.AQT", "\"AQT002\"\r\n\"t\",\"B\",2");   // cut short
@@ -182,10 +182,10 @@ TEST(PumpTestSection, SkipsUnreadableFilesAndPumpingTestsBelowTheDrilledDepth) {
 
 TEST(PumpTestSection, TestWhoseMiddleLiesOnTheBaseLineKeepsItsLeader) {
     TempFolder folder;
-    AqtSpec spec;
-    spec.top = 18;
-    spec.bottom = 22;   // the middle is the drilled depth, 20 m: level 0
-    test::WriteTest(folder, "P00.AQT", test::Aqt002(spec));
+    AqtFixture fixture;
+    fixture.top = 18;
+    fixture.bottom = 22;   // the middle is the drilled depth, 20 m: level 0
+    test::WriteTest(folder, "P00.AQT", test::Aqt002(fixture));
     Survey survey = test::SurveyWithTests(folder, "AQT", true, false);
     auto chart = RecordChart(survey, Settings{});
     const ChartLayout& l = chart.layout;

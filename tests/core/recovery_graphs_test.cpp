@@ -9,7 +9,7 @@
 namespace qz {
 namespace {
 
-using test::AqtSpec;
+using test::AqtFixture;
 using test::EmOf;
 using test::RecordChart;
 using test::TempFolder;
@@ -24,9 +24,9 @@ struct Axis {
 // (AqOnly: X4 = 60, X5 = 130 with the graph 60 mm wide).
 test::RecordedChart ChartOfCurve(const Axis& axis, const std::vector<std::pair<float, float>>& recovery) {
     TempFolder folder;
-    AqtSpec spec;
-    spec.recovery = recovery;
-    test::WriteTest(folder, "P00.AQT", test::Aqt002(spec));
+    AqtFixture fixture;
+    fixture.recovery = recovery;
+    test::WriteTest(folder, "P00.AQT", test::Aqt002(fixture));
     Survey survey = test::SurveyWithTests(folder, "AQT", true, false);
     survey.ChkTaisu = axis.logarithmic;
     survey.TimeMin = axis.timeMin;

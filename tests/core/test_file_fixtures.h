@@ -11,7 +11,7 @@
 
 namespace qz::test {
 
-struct AqtSpec {
+struct AqtFixture {
     float top = 10, bottom = 12;
     float pumpLevel = 6;
     std::vector<std::pair<float, float>> recovery;   // minutes, GL-m
@@ -23,7 +23,7 @@ struct AqtSpec {
 inline std::string Num(float v) { return FormatSingle(v); }
 
 // Pumped 100 l in 10 minutes.
-inline std::string Aqt002(const AqtSpec& s) {
+inline std::string Aqt002(const AqtFixture& s) {
     std::string text = "\"AQT002\"\r\n\"t\",\"B\"," + Num(s.top) + "," + Num(s.bottom) + "\r\n" + Num(s.staticLevel) +
                        "," + Num(s.pumpLevel) + ",2," + std::to_string(s.recovery.size()) + "," +
                        std::to_string(s.kind) + "," + Num(s.window) +
@@ -32,7 +32,7 @@ inline std::string Aqt002(const AqtSpec& s) {
     return text;
 }
 
-struct JftSpec {
+struct JftFixture {
     float upper = 8, lower = 9;
     float gauge = 8;
     std::vector<std::pair<float, float>> points;   // seconds, head cm
@@ -40,7 +40,7 @@ struct JftSpec {
     int firstPoint = 1, lastPoint = 3;             // first 0: not analysed
 };
 
-inline std::string Jft001(const JftSpec& s) {
+inline std::string Jft001(const JftFixture& s) {
     std::string text = "\"JFT001\"\r\n\"a\",\"b\",\"c\",\"d\",\"e\"," + std::to_string(s.method) + "\r\n" + Num(s.upper) +
                        "," + Num(s.lower) + ",0,0\r\n0," + Num(s.gauge) + ",6.6,5\r\n0,\"\",0\r\n0,0," +
                        std::to_string(s.firstPoint) + "," + std::to_string(s.lastPoint) + "\r\n\"c\"\r\n";
