@@ -35,15 +35,11 @@ std::variant<CurrentTest, ReadError> ParsePumpTest(const std::string& text, cons
     const bool aqt001 = tag == "AQT001";
     const bool tagged = aqt002 || aqt001;
 
-    if (tagged) {
-        in.skip(2, "the title and name");
-        t.TopDepth = in.single("TopDepth");
-        t.BottomDepth = in.single("BottomDepth");
-    } else {
-        // The first field was the test name.
-        t.TopDepth = in.single("TopDepth");
-        t.BottomDepth = in.single("BottomDepth");
-    }
+    // In an untagged file the first field was the test name; tagged files
+    // follow their tag with the title and the name.
+    if (tagged) in.skip(2, "the title and name");
+    t.TopDepth = in.single("TopDepth");
+    t.BottomDepth = in.single("BottomDepth");
     t.StaticLevel = in.single("StaticLevel");
     t.PumpLevel = in.single("PumpLevel");
     t.PumpRows = in.single("PumpRows");
