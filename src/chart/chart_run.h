@@ -7,9 +7,9 @@
 #include "chart/chart_layout.h"
 #include "chart/surface.h"
 #include "chart/test_list.h"
-#include "testdata/level_store.h"
-#include "testdata/logging_data.h"
-#include "testdata/profile_grid.h"
+#include "fielddata/level_store.h"
+#include "fielddata/logging_data.h"
+#include "fielddata/profile_grid.h"
 
 #include <optional>
 #include <string>

@@ -7,10 +7,10 @@
 #include "common/number_format.h"
 #include "document/survey.h"
 #include "settings/settings.h"
-#include "testdata/jft_analysis.h"
-#include "testdata/jft_file.h"
-#include "testdata/level_store.h"
-#include "testdata/test_file_set.h"
+#include "fielddata/jft_analysis.h"
+#include "fielddata/jft_file.h"
+#include "fielddata/level_store.h"
+#include "fielddata/test_file_set.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "chart/logging_axis.h"
 #include "chart/palette.h"
 #include "document/survey.h"
-#include "testdata/logging_data.h"
-#include "testdata/logging_values.h"
+#include "fielddata/logging_data.h"
+#include "fielddata/logging_values.h"
 
 namespace qz {
 

@@ -8,8 +8,8 @@
 #include "document/file_reference.h"
 #include "document/survey.h"
 #include "settings/settings.h"
-#include "testdata/logging_file.h"
-#include "testdata/logging_values.h"
+#include "fielddata/logging_file.h"
+#include "fielddata/logging_values.h"
 
 #include <cmath>
 #include <filesystem>

@@ -6,11 +6,11 @@
 #include "common/number_format.h"
 #include "document/survey.h"
 #include "settings/settings.h"
-#include "testdata/current_test.h"
-#include "testdata/pump_analysis.h"
-#include "testdata/pump_test.h"
-#include "testdata/steady_test.h"
-#include "testdata/test_file_set.h"
+#include "fielddata/current_test.h"
+#include "fielddata/pump_analysis.h"
+#include "fielddata/pump_test.h"
+#include "fielddata/steady_test.h"
+#include "fielddata/test_file_set.h"
 
 #include <optional>
 #include <variant>

@@ -1,7 +1,7 @@
 // quzerin chart: the analysis chart of a survey as printing draws it, written
 // to an image, a PDF, an SVG or the recorded drawing operations.
-#include "app/chart_output.h"
-#include "app/painter_surface.h"
+#include "app/preview/chart_output.h"
+#include "app/preview/painter_surface.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
 #include "cli/command.h"

@@ -9,8 +9,8 @@
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "settings/settings.h"
-#include "testdata/logging_file.h"
-#include "testdata/logging_values.h"
+#include "fielddata/logging_file.h"
+#include "fielddata/logging_values.h"
 
 #include <cstdio>
 #include <iostream>

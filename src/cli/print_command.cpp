@@ -1,7 +1,7 @@
 // quzerin print: prints the analysis chart of a survey as the preview's print
 // button does, so that charts can be printed in batches.
-#include "app/current_printer.h"
-#include "app/frm_view.h"
+#include "app/preview/current_printer.h"
+#include "app/preview/preview_window.h"
 #include "cli/command.h"
 #include "cli/options.h"
 #include "common/text_file.h"

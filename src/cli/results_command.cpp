@@ -9,7 +9,7 @@
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "settings/settings.h"
-#include "testdata/test_results.h"
+#include "fielddata/test_results.h"
 
 #include <algorithm>
 #include <filesystem>

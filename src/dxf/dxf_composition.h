@@ -3,7 +3,7 @@
 // labels, then the permeability-test diagram, the drilling water-level change
 // diagram and the logging diagram as their switches say.
 #include "dxf/dxf_run.h"
-#include "testdata/logging_data.h"
+#include "fielddata/logging_data.h"
 
 namespace qz {
 

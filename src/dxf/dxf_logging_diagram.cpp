@@ -4,7 +4,7 @@
 // marks and label.
 #include "common/number_format.h"
 #include "dxf/dxf_composition.h"
-#include "testdata/logging_values.h"
+#include "fielddata/logging_values.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "common/number_format.h"
 #include "document/file_reference.h"
-#include "testdata/logging_file.h"
+#include "fielddata/logging_file.h"
 
 #include <filesystem>
 #include <variant>

@@ -7,7 +7,7 @@
 // then find nothing left to change). The command line calls both the same way.
 #include "document/survey.h"
 #include "dxf/dxf_settings.h"
-#include "testdata/logging_data.h"
+#include "fielddata/logging_data.h"
 
 #include <optional>
 

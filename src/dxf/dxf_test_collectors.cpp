@@ -1,13 +1,13 @@
 #include "dxf/dxf_test_collectors.h"
 
 #include "common/number_format.h"
-#include "testdata/jft_analysis.h"
-#include "testdata/jft_file.h"
-#include "testdata/level_store.h"
-#include "testdata/pump_analysis.h"
-#include "testdata/pump_test.h"
-#include "testdata/steady_test.h"
-#include "testdata/test_file_set.h"
+#include "fielddata/jft_analysis.h"
+#include "fielddata/jft_file.h"
+#include "fielddata/level_store.h"
+#include "fielddata/pump_analysis.h"
+#include "fielddata/pump_test.h"
+#include "fielddata/steady_test.h"
+#include "fielddata/test_file_set.h"
 
 #include <algorithm>
 #include <variant>

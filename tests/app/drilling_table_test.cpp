@@ -1,6 +1,6 @@
 // The drilling water-level table: display, entry and change rules, scrolling
 // and the row commands.
-#include "app/drilling_table.h"
+#include "app/main/drilling_table.h"
 #include "main_window_fixture.h"
 
 #include <QCheckBox>

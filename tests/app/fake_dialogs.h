@@ -1,7 +1,7 @@
 #pragma once
 // Answers the main window's file dialogs and message boxes in the user's
 // place and remembers what was asked.
-#include "app/dialog_service.h"
+#include "app/common/dialog_service.h"
 
 #include <deque>
 #include <optional>

@@ -1,6 +1,6 @@
 // The help window's usage text and the version window.
-#include "app/about_window.h"
-#include "app/help_window.h"
+#include "app/help/about_window.h"
+#include "app/help/help_window.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

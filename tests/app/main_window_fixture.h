@@ -1,7 +1,7 @@
 #pragma once
 // A main window on the offscreen platform with its dialogs answered by a
 // FakeDialogs, started on an empty settings folder of its own.
-#include "app/main_window.h"
+#include "app/main/main_window.h"
 #include "fake_dialogs.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
 // The main window's preview command opens FrmView on the scale of the box.
-#include "app/frm_view.h"
+#include "app/preview/preview_window.h"
 // GCC sees a maybe-uninitialised optional in the fixture's fake dialogs where there is none.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"

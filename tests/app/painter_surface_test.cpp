@@ -1,5 +1,5 @@
-#include "app/chart_output.h"
-#include "app/painter_surface.h"
+#include "app/preview/chart_output.h"
+#include "app/preview/painter_surface.h"
 
 #include <QFile>
 #include <QPainter>

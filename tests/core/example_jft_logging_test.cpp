@@ -1,9 +1,9 @@
 // The bundled example's JFT set and logging file read and analyse as intended.
 #include "document/survey.h"
-#include "testdata/jft_analysis.h"
-#include "testdata/jft_file.h"
-#include "testdata/level_store.h"
-#include "testdata/logging_file.h"
+#include "fielddata/jft_analysis.h"
+#include "fielddata/jft_file.h"
+#include "fielddata/level_store.h"
+#include "fielddata/logging_file.h"
 
 #include <gtest/gtest.h>
 

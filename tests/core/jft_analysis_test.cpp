@@ -1,4 +1,4 @@
-#include "testdata/jft_analysis.h"
+#include "fielddata/jft_analysis.h"
 
 #include <gtest/gtest.h>
 

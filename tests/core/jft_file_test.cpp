@@ -1,6 +1,6 @@
-#include "testdata/jft_file.h"
+#include "fielddata/jft_file.h"
 
-#include "testdata/level_store.h"
+#include "fielddata/level_store.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "chart_test_support.h"
 #include "document/survey_file.h"
 #include "test_file_fixtures.h"
-#include "testdata/jft_analysis.h"
-#include "testdata/jft_file.h"
-#include "testdata/level_store.h"
+#include "fielddata/jft_analysis.h"
+#include "fielddata/jft_file.h"
+#include "fielddata/level_store.h"
 
 #include <gtest/gtest.h>
 

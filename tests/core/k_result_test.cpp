@@ -1,4 +1,4 @@
-#include "testdata/k_result.h"
+#include "fielddata/k_result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "testdata/level_store.h"
-#include "testdata/profile_grid.h"
+#include "fielddata/level_store.h"
+#include "fielddata/profile_grid.h"
 #include "document/survey.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "chart_test_support.h"
 #include "temp_folder.h"
-#include "testdata/logging_values.h"
+#include "fielddata/logging_values.h"
 
 #include <gtest/gtest.h>
 

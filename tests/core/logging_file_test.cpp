@@ -1,4 +1,4 @@
-#include "testdata/logging_file.h"
+#include "fielddata/logging_file.h"
 
 #include "document/survey.h"
 

@@ -1,4 +1,4 @@
-#include "testdata/logging_values.h"
+#include "fielddata/logging_values.h"
 
 #include <gtest/gtest.h>
 

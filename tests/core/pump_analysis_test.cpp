@@ -1,4 +1,4 @@
-#include "testdata/pump_analysis.h"
+#include "fielddata/pump_analysis.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>

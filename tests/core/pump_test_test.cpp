@@ -1,6 +1,6 @@
-#include "testdata/level_store.h"
-#include "testdata/pump_test.h"
-#include "testdata/test_fields.h"
+#include "fielddata/level_store.h"
+#include "fielddata/pump_test.h"
+#include "fielddata/test_fields.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>

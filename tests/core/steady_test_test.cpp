@@ -1,4 +1,4 @@
-#include "testdata/steady_test.h"
+#include "fielddata/steady_test.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>

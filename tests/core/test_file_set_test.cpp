@@ -1,4 +1,4 @@
-#include "testdata/test_file_set.h"
+#include "fielddata/test_file_set.h"
 #include "document/survey.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "testdata/test_results.h"
+#include "fielddata/test_results.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "settings/settings.h"

@@ -1,0 +1,53 @@
+#include "app/common/dialog_service.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace qz {
+
+QString QtNameFilters(const QString& pairs) {
+    // Qt reads the patterns from the parentheses of each description, so the
+    // descriptions alone make its filter list.
+    const QStringList parts = pairs.split('|');
+    QStringList descriptions;
+    for (int i = 0; i + 1 < parts.size(); i += 2) descriptions << parts[i];
+    return descriptions.join(";;");
+}
+
+namespace {
+
+QString FirstFilter(const QString& filters) { return filters.section(";;", 0, 0); }
+
+}  // namespace
+
+std::optional<QString> QtDialogService::OpenFileName(QWidget* parent, const QString& title, const QString& filter,
+                                                     const QString& proposed) {
+    const QString filters = QtNameFilters(filter);
+    QString selected = FirstFilter(filters);
+    QString name = QFileDialog::getOpenFileName(parent, title, proposed, filters, &selected);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> QtDialogService::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                                                     const QString& proposed) {
+    const QString filters = QtNameFilters(filter);
+    QString selected = FirstFilter(filters);
+    // The dialog confirms before an existing file is replaced; the name is
+    // taken as typed, without an added extension.
+    QString name = QFileDialog::getSaveFileName(parent, title, proposed, filters, &selected);
+    if (name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+bool QtDialogService::AskYesNo(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
+}
+
+void QtDialogService::ShowError(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::critical(parent, title, text);
+}
+
+}  // namespace qz

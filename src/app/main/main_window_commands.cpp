@@ -1,0 +1,68 @@
+// The one place where the main window's commands (menu items and the toolbar
+// buttons that stand for them) meet the code that runs them. A command whose
+// window is still to be written stays disabled: take it out of the list below
+// and connect it like the others.
+#include "app/help/about_window.h"
+#include "app/preview/printer_settings_dialog.h"
+#include "app/preview/preview_window.h"
+#include "app/help/help_window.h"
+#include "app/main/main_window.h"
+
+#include <QAction>
+
+namespace qz {
+
+void QZRmain::ConnectCommands() {
+    auto connectCommand = [this](QAction* action, auto run) {
+        connect(action, &QAction::triggered, this, run);
+        action->setEnabled(true);
+    };
+    connectCommand(actions_.newSurvey, &QZRmain::NewSurvey);
+    connectCommand(actions_.open, &QZRmain::Open);
+    connectCommand(actions_.saveAs, &QZRmain::SaveAs);
+    connectCommand(actions_.save, &QZRmain::Save);
+    connectCommand(actions_.exit, [this] { close(); });
+    connectCommand(actions_.insertRow, &QZRmain::InsertRow);
+    connectCommand(actions_.deleteRow, &QZRmain::DeleteRow);
+    connectCommand(actions_.help, &QZRmain::ShowHelp);
+    connectCommand(actions_.about, &QZRmain::ShowAbout);
+    connectCommand(actions_.printerSettings, [this] { RunPrinterSettingsCommand(this, settings_, printer_); });
+    connectCommand(actions_.preview, &QZRmain::ShowPreview);
+
+    // Windows still to come:
+    //   DXF export dialog (FrmMakeDXF)             actions_.dxf
+    //   measurement-record sheet                   actions_.recordSheet
+    //   multi-file composition and N-up printing   actions_.nUp
+    //     (MayDiscard(kGoOnQuestion), ResetDocument(), the window, then the
+    //      legend option of the document's position)
+    //   strata editor                              actions_.strata
+    //   remarks-column editor                      actions_.remarks
+    //   logging display settings dialog            actions_.logging
+    //   graph options dialog (FrmGrOption)         actions_.options
+    for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.nUp, actions_.strata,
+                             actions_.remarks, actions_.logging, actions_.options})
+        waiting->setEnabled(false);
+}
+
+void QZRmain::ShowHelp() {
+    // The help window stays open beside the main window; asking again brings
+    // it to the front.
+    if (!help_) help_ = new FrmHelp(FrmHelp::UsageTextFolders(settingsFolder_), this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void QZRmain::ShowPreview() {
+    TakeScaleFromBox();
+    CommitPendingEdits();
+    FrmView preview(survey_, settings_, printer_, this);
+    preview.exec();
+}
+
+void QZRmain::ShowAbout() {
+    frmAbout about(this);
+    about.exec();
+}
+
+}  // namespace qz

@@ -1,0 +1,287 @@
+// The main window's fields: what each stores as it changes, where Enter and
+// the arrow keys take the focus, how each shows its value on leaving, and
+// which buttons the field in use makes available.
+#include "app/main/drilling_table.h"
+#include "app/main/main_window.h"
+#include "app/main/test_file_name.h"
+#include "app/common/key_moves.h"
+#include "app/main/survey_field_rules.h"
+
+#include "common/number_format.h"
+#include "document/text_line_breaks.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace qz {
+
+namespace {
+
+QString Shown(double value, const char* picture) { return QString::fromStdString(FormatNumber(value, picture)); }
+QString ShownSingle(float value, const char* picture) { return QString::fromStdString(FormatSingle(value, picture)); }
+double ValueOf(const QString& text) { return LeadingNumber(text.toStdString()); }
+
+QString ToBox(const std::string& text) { return QString::fromStdString(FromFileLineBreaks(text)); }
+std::string FromBox(const QString& text) { return text.toStdString(); }
+
+
+}  // namespace
+
+void QZRmain::Bind(QLineEdit* field, std::function<void(const QString&)> store) {
+    connect(field, &QLineEdit::textChanged, this, store);
+    stores_[field] = std::move(store);
+}
+
+void QZRmain::Show(QLineEdit* field, const QString& text) {
+    // The change rule runs even when the text stays the same, so that the
+    // document holds exactly what the field shows.
+    field->setText(text);
+    stores_.at(field)(text);
+}
+
+void QZRmain::ConnectFields() {
+    auto text = [this](QLineEdit* field, std::string Survey::*member) {
+        Bind(field, [this, member](const QString& t) {
+            survey_.*member = t.toStdString();
+            survey_.dirty = true;
+        });
+    };
+    auto upperText = [this](QLineEdit* field, std::string Survey::*member) {
+        Bind(field, [this, member](const QString& t) {
+            survey_.*member = t.toUpper().toStdString();
+            survey_.dirty = true;
+        });
+    };
+    auto single = [this](QLineEdit* field, float Survey::*member) {
+        Bind(field, [this, member](const QString& t) {
+            survey_.*member = static_cast<float>(ValueOf(t));
+            survey_.dirty = true;
+        });
+    };
+    auto integer = [this](QLineEdit* field, int16_t Survey::*member) {
+        Bind(field, [this, member](const QString& t) {
+            survey_.*member = RoundToInt16(ValueOf(t));
+            survey_.dirty = true;
+        });
+    };
+    text(bvno_, &Survey::bvno);
+    single(BVdep_, &Survey::BVdep);
+    single(GLHigt_, &Survey::GLHigt);
+    // The denominator is derived from the scale text when it is needed (start,
+    // save, preview).
+    connect(CmbScl_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        survey_.scaleText = t.toStdString();
+        survey_.dirty = true;
+    });
+    integer(LftMgn_, &Survey::LftMgn);
+    integer(BtmMgn_, &Survey::BtmMgn);
+    text(AqtPath_, &Survey::AqtPath);
+    text(AqtFName_, &Survey::AqtFName);
+    upperText(ExtTxt_, &Survey::ExtTxt);
+    text(JFTpath_, &Survey::JFTpath);
+    text(JFTFname_, &Survey::JFTFname);
+    upperText(ExtJft_, &Survey::ExtJft);
+    single(TimeMin_, &Survey::TimeMin);
+    single(TimeMax_, &Survey::TimeMax);
+    // The recovery-graph width is a setting, not part of the survey.
+    Bind(TxbKaifuWid_, [this](const QString& t) { settings_.KaifukuWid = RoundToInt16(ValueOf(t)); });
+    connect(ZuBan1_, &QPlainTextEdit::textChanged, this, [this] {
+        survey_.ZuBan1 = FromBox(ZuBan1_->toPlainText());
+        survey_.dirty = true;
+    });
+    // The article is taken when the box is left (or a command needs it).
+    connect(TxtKiji_, &QPlainTextEdit::textChanged, this, [this] { survey_.dirty = true; });
+
+    connect(ChkTaisu_, &QCheckBox::toggled, this, [this](bool on) {
+        survey_.ChkTaisu = on ? 1 : 0;
+        survey_.dirty = true;
+        // A logarithmic axis cannot start at 0 or below.
+        if (on && survey_.TimeMin <= 0)
+            Show(TimeMin_, "1.0");
+        else if (!on && !displaying_)
+            Show(TimeMin_, "0.0");
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(OptMorS_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            survey_.OptMorS = static_cast<float>(i);
+            survey_.dirty = true;
+        });
+    for (int i = 0; i < 3; ++i)
+        connect(OptHIchi_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            survey_.OptHIchi = static_cast<int16_t>(i);
+            survey_.dirty = true;
+        });
+    auto viewSwitch = [this](QCheckBox* box, int16_t Survey::*member) {
+        connect(box, &QCheckBox::toggled, this, [this, member](bool on) {
+            survey_.*member = on ? 1 : 0;
+            survey_.dirty = true;
+        });
+    };
+    viewSwitch(Check1_, &Survey::Check1);
+    viewSwitch(Check2_, &Survey::Check2);
+    connect(ChkBikouran_, &QCheckBox::toggled, this, [this](bool on) {
+        survey_.BikouranSW = settings_.BikouranSW = on ? 1 : 0;
+        survey_.dirty = true;
+    });
+    // Showing the head-distribution diagram is a view choice: it leaves the
+    // survey unchanged.
+    connect(ChkSuito_, &QCheckBox::toggled, this,
+            [this](bool on) { survey_.WHeadSW = settings_.WHeadSW = on ? 1 : 0; });
+
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             OptMorS_[0], OptMorS_[1], OptHIchi_[0], OptHIchi_[1], OptHIchi_[2], Check2_, ChkBikouran_, ChkTaisu_})
+        connect(b, &QAbstractButton::clicked, this, &QZRmain::DisableTableAndReferenceButtons);
+
+    connect(CmdFlRef_[0], &QPushButton::clicked, this, [this] { ChooseTestFile(0); });
+    connect(CmdFlRef_[1], &QPushButton::clicked, this, [this] { ChooseTestFile(1); });
+    connect(CmdIns_, &QPushButton::clicked, this, &QZRmain::InsertRow);
+    connect(CmdDel_, &QPushButton::clicked, this, &QZRmain::DeleteRow);
+    connect(table_, &DrillingTable::CellEntered, this, [this] {
+        SetRowButtons(true);
+        SetReferenceButtons(false, false);
+    });
+    DisableTableAndReferenceButtons();
+}
+
+void QZRmain::ShowDocument() {
+    displaying_ = true;
+    Show(bvno_, QString::fromStdString(survey_.bvno));
+    Show(BVdep_, ShownSingle(survey_.BVdep, "0.00"));
+    Show(GLHigt_, QString::fromStdString(FormatSingle(survey_.GLHigt)));
+    const QString scale = QString::fromStdString(survey_.scaleText);
+    if (const int listed = CmbScl_->findText(scale); listed >= 0)
+        CmbScl_->setCurrentIndex(listed);
+    else
+        CmbScl_->setEditText(scale);
+    Show(LftMgn_, Shown(survey_.LftMgn, "0"));
+    Show(BtmMgn_, Shown(survey_.BtmMgn, "0"));
+    Show(AqtPath_, QString::fromStdString(survey_.AqtPath));
+    Show(AqtFName_, QString::fromStdString(survey_.AqtFName));
+    Show(ExtTxt_, QString::fromStdString(survey_.ExtTxt));
+    Show(JFTpath_, QString::fromStdString(survey_.JFTpath));
+    Show(JFTFname_, QString::fromStdString(survey_.JFTFname));
+    Show(ExtJft_, QString::fromStdString(survey_.ExtJft));
+    Show(TimeMin_, ShownSingle(survey_.TimeMin, "0.0"));
+    Show(TimeMax_, ShownSingle(survey_.TimeMax, "0.0"));
+    ChkTaisu_->setChecked(survey_.ChkTaisu != 0);
+    if (survey_.ChkTaisu != 0 && survey_.TimeMin <= 0) Show(TimeMin_, "1.0");
+    OptMorS_[survey_.OptMorS != 0 ? 1 : 0]->setChecked(true);
+    if (survey_.OptHIchi >= 0 && survey_.OptHIchi <= 2) {
+        OptHIchi_[survey_.OptHIchi]->setChecked(true);
+    } else {
+        // A position the window does not know is shown as no choice.
+        for (QRadioButton* option : OptHIchi_) {
+            option->setAutoExclusive(false);
+            option->setChecked(false);
+            option->setAutoExclusive(true);
+        }
+    }
+    Check1_->setChecked(survey_.Check1 != 0);
+    Check2_->setChecked(survey_.Check2 != 0);
+    ChkBikouran_->setChecked(survey_.BikouranSW != 0);
+    ChkSuito_->setChecked(survey_.WHeadSW != 0);
+    Show(TxbKaifuWid_, Shown(settings_.KaifukuWid, "0"));
+    ZuBan1_->setPlainText(ToBox(survey_.ZuBan1));
+    TxtKiji_->setPlainText(ToBox(survey_.TxtKiji));
+    table_->ShowFromTop();
+    displaying_ = false;
+    setWindowTitle(QString::fromStdString(survey_.Caption()));
+}
+
+void QZRmain::ResetDocument() {
+    survey_.Reset(settings_);
+    ShowDocument();
+    Show(GLHigt_, "0.00");   // a new survey shows its elevation in full
+    survey_.dirty = false;
+}
+
+void QZRmain::SetRowButtons(bool enabled) {
+    for (QPushButton* b : {CmdIns_, CmdDel_}) b->setEnabled(enabled);
+    for (QAction* a : {actions_.insertRow, actions_.deleteRow}) a->setEnabled(enabled);
+}
+
+void QZRmain::SetReferenceButtons(bool aqt, bool jft) {
+    CmdFlRef_[0]->setEnabled(aqt);
+    CmdFlRef_[1]->setEnabled(jft);
+}
+
+void QZRmain::DisableTableAndReferenceButtons() {
+    SetRowButtons(false);
+    SetReferenceButtons(false, false);
+}
+
+void QZRmain::EnterField(QWidget* field) {
+    DisableTableAndReferenceButtons();
+    SetReferenceButtons(field == AqtPath_ || field == AqtFName_, field == JFTpath_ || field == JFTFname_);
+}
+
+void QZRmain::LeaveField(QWidget* field) {
+    if (field == TxtKiji_) {
+        survey_.TxtKiji = FromBox(TxtKiji_->toPlainText());
+        return;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (field == ExtTxt_ || field == ExtJft_) {
+        edit->setText(edit->text().toUpper());
+        return;
+    }
+    const std::map<QWidget*, SurveyNumberField> numbers = {
+        {BVdep_, SurveyNumberField::Depth},         {GLHigt_, SurveyNumberField::Depth},
+        {LftMgn_, SurveyNumberField::WholeNumber},  {TxbKaifuWid_, SurveyNumberField::WholeNumber},
+        {BtmMgn_, SurveyNumberField::BottomMargin}, {TimeMin_, SurveyNumberField::TimeMin},
+        {TimeMax_, SurveyNumberField::TimeMax},
+    };
+    if (auto it = numbers.find(field); it != numbers.end()) {
+        const std::string typed = edit->text().toStdString();
+        edit->setText(QString::fromStdString(ShownOnLeaving(it->second, typed, ChkTaisu_->isChecked())));
+    }
+}
+
+bool QZRmain::TitleLineBreak(QWidget* field, QKeyEvent* event) {
+    // Shift+Enter or Ctrl+Enter in the title starts its second line.
+    const auto modifiers = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (field != ZuBan1_ || !IsEnterKey(event->key()) || !modifiers) return false;
+    ZuBan1_->insertPlainText("\n");
+    return true;
+}
+
+void QZRmain::ChooseTestFile(int which) {
+    static const char* const kFilters[2] = {
+        "揚水試験ファイル (*.AQ*)|*.AQ*|定常法ファイル (*.CS*)|*.CS*|すべてのファイル (*.*)|*.*|",
+        "湧水圧試験ファイル (*.JF*)|*.JF*|すべてのファイル (*.*)|*.*|"};
+    QLineEdit* folder = which == 0 ? AqtPath_ : JFTpath_;
+    QLineEdit* baseName = which == 0 ? AqtFName_ : JFTFname_;
+    QLineEdit* extension = which == 0 ? ExtTxt_ : ExtJft_;
+    const auto chosen = dialogs_->OpenFileName(this, "参照", QString::fromUtf8(kFilters[which]), folder->text());
+    if (!chosen) return;
+    const auto parts = SplitTestFileName(*chosen);
+    if (!parts) return;
+    folder->setText(parts->folder);
+    baseName->setText(parts->baseName);
+    extension->setText(parts->extension);
+    baseName->setFocus(Qt::OtherFocusReason);
+}
+
+void QZRmain::TakeScaleFromBox() {
+    survey_.scaleText = CmbScl_->currentText().toStdString();
+    survey_.TakeScaleFromText();
+    settings_.Scale = survey_.scaleText;
+    settings_.scaleDenominator = survey_.scaleDenominator;
+}
+
+void QZRmain::CommitPendingEdits() {
+    // A command chosen while the article is being typed must not miss it.
+    survey_.TxtKiji = FromBox(TxtKiji_->toPlainText());
+}
+
+}  // namespace qz

@@ -1,0 +1,18 @@
+// The program with its window: the main window opens, on the survey file
+// named on the command line when there is one.
+#include "app/main/main_window.h"
+#include "app/main/toolbar_icons.h"
+
+#include "settings/settings_folder.h"
+
+#include <QApplication>
+
+int RunMainWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quzerin");
+    QApplication::setWindowIcon(qz::ApplicationIcon());
+    qz::QZRmain window(qz::SettingsFolder(qz::ProgramFolder()));
+    window.show();
+    if (argc == 2) window.OpenSurveyFile(QString::fromLocal8Bit(argv[1]));
+    return app.exec();
+}

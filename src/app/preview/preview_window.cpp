@@ -1,0 +1,213 @@
+#include "app/preview/preview_window.h"
+
+#include "app/preview/chart_output.h"
+#include "app/preview/painter_surface.h"
+#include "chart/draw_chart.h"
+#include "document/survey.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qz {
+namespace {
+
+// Positions are given in twips; the screen has 15 of them to a pixel.
+constexpr int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+// The picture's surface millimetres at the screen's resolution.
+constexpr double kScreenDotsPerInch = 96;
+
+QFont UiFont(double points, bool bold = false) {
+    QFont font("ＭＳ Ｐゴシック");
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The picture fills the window below the button row and has the page's shape.
+QSize PictureSize(const QSizeF& pageMm) {
+    QScreen* screen = QApplication::primaryScreen();
+    int screenHeight = screen ? screen->availableGeometry().height() : 768;
+    int windowHeight = static_cast<int>(0.9 * screenHeight);
+    int height = std::max(100, windowHeight - Px(900));
+    int width = static_cast<int>(std::lround(height * pageMm.width() / pageMm.height()));
+    return {width, height};
+}
+
+}  // namespace
+
+FrmView::Prompts FrmView::StandardPrompts() {
+    Prompts prompts;
+    prompts.bitmapName = [](QWidget* parent, const QString& suggestedName, const QString& filter) {
+        return QFileDialog::getSaveFileName(parent, QString(), suggestedName, filter);
+    };
+    prompts.tell = [](QWidget* parent, const QString& message) {
+        QMessageBox::warning(parent, "プレビュー", message);
+    };
+    return prompts;
+}
+
+FrmView::FrmView(Survey& survey, const Settings& settings, CurrentPrinter& printer, QWidget* parent, Prompts prompts)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint),
+      survey_(survey),
+      settings_(settings),
+      printer_(printer),
+      prompts_(std::move(prompts)),
+      preview_(printer.PageSizeMm().width(), printer.PageSizeMm().height(),
+               PictureSize(printer.PageSizeMm()).width() * 25.4 / kScreenDotsPerInch, survey) {
+    setObjectName("FrmView");
+    setWindowTitle("プレビュー");
+    PainterSurface::InstallFontSubstitutions();
+    BuildControls(PictureSize(printer_.PageSizeMm()));
+    Draw(false);
+}
+
+void FrmView::BuildControls(QSize pictureSize) {
+    // The panel in the face colour behind the zoom and move controls.
+    auto* panel = new QFrame(this);
+    panel->setGeometry(Px(1800), 0, Px(3400), Px(345));
+    panel->setAutoFillBackground(true);
+    panel->setBackgroundRole(QPalette::Button);
+
+    auto button = [this](const char* name, const QString& text, int left, int width, const QFont& font) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setGeometry(Px(left), 0, Px(width), Px(345));
+        b->setFont(font);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto label = [this](const QString& text, int left, int top, const QFont& font) {
+        auto* l = new QLabel(text, this);
+        l->setFont(font);
+        l->adjustSize();
+        l->move(Px(left), Px(top));
+        return l;
+    };
+    auto box = [this](const char* name, int left) {
+        auto* e = new QLineEdit("100", this);
+        e->setObjectName(name);
+        e->setAlignment(Qt::AlignCenter);
+        e->setGeometry(Px(left), Px(15), Px(435), Px(285));
+        e->setFont(UiFont(9.75));
+        e->installEventFilter(this);
+        return e;
+    };
+
+    QPushButton* print = button("Command1_0", "印刷(&P)", 30, 795, UiFont(9.75));
+    QPushButton* close = button("Command1_1", "閉じる(&C)", 825, 915, UiFont(9.75));
+    Resize1 = box("Resize1", 1830);
+    label("％", 2295, 75, UiFont(9.75));
+    const struct { const char* name; const char* text; int left; PreviewMove move; } moves[] = {
+        {"CmdIdou_0", "←", 2490, PreviewMove::kLeft}, {"CmdIdou_1", "↓", 2835, PreviewMove::kDown},
+        {"CmdIdou_4", "◎", 3180, PreviewMove::kHome}, {"CmdIdou_2", "↑", 3525, PreviewMove::kUp},
+        {"CmdIdou_3", "→", 3870, PreviewMove::kRight},
+    };
+    for (const auto& m : moves) {
+        bool home = m.move == PreviewMove::kHome;
+        QPushButton* b = button(m.name, m.text, m.left, 345, UiFont(home ? 9 : 8.25, true));
+        connect(b, &QPushButton::clicked, this, [this, move = m.move] { OnMove(move); });
+    }
+    label("ピッチ", 4230, 90, UiFont(8.25));
+    TxtPitch = box("TxtPitch", 4650);
+    label("mm", 5115, 105, UiFont(8.25));
+    QPushButton* bitmap = button("CmdBMP", "bmp出力(&B)", 5520, 1125, UiFont(9.75));
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(Px(30), Px(360), pictureSize.width(), pictureSize.height());
+    image_ = QImage(pictureSize, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerInch / 0.0254));
+    image_.setDotsPerMeterX(dotsPerMetre);
+    image_.setDotsPerMeterY(dotsPerMetre);
+
+    QScreen* screen = QApplication::primaryScreen();
+    int screenHeight = screen ? screen->availableGeometry().height() : 768;
+    QSizeF page = printer_.PageSizeMm();
+    int width = static_cast<int>((0.9 * screenHeight - Px(500)) * page.width() / page.height());
+    width = std::max({width, Px(6800), Picture1->geometry().right() + Px(30)});
+    setFixedSize(width, Picture1->geometry().bottom() + Px(60));
+    if (screen) move(screen->availableGeometry().center() - rect().center());
+
+    connect(print, &QPushButton::clicked, this, &FrmView::OnPrint);
+    connect(close, &QPushButton::clicked, this, &FrmView::accept);
+    connect(bitmap, &QPushButton::clicked, this, &FrmView::OnBitmap);
+    connect(Resize1, &QLineEdit::returnPressed, this, &FrmView::OnZoom);
+}
+
+void FrmView::Draw(bool redraw) {
+    image_.fill(Qt::white);
+    QPainter painter(&image_);
+    PainterSurface surface(painter, kScreenDotsPerInch);
+    DrawChart(survey_, settings_, surface, preview_.Screen(), carryOver_, redraw);
+    painter.end();
+    Picture1->setPixmap(QPixmap::fromImage(image_));
+}
+
+bool FrmView::OnZoom() {
+    if (!preview_.ApplyZoom(Resize1->text().toStdString())) return false;
+    Draw(true);
+    return true;
+}
+
+bool FrmView::EnterZoom(const QString& zoomText) {
+    Resize1->setText(zoomText);
+    return OnZoom();
+}
+
+void FrmView::OnMove(PreviewMove move) {
+    preview_.Move(move, TxtPitch->text().toStdString());
+    if (move == PreviewMove::kHome) Resize1->setText("100");
+    Draw(true);
+}
+
+std::optional<QString> FrmView::PrintChart() {
+    if (auto refusal = printer_.PrepareJob(QString::fromStdString(survey_.surveyTitle))) return refusal;
+    SurfaceParameters parameters = preview_.Printing(settings_);
+    auto failure = DrawChartOnPrinter(printer_.printer(), [&](Surface& surface) {
+        DrawChart(survey_, settings_, surface, parameters, carryOver_, false);
+    });
+    if (failure) return QString::fromStdString(*failure);
+    return printer_.JobResult();
+}
+
+void FrmView::OnPrint() {
+    if (!printer_.isInstalled()) {
+        prompts_.tell(this, "使用できるプリンタがありません。");
+        return;
+    }
+    if (auto failure = PrintChart()) prompts_.tell(this, "印刷できませんでした。\n" + *failure);
+}
+
+void FrmView::OnBitmap() {
+    QString name = prompts_.bitmapName(this, "Bitmap.bmp", "ビットマップファイル (*.bmp);;すべてのファイル (*.*)");
+    if (name.isEmpty()) return;
+    // A failure to save shows nothing, like a cancelled dialog, and leaves
+    // any file of that name as it was.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "BMP")) return;
+    file.commit();
+}
+
+bool FrmView::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Resize1 || watched == TxtPitch) && event->type() == QEvent::FocusIn) {
+        auto* box = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace qz

@@ -1,0 +1,91 @@
+#include "fielddata/jft_analysis.h"
+
+#include "common/number_format.h"
+#include "fielddata/k_result.h"
+
+#include <cmath>
+
+namespace qz {
+
+namespace {
+
+JftResult Failed(JftResult result) {
+    result.hasK = false;
+    result.k = 0;
+    result.kMantissa.clear();
+    result.kExponent.clear();
+    result.powerSign = "－";
+    result.powerBase.clear();
+    result.fittedCount = kJftFitFailed;
+    return result;
+}
+
+}  // namespace
+
+JftCoefficientTexts JftCoefficientTextsOf(float k) {
+    const double held = k;
+    const double exponent = std::floor(std::log10(held));
+    return {FormatNumber(held / std::pow(10.0, exponent), "0.00"), FormatNumber(exponent, "0")};
+}
+
+JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
+    JftResult result;
+    // The head difference is formed in single precision like the heads
+    // themselves, so a head that equals the gauge depth gives exactly 0.
+    result.headDifference.reserve(test.points.size());
+    for (const JftPoint& p : test.points)
+        result.headDifference.push_back(std::fabs(100.0f * test.gaugeDepth - p.head + test.headOffset));
+
+    if (test.firstPoint == 0) return result;
+
+    const int first = test.firstPoint, last = test.lastPoint;
+    const int n = static_cast<int>(test.points.size());
+    if (first < 1 || last > n || last < first) return Failed(std::move(result));
+
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (int i = first; i <= last; ++i) {
+        const float h = result.headDifference[i - 1];
+        if (!(h > 0)) return Failed(std::move(result));
+        const double x = test.points[i - 1].time;
+        const double y = std::log10(static_cast<double>(h));
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double m = last - first + 1;
+    const double spread = sxx - sx * sx / m;
+    if (!(spread > 0)) return Failed(std::move(result));
+    const double b = (sxy - sx * sy / m) / spread;
+    const double a = sy / m - b * sx / m;
+    result.slope = b;
+    result.intercept = a;
+    result.fittedCount = static_cast<int16_t>(last - first + 1);
+
+    // The decay rate is the fall of the line between the first and the last
+    // fitted time; a test whose last fitted time is not after its first has none.
+    const double xFirst = test.points[first - 1].time, xLast = test.points[last - 1].time;
+    if (!(xLast > xFirst)) return Failed(std::move(result));
+    const double r = std::fabs((a + b * xFirst) - (a + b * xLast)) / (xLast - xFirst);
+
+    const double length = std::fabs(static_cast<double>(test.lowerDepth) - test.upperDepth) * 100;
+    const double shape = test.shapeFlag == 0 ? 4 : 2;
+    const double unit = KUnitFactor(kUnit);
+    const double d = test.pipeDiameter, hole = test.holeDiameter;
+    if (!(length > 0) || !(hole > 0)) return Failed(std::move(result));
+    const double ratio = shape * length / hole;
+    // 0.66125 is 2.3 squared over 8.
+    const float k = static_cast<float>(unit * 0.66125 * d * d * std::log(ratio) * r / std::log(10.0) / length);
+    if (!std::isfinite(k) || !(k > 0)) return Failed(std::move(result));
+
+    JftCoefficientTexts texts = JftCoefficientTextsOf(k);
+    result.hasK = true;
+    result.k = k;
+    result.kMantissa = texts.mantissa;
+    result.kExponent = texts.exponent;
+    result.powerSign = "×";
+    result.powerBase = "10";
+    return result;
+}
+
+}  // namespace qz

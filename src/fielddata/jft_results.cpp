@@ -1,0 +1,63 @@
+// The JFT rows of the results listing.
+#include "document/survey.h"
+#include "settings/settings.h"
+#include "fielddata/jft_analysis.h"
+#include "fielddata/jft_file.h"
+#include "fielddata/level_store.h"
+#include "fielddata/test_file_set.h"
+#include "fielddata/test_results.h"
+
+namespace qz {
+
+namespace {
+
+// Why the chart passes over a test it has read; empty when it draws it.
+std::string JftSkipReason(const JftTest& test, float BVdep) {
+    if (test.upperDepth == 0 && test.lowerDepth == 0) return "the test interval is 0 to 0";
+    if (test.upperDepth > BVdep) return "the test interval starts below the drilled depth";
+    return {};
+}
+
+}  // namespace
+
+std::vector<TestResultRow> JftSetResults(const Survey& survey, const Settings& settings) {
+    std::vector<TestResultRow> rows;
+    const TestFileSet set = JftSetOf(survey);
+    if (!set.named()) return rows;
+
+    LevelStore levels;   // the listing draws no head profile
+    for (int number = 0; number < kTestFileNumbers; ++number) {
+        auto path = FindTestFile(set.FilePath(number, survey.surveyPath));
+        if (!path) continue;
+        TestResultRow row;
+        row.set = "jft";
+        row.number = number;
+        row.path = path->string();
+        auto read = ReadJftTest(*path, levels);
+        if (auto* error = std::get_if<ReadError>(&read)) {
+            row.status = kStatusUnreadable;
+            row.reason = error->reason;
+            rows.push_back(std::move(row));
+            continue;
+        }
+        const JftTest& test = std::get<JftTest>(read);
+        row.top = test.upperDepth;
+        row.bottom = test.lowerDepth;
+        row.kind = test.methodFlag;
+        row.reason = JftSkipReason(test, survey.BVdep);
+        if (!row.reason.empty()) {
+            row.status = kStatusSkipped;
+        } else {
+            const JftResult result = AnalyseJftTest(test, settings.kUnit);
+            row.status = kStatusOk;
+            row.window = result.fittedCount;
+            row.kMantissa = result.kMantissa;
+            row.kExponent = result.kExponent;
+            if (result.hasK) row.k = result.k;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace qz

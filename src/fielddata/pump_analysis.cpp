@@ -1,0 +1,120 @@
+#include "fielddata/pump_analysis.h"
+
+#include "common/number_format.h"
+#include "settings/settings.h"
+#include "fielddata/k_result.h"
+
+#include <cmath>
+#include <vector>
+
+namespace qz {
+
+namespace {
+
+// The recovery formula is the default: any method other than 1 uses it.
+bool SimpleJacob(const CurrentTest& test) { return test.Method == 1; }
+
+// Volumes are summed over these pumping rows, whatever the table holds.
+constexpr int kFirstVolumeRow = 1;
+constexpr int kLastVolumeRow = 8;
+
+// 4π as the coefficient formula has always written it.
+constexpr double kFourPi = 12.56636;
+
+struct Point {
+    double x;   // log10 of the abscissa
+    double y;   // drawdown, cm
+};
+
+void SetNoCoefficient(CurrentTest& test) {
+    test.KMantissa.clear();
+    test.KExponent.clear();
+    test.KValue = 0;
+}
+
+// FitWindow as a whole number of points: a fraction is rounded, and a window
+// of 0 or 1 point (the value of files that leave it out) becomes 4.
+float NormalisedWindow(float window) {
+    float w = std::isfinite(window) ? static_cast<float>(std::round(window)) : 0;
+    return w <= 1 ? 4 : w;
+}
+
+}  // namespace
+
+RecoveryPoints PrepareRecovery(const CurrentTest& test) {
+    RecoveryPoints p;
+    for (int i = kFirstVolumeRow; i <= kLastVolumeRow; ++i) p.volume += test.PumpVolume[i];
+    const int lastPumpRow = test.pumpRowCount() - 1;
+    p.duration = lastPumpRow >= 0 ? test.PumpTime[lastPumpRow] : 0.0;
+    for (int i = 1; i <= test.recoveryRowCount(); ++i) {
+        const double t = test.RecTime[i];
+        p.abscissa[i] = static_cast<float>(SimpleJacob(test) ? t * 10 : (p.duration + t) / t);
+        p.drawdown[i] = std::fabs(test.RecLevel[i] - test.StaticLevel);
+    }
+    return p;
+}
+
+void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings& settings) {
+    SetNoCoefficient(test);
+    test.FitWindow = NormalisedWindow(test.FitWindow);
+    if (test.FitWindow == kNoFitWindow) return;
+
+    // The kept points; a point whose abscissa has no logarithm (a recovery
+    // time of 0 or less) is left out like a point marked in the file.
+    std::vector<Point> kept;
+    for (int i = 1; i <= test.recoveryRowCount(); ++i) {
+        if (test.RecSkip[i] != 0) continue;
+        const double a = points.abscissa[i];
+        if (!(a > 0) || !std::isfinite(a)) continue;
+        kept.push_back({std::log10(a), 100.0 * points.drawdown[i]});
+    }
+    const int n = static_cast<int>(kept.size());
+    if (test.FitWindow > n) return;
+    const int w = static_cast<int>(test.FitWindow);
+
+    float b = 0;   // the steepest slope, cm per decade; the first of equal ones wins
+    for (int j = 0; j + w <= n; ++j) {
+        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (int i = j; i < j + w; ++i) {
+            sx += kept[i].x;
+            sy += kept[i].y;
+            sxx += kept[i].x * kept[i].x;
+            sxy += kept[i].x * kept[i].y;
+        }
+        const double Sxx = sxx - sx * sx / w;
+        const double Sxy = sxy - sx * sy / w;
+        if (Sxx == 0) continue;   // all abscissae equal: the window has no slope
+        const double slope = Sxy / Sxx;
+        if (std::fabs(slope) > std::fabs(b)) b = static_cast<float>(slope);
+    }
+    if (b == 0) return;
+
+    const double Q = points.volume * 1000 / (points.duration * 60);   // cm³/s
+    const double L = (static_cast<double>(test.BottomDepth) - test.TopDepth) * 100;   // cm
+    const double k = KUnitFactor(settings.kUnit) * 2.3 * Q / (kFourPi * L * std::fabs(b));
+    const KResult result = KResultOf(k);
+    test.KMantissa = result.mantissa;
+    test.KExponent = result.exponent;
+    test.KValue = result.value;
+}
+
+void SetDischargeText(CurrentTest& test, const RecoveryPoints& points, const Settings& settings) {
+    double D = points.volume / points.duration;
+    if (settings.QUnit == 1) D /= std::fabs(static_cast<double>(test.BottomDepth) - test.TopDepth);
+    const std::string& symbol = test.TestKind == 1 ? settings.Kigou2 : settings.Kigou1;
+    if (std::isfinite(D)) {
+        test.Discharge = static_cast<float>(D);
+        test.QText = symbol + "= " + FormatNumber(D, "0.00");
+    } else {
+        test.Discharge.reset();
+        test.QText = symbol + "= －";
+    }
+}
+
+void AnalysePumpTest(CurrentTest& test, const Settings& settings) {
+    const RecoveryPoints points = PrepareRecovery(test);
+    FitRecovery(test, points, settings);
+    SetDischargeText(test, points, settings);
+}
+
+}  // namespace qz

@@ -1,0 +1,152 @@
+#include "fielddata/steady_test.h"
+
+#include "common/number_format.h"
+#include "settings/settings.h"
+#include "fielddata/k_result.h"
+#include "fielddata/test_fields.h"
+
+#include <cmath>
+#include <optional>
+
+namespace qz {
+
+namespace {
+
+// π as the steady-state formula has always written it.
+constexpr double kPi = 3.14159;
+
+struct StepRow {
+    float time = 0, rate = 0, level = 0;
+};
+
+struct SteadyFile {
+    bool cst002 = false;
+    float top = 0, bottom = 0, radius = 0, naturalLevel = 0;
+    int16_t kind = 0, shapeCode = 0, rateUnitCode = 0, rateTimeCode = 0;
+    StepRow last;
+};
+
+std::optional<double> ShapeFactor(int16_t code) {
+    if (code == 0) return 4.0;
+    if (code == 1) return 2.0;
+    return std::nullopt;
+}
+
+// 1.15 Q log10(m L / r) / (π L s), in the units the values are given in.
+double SteadyFormula(double Q, double m, double L, double r, double s) {
+    return 1.15 * Q * std::log10(m * L / r) / (kPi * L * s);
+}
+
+// The rate of a CST002 file in m³/s; none for an unknown unit or time code.
+std::optional<double> CubicMetresPerSecond(const SteadyFile& f) {
+    double c;
+    switch (f.rateUnitCode) {
+        case 0: c = 0.000001; break;
+        case 1: c = 0.001; break;
+        case 2: c = 1; break;
+        default: return std::nullopt;
+    }
+    double t;
+    switch (f.rateTimeCode) {
+        case 0: t = 1; break;
+        case 1: t = 60; break;
+        default: return std::nullopt;
+    }
+    return f.last.rate * c / t;
+}
+
+}  // namespace
+
+std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, const std::string& file,
+                                                     const Settings& settings) {
+    TestFieldReader in(text);
+    SteadyFile f;
+    const std::string tag = in.text("the version tag");
+    if (in.failed()) return ReadError{file, in.failure()};
+    if (tag != "CST001" && tag != "CST002")
+        return ReadError{file, "not a steady-state test file (version \"" + tag + "\")"};
+    f.cst002 = tag == "CST002";
+
+    in.skip(5, "the five texts of line 2");
+    f.top = in.single("the top depth");
+    f.bottom = in.single("the bottom depth");
+    f.kind = in.int16("the test kind");
+    f.radius = in.single("the radius");
+    if (f.cst002) in.skip(1, "line 3");
+    f.naturalLevel = in.single("the natural level");
+    if (f.cst002) {
+        in.skip(2, "line 4");
+    } else {
+        in.skip(1, "line 4");
+    }
+    f.shapeCode = in.int16("the shape code");
+    f.rateUnitCode = in.int16("the rate-unit code");
+    if (f.cst002) f.rateTimeCode = in.int16("the rate-time code");
+    in.skip(f.cst002 ? 2 : 7, "line 5");
+    if (f.cst002) in.skip(5, "line 6");
+    in.skip(1, "the step-table heading");
+
+    int steps = 0;
+    while (!in.failed() && !in.atEnd()) {
+        if (steps == kMaxSteadySteps) {
+            in.fail("the step table has more than " + std::to_string(kMaxSteadySteps) + " rows");
+            break;
+        }
+        ++steps;
+        const std::string row = "step row " + std::to_string(steps);
+        f.last.time = in.single("the time of " + row);
+        f.last.rate = in.single("the rate of " + row);
+        f.last.level = in.single("the level of " + row);
+    }
+    if (in.failed()) return ReadError{file, in.failure()};
+    if (steps == 0) return ReadError{file, "the step table has no rows"};
+
+    CurrentTest t;
+    t.SteadyKind = f.kind;
+    const double drawdown = std::fabs(static_cast<double>(f.naturalLevel) - f.last.level);   // file's level unit
+    const double length = std::fabs(static_cast<double>(f.bottom) - f.top);                  // m
+    const std::optional<double> m = ShapeFactor(f.shapeCode);
+    std::optional<double> discharge;   // l/min
+    double k = 0;                      // in the unit of k-Unit; 0 when undefined
+    if (f.cst002) {
+        t.TopDepth = -f.top;
+        t.BottomDepth = -f.bottom;
+        t.StaticLevel = -f.naturalLevel;
+        t.PumpLevel = -f.last.level;
+        if (auto Q = CubicMetresPerSecond(f)) {
+            discharge = *Q * 60 * 1000;
+            if (m) k = SteadyFormula(*Q, *m, length, f.radius, drawdown) / (settings.kUnit == 1 ? 1.0 : 0.01);
+        }
+    } else {
+        t.TopDepth = f.top;
+        t.BottomDepth = f.bottom;
+        t.StaticLevel = -f.naturalLevel / 100;
+        t.PumpLevel = -f.last.level / 100;
+        if (m) k = KUnitFactor(settings.kUnit) * SteadyFormula(f.last.rate, *m, length * 100, f.radius, drawdown);
+        if (f.rateUnitCode == 0) discharge = f.last.rate * 0.06;
+        if (f.rateUnitCode == 1) discharge = f.last.rate * 1.0;
+    }
+    if (discharge && settings.QUnit == 1) *discharge /= length;
+    if (discharge && !std::isfinite(*discharge)) discharge.reset();
+
+    const KResult result = KResultOf(k);
+    t.KMantissa = result.mantissa;
+    t.KExponent = result.exponent;
+    t.KValue = result.value;
+    const std::string symbol = f.kind == 0 ? "Q=" : "Q'=";
+    if (discharge) {
+        t.Discharge = static_cast<float>(*discharge);
+        t.QText = symbol + FormatNumber(*discharge, "0.00");
+    } else {
+        t.QText = symbol + "－";
+    }
+    return t;
+}
+
+std::variant<CurrentTest, ReadError> ReadSteadyTest(const std::filesystem::path& path, const Settings& settings) {
+    auto text = ReadTestFileText(path);
+    if (auto* error = std::get_if<ReadError>(&text)) return *error;
+    return ParseSteadyTest(std::get<std::string>(text), path.string(), settings);
+}
+
+}  // namespace qz

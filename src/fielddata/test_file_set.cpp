@@ -1,0 +1,73 @@
+#include "fielddata/test_file_set.h"
+
+#include "common/number_format.h"
+#include "common/text_file.h"
+#include "document/file_reference.h"
+#include "document/survey.h"
+
+#include <algorithm>
+
+namespace qz {
+
+TestSetKind TestSetKindOf(const std::string& extension) {
+    if (extension.rfind("AQ", 0) == 0) return TestSetKind::Pumping;
+    if (extension.rfind("CS", 0) == 0) return TestSetKind::Steady;
+    return TestSetKind::None;
+}
+
+std::string NormaliseTestFolder(const std::string& folder) {
+    if (folder.empty() || folder.back() == '\\' || folder.back() == '/') return folder;
+    return folder + "\\";
+}
+
+void NormaliseTestFolders(Survey& survey) {
+    survey.AqtPath = NormaliseTestFolder(survey.AqtPath);
+    survey.JFTpath = NormaliseTestFolder(survey.JFTpath);
+}
+
+TestFileSet PumpingSetOf(const Survey& survey) {
+    return {NormaliseTestFolder(survey.AqtPath), survey.AqtFName, survey.ExtTxt};
+}
+
+TestFileSet JftSetOf(const Survey& survey) {
+    return {NormaliseTestFolder(survey.JFTpath), survey.JFTFname, survey.ExtJft};
+}
+
+std::string TestFileSet::FileName(int number) const {
+    return NormaliseTestFolder(folder) + baseName + FormatNumber(number, "00") + "." + extension;
+}
+
+std::filesystem::path TestFileSet::FilePath(int number, const std::string& surveyPath) const {
+    return ResolveReference(FileName(number), surveyPath);
+}
+
+namespace {
+
+std::string FoldCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return s;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FindTestFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) return path;
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string wanted = FoldCase(path.filename().string());
+    std::optional<std::filesystem::path> found;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (FoldCase(it->path().filename().string()) != wanted) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        if (found) return std::nullopt;   // two files differ only in case: take neither
+        found = path.parent_path() / it->path().filename();
+    }
+    return found;
+}
+
+}  // namespace qz

@@ -1,0 +1,73 @@
+#include "fielddata/test_results.h"
+
+#include "document/survey.h"
+#include "settings/settings.h"
+#include "fielddata/level_store.h"
+#include "fielddata/pump_analysis.h"
+#include "fielddata/pump_test.h"
+#include "fielddata/steady_test.h"
+#include "fielddata/test_file_set.h"
+
+namespace qz {
+
+namespace {
+
+TestResultRow RowOf(const CurrentTest& test, TestSetKind kind, float BVdep) {
+    const bool pumping = kind == TestSetKind::Pumping;
+    TestResultRow row;
+    row.top = test.TopDepth;
+    row.bottom = test.BottomDepth;
+    // A steady-state test keeps TestKind 0; its kind shows in the discharge text.
+    row.kind = pumping ? test.TestKind : (test.SteadyKind == 0 ? 0 : 1);
+    if (pumping) {
+        row.method = test.Method;
+        row.window = test.FitWindow;
+    }
+    row.reason = ChartSkipReason(test, pumping, BVdep);
+    if (!row.reason.empty()) {
+        // The chart analyses nothing it passes over.
+        row.status = kStatusSkipped;
+        return row;
+    }
+    row.status = kStatusOk;
+    row.qText = test.QText;
+    row.kMantissa = test.KMantissa;
+    row.kExponent = test.KExponent;
+    if (test.hasCoefficient()) row.k = test.KValue;
+    return row;
+}
+
+}  // namespace
+
+std::vector<TestResultRow> PumpingSetResults(const Survey& survey, const Settings& settings) {
+    std::vector<TestResultRow> rows;
+    const TestFileSet set = PumpingSetOf(survey);
+    const TestSetKind kind = TestSetKindOf(set.extension);
+    if (!set.named() || kind == TestSetKind::None) return rows;
+
+    LevelStore levels;   // the listing draws no head profile
+    for (int number = 0; number < kTestFileNumbers; ++number) {
+        auto path = FindTestFile(set.FilePath(number, survey.surveyPath));
+        if (!path) continue;
+        std::variant<CurrentTest, ReadError> read = kind == TestSetKind::Pumping
+                                                        ? ReadPumpTest(*path, settings, levels)
+                                                        : ReadSteadyTest(*path, settings);
+        TestResultRow row;
+        if (auto* error = std::get_if<ReadError>(&read)) {
+            row.status = kStatusUnreadable;
+            row.reason = error->reason;
+        } else {
+            CurrentTest& test = std::get<CurrentTest>(read);
+            if (kind == TestSetKind::Pumping && ChartSkipReason(test, true, survey.BVdep).empty())
+                AnalysePumpTest(test, settings);
+            row = RowOf(test, kind, survey.BVdep);
+        }
+        row.set = kind == TestSetKind::Pumping ? "pumping" : "steady";
+        row.number = number;
+        row.path = path->string();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace qz
