@@ -26,6 +26,10 @@ public:
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     // A box with a critical icon and OK.
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A box with a warning icon and OK: the work was done, with something to tell.
+    virtual void ShowWarning(QWidget* parent, const QString& title, const QString& text) {
+        ShowError(parent, title, text);
+    }
 };
 
 // The platform's dialogs.
@@ -37,6 +41,7 @@ public:
                                         const QString& proposed) override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowWarning(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace qz

@@ -21,6 +21,7 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.open, &QZRmain::Open);
     connectCommand(actions_.saveAs, &QZRmain::SaveAs);
     connectCommand(actions_.save, &QZRmain::Save);
+    connectCommand(actions_.importXml, &QZRmain::ImportBoringXml);
     connectCommand(actions_.exit, [this] { close(); });
     connectCommand(actions_.insertRow, &QZRmain::InsertRow);
     connectCommand(actions_.deleteRow, &QZRmain::DeleteRow);

@@ -1,9 +1,13 @@
-// New, Open, Save and Save As, the discard question and the exit.
+// New, Open, Save and Save As, the import of boring exchange data, the
+// discard question and the exit.
 #include "app/main/drilling_table.h"
 #include "app/help/help_window.h"
 #include "app/main/main_window.h"
 
+#include "boringxml/boring_survey.h"
+#include "boringxml/boring_xml.h"
 #include "common/text_file.h"
+#include "document/strata_reference.h"
 #include "document/survey_file.h"
 
 #include <QCloseEvent>
@@ -15,6 +19,8 @@ namespace qz {
 namespace {
 
 constexpr const char* kSurveyFilter = "地下水解析ファイル (*.GWA)|*.GWA|すべてのファイル (*.*)|*.*|";
+constexpr const char* kBoringXmlFilter =
+    "ボーリング交換用データ (*.XML *.xml)|*.XML;*.xml|すべてのファイル (*.*)|*.*|";
 constexpr const char* kGoOnQuestion = "変更内容は破棄されますが、続けますか。";
 constexpr const char* kExitQuestion = "終了しますか。";
 
@@ -62,11 +68,45 @@ void QZRmain::ReadSurvey(const QString& path) {
     survey_.dirty = false;
 }
 
+void QZRmain::ImportBoringXml() {
+    if (!MayDiscard(kGoOnQuestion)) return;
+    const auto chosen =
+        dialogs_->OpenFileName(this, "ボーリング交換用データの読込", QString::fromUtf8(kBoringXmlFilter), QString());
+    if (!chosen) return;
+    auto read = ReadBoringXml(NativePath(chosen->toStdString()));
+    if (const auto* error = std::get_if<ReadError>(&read)) {
+        // Read before the reset: a file that cannot be taken leaves the survey as it was.
+        dialogs_->ShowError(this, Caption(),
+                            "ファイル " + *chosen + " を読み込めません。\n\n" + QString::fromStdString(error->reason));
+        return;
+    }
+    const BoringData& data = std::get<BoringData>(read);
+    ResetDocument();
+    ApplyBoringData(data, survey_);
+    ShowDocument();
+    bvno_->setFocus(Qt::OtherFocusReason);
+    // Nothing of it is saved yet: the user reviews it and saves it under a name of his own.
+    survey_.dirty = true;
+    if (!data.warnings.empty()) {
+        QString text = "ファイル " + *chosen + " の一部は読み込まれませんでした。\n";
+        for (const std::string& warning : data.warnings) text += "\n" + QString::fromStdString(warning);
+        dialogs_->ShowWarning(this, Caption(), text);
+    }
+}
+
 bool QZRmain::WriteTo(const QString& path) {
-    if (auto error = WriteSurveyFile(NativePath(path.toStdString()), survey_, settings_)) {
+    const std::filesystem::path target = NativePath(path.toStdString());
+    const std::string strataBefore = survey_.strataFile;
+    const auto strataUnnamed = NameStrataFileBeside(survey_, target);
+    if (auto error = WriteSurveyFile(target, survey_, settings_)) {
+        survey_.strataFile = strataBefore;
         dialogs_->ShowError(this, Caption(),
                             "ファイル " + path + " を保存できません。\n\n" + QString::fromStdString(*error));
         return false;
+    }
+    if (strataUnnamed) {
+        dialogs_->ShowWarning(this, Caption(),
+                              "地層区分は保存されませんでした。\n\n" + QString::fromStdString(*strataUnnamed));
     }
     return true;
 }
