@@ -63,20 +63,24 @@ struct Problem {
     std::string reason;
 };
 
+// Without the blanks around it, the full-width blank included (numbers,
+// dates and codes only: names are kept as written).
 std::string_view Trimmed(std::string_view s) {
     constexpr std::string_view kWideSpace = "\u3000";
-    for (bool again = true; again;) {
-        again = false;
-        while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    while (true) {
+        if (!s.empty() && kBlanks.find(s.front()) != std::string_view::npos) {
             s.remove_prefix(1);
-        }
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) {
+        } else if (!s.empty() && kBlanks.find(s.back()) != std::string_view::npos) {
             s.remove_suffix(1);
+        } else if (s.starts_with(kWideSpace)) {
+            s.remove_prefix(kWideSpace.size());
+        } else if (s.ends_with(kWideSpace)) {
+            s.remove_suffix(kWideSpace.size());
+        } else {
+            return s;
         }
-        if (s.starts_with(kWideSpace)) s.remove_prefix(kWideSpace.size()), again = true;
-        if (s.ends_with(kWideSpace)) s.remove_suffix(kWideSpace.size()), again = true;
     }
-    return s;
 }
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -199,7 +203,7 @@ private:
                                          " m cannot be kept; the stratum " + Quoted(s.name) + " is left out");
                 continue;
             }
-            (data_.strata.size() < kMostImportedStrata ? data_.strata : left).push_back(s);
+            (data_.strata.size() < static_cast<size_t>(kMostImportedStrata) ? data_.strata : left).push_back(s);
         }
         if (!left.empty()) {
             std::string named;
@@ -229,7 +233,7 @@ private:
             readings.push_back(names_.readingStatus ? Reading(entry, where) : OldestReading(entry, where));
         }
         SortReadingsByDate(readings);
-        if (readings.size() > kMostImportedReadings) {
+        if (readings.size() > static_cast<size_t>(kMostImportedReadings)) {
             data_.warnings.push_back(std::to_string(readings.size() - kMostImportedReadings) + " water readings after the first " +
                                      std::to_string(kMostImportedReadings) + " are left out: " +
                                      DateText(readings[kMostImportedReadings].date) + " to " + DateText(readings.back().date));
