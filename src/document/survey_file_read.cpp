@@ -2,6 +2,7 @@
 // upgraded by leaving what it does not store as it was.
 #include "common/number_format.h"
 #include "common/text_record.h"
+#include "common/text_escape.h"
 #include "document/file_reference.h"
 #include "document/strata_file.h"
 #include "document/survey_file.h"
@@ -31,7 +32,7 @@ public:
 
     double number(const char* what) {
         std::string value = field(what);
-        if (!value.empty() && !IsNumberText(value)) fail(std::string(what) + " is not a number: " + value);
+        if (!value.empty() && !IsNumberText(value)) fail(std::string(what) + " is not a number: " + QuotedExcerpt(value));
         return LeadingNumber(value);
     }
 
@@ -130,6 +131,8 @@ int ReadTableRows(FieldReader& f, Survey& s) {
     return count;
 }
 
+constexpr const char* kNotASurveyFile = "not a survey file";
+
 std::string ScaleTextOf(int16_t denominator) { return "1/" + std::to_string(denominator); }
 
 }  // namespace
@@ -142,6 +145,9 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
     };
     auto content = ReadTextFile(path);
     if (auto* error = std::get_if<ReadError>(&content)) return failure(error->file, error->reason);
+
+    // Binary bytes never stand in a survey: a picture or a document renamed .GWA.
+    if (HoldsControlCharacters(std::get<std::string>(content))) return failure(path.string(), kNotASurveyFile);
 
     Survey s = survey;
     SurveyReadInfo found;
@@ -243,7 +249,12 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
         if (first == tag) found.version = first;
 
     int rowsRead = ReadTableRows(f, s);
-    if (!f.problem().empty()) return failure(path.string(), f.problem());
+    if (!f.problem().empty()) {
+        // Without a tag, a file that does not read as the untagged layout is
+        // most likely some other file altogether.
+        if (found.version.empty()) return failure(path.string(), std::string(kNotASurveyFile) + " (" + f.problem() + ")");
+        return failure(path.string(), f.problem());
+    }
     if (rowsRead < 0) return failure(path.string(), "the file holds more than " + std::to_string(kTableRows) + " table rows");
 
     if (found.version.empty()) {

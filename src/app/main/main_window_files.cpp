@@ -3,6 +3,7 @@
 #include "app/main/drilling_table.h"
 #include "app/help/help_window.h"
 #include "app/main/main_window.h"
+#include "app/common/japanese_reason.h"
 
 #include "boringxml/boring_survey.h"
 #include "boringxml/boring_xml.h"
@@ -11,6 +12,7 @@
 #include "document/survey_file.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -25,6 +27,13 @@ constexpr const char* kGoOnQuestion = "変更内容は破棄されますが、�
 constexpr const char* kExitQuestion = "終了しますか。";
 
 QString Caption() { return QString::fromUtf8(kWindowCaption); }
+
+// Where the file dialogs start: the survey's own folder, else the home folder
+// (never the folder the program happened to be started from).
+QString SurveyFolder(const Survey& survey) {
+    if (survey.surveyPath.empty()) return QDir::homePath();
+    return QFileInfo(QString::fromStdString(NativePath(survey.surveyPath).string())).absolutePath();
+}
 
 }  // namespace
 
@@ -43,7 +52,7 @@ void QZRmain::NewSurvey() {
 
 void QZRmain::Open() {
     if (!MayDiscard(kGoOnQuestion)) return;
-    const auto chosen = dialogs_->OpenFileName(this, "開く", QString::fromUtf8(kSurveyFilter), QString());
+    const auto chosen = dialogs_->OpenFileName(this, "開く", QString::fromUtf8(kSurveyFilter), SurveyFolder(survey_));
     if (!chosen) return;
     ReadSurvey(*chosen);
 }
@@ -57,7 +66,7 @@ void QZRmain::ReadSurvey(const QString& path) {
         ResetDocument();
         bvno_->setFocus(Qt::OtherFocusReason);
         dialogs_->ShowError(this, Caption(),
-                            "ファイル " + path + " を開けません。\n\n" + QString::fromStdString(error->reason));
+                            "ファイル " + path + " を開けません。\n\n" + JapaneseReason(error->reason));
         return;
     }
     survey_.surveyPath = survey_.surveyTitle = path.toStdString();
@@ -101,7 +110,7 @@ bool QZRmain::WriteTo(const QString& path) {
     if (auto error = WriteSurveyFile(target, survey_, settings_)) {
         survey_.strataFile = strataBefore;
         dialogs_->ShowError(this, Caption(),
-                            "ファイル " + path + " を保存できません。\n\n" + QString::fromStdString(*error));
+                            "ファイル " + path + " を保存できません。\n\n" + JapaneseReason(*error));
         return false;
     }
     if (strataUnnamed) {
@@ -124,8 +133,11 @@ void QZRmain::Save() {
 void QZRmain::SaveAs() {
     TakeScaleFromBox();
     CommitPendingEdits();
-    const auto chosen = dialogs_->SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSurveyFilter),
-                                               QString::fromStdString(survey_.surveyPath));
+    const QString proposed = survey_.surveyPath.empty()
+                                 ? SurveyFolder(survey_)
+                                 : QString::fromStdString(NativePath(survey_.surveyPath).string());
+    const auto chosen =
+        dialogs_->SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSurveyFilter), proposed);
     if (!chosen || !WriteTo(*chosen)) return;
     survey_.surveyPath = survey_.surveyTitle = chosen->toStdString();
     setWindowTitle(QString::fromStdString(survey_.Caption()));

@@ -43,6 +43,22 @@ FrmPDialog::FrmPDialog(PrinterSettings& remembered, CurrentPrinter& printer, QWi
     if (!installed.contains(shown)) shown = printer_.name();
     CmbPrName->setCurrentIndex(installed.indexOf(shown));
 
+    if (installed.isEmpty()) {
+        LblSyurui->setText("種類:    プリンタがインストールされていません。");
+        LblBasyo->setText("場所:");
+        if (remembered_.ApliPrinter.empty()) {
+            // Nothing installed and nothing remembered: the fields stay empty
+            // rather than showing paper values no printer has, and OK has
+            // nothing to store.
+            TxbBusu->clear();
+            for (QWidget* control : std::initializer_list<QWidget*>{
+                     CmbPrName, CmbPSize, CmbKyushi, TxbBusu, VScroll1, OptPOri[0], OptPOri[1],
+                     findChild<QWidget*>("CmdOK")})
+                control->setEnabled(false);
+            return;
+        }
+    }
+
     if (remembered_.ApliPrinter.empty() && printer_.isInstalled()) {
         // Nothing remembered yet: start from the printer itself, so that OK
         // never stores empty fields.
