@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
@@ -242,6 +243,20 @@ TEST_F(LoggingSettingsDialogTest, ReferenceButtonReadsTheChosenFile) {
     ASSERT_FALSE(dialogs->asked.empty());
     EXPECT_EQ(dialogs->asked.back().filter, "地下水検層ファイル (*.SDT)|*.SDT|すべてのファイル (*.*)|*.*|");
     EXPECT_EQ(window->survey().loggingFile, kExampleLogging.toStdString());
+}
+
+TEST_F(LoggingSettingsDialogTest, OldFormatFileNamesTheBoringWithoutMakingTheSurveyDirty) {
+    const QString old = folder.filePath("OLD.SDT");
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"OLD\",\"B-7\",20,5,2,15,2\r\n\"15\",1,2,3,4,5\r\n\"30\",6,7,8,9,10\r\n");
+    file.close();
+    window->survey().loggingFile = old.toStdString();
+    WithDialog([&](FrmSettei&) { EXPECT_EQ(In<QLineEdit>("TxtJikan_1")->text(), "30"); });
+    EXPECT_EQ(Text("bvno"), "B-7");
+    EXPECT_EQ(Text("BVdep"), "20.00");
+    EXPECT_FLOAT_EQ(window->survey().logging.depthRange[2], 20);
+    EXPECT_FALSE(window->survey().dirty);
 }
 
 }  // namespace
