@@ -250,8 +250,13 @@ TEST(LoggingDiagram, SettingsWindowSampleDrawsTheLegendsPenAndMark) {
         DrawLoggingCurveSample(sample, row, 58.5, 27);   // 585 × 270 in tenths
         const std::vector<RecordedOp>& ops = sample.Ops();
         ASSERT_EQ(ops.size(), c.markDrawn ? 2u : 1u);
-        EXPECT_EQ(JsonLine(ops[0]), JsonLine(RecordedOp{RecordedOp::kLine, 0.5, -13.5, 58, -13.5, 0, "", "", 0,
-                                                        legend[0].color, legend[0].width, legend[0].style}));
+        RecordedOp expected;
+        expected.kind = RecordedOp::kLine;
+        expected.x1 = 0.5, expected.y1 = -13.5, expected.x2 = 58, expected.y2 = -13.5;
+        expected.color = legend[0].color;
+        expected.width = legend[0].width;
+        expected.style = legend[0].style;
+        EXPECT_EQ(JsonLine(ops[0]), JsonLine(expected));
         if (!c.markDrawn) continue;
         EXPECT_EQ(ops[1].text, c.mark);
         EXPECT_EQ(ops[1].font, "ＭＳ ゴシック");
