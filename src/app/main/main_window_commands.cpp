@@ -6,6 +6,7 @@
 #include "app/preview/printer_settings_dialog.h"
 #include "app/preview/preview_window.h"
 #include "app/help/help_window.h"
+#include "app/sheet/record_sheet_command.h"
 #include "app/main/main_window.h"
 
 #include <QAction>
@@ -28,10 +29,13 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.about, &QZRmain::ShowAbout);
     connectCommand(actions_.printerSettings, [this] { RunPrinterSettingsCommand(this, settings_, printer_); });
     connectCommand(actions_.preview, &QZRmain::ShowPreview);
+    connectCommand(actions_.recordSheet, [this] {
+        CommitPendingEdits();
+        RunRecordSheetCommand(this, survey_, settings_, printer_, *dialogs_);
+    });
 
     // Windows still to come:
     //   DXF export dialog (FrmMakeDXF)             actions_.dxf
-    //   measurement-record sheet                   actions_.recordSheet
     //   multi-file composition and N-up printing   actions_.nUp
     //     (MayDiscard(kGoOnQuestion), ResetDocument(), the window, then the
     //      legend option of the document's position)
@@ -39,7 +43,7 @@ void QZRmain::ConnectCommands() {
     //   remarks-column editor                      actions_.remarks
     //   logging display settings dialog            actions_.logging
     //   graph options dialog (FrmGrOption)         actions_.options
-    for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.nUp, actions_.strata,
+    for (QAction* waiting : {actions_.dxf, actions_.nUp, actions_.strata,
                              actions_.remarks, actions_.logging, actions_.options})
         waiting->setEnabled(false);
 }
