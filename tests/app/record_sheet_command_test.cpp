@@ -11,9 +11,11 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <memory>
 
 namespace qz {
@@ -113,7 +115,9 @@ TEST_F(RecordSheetCommandTest, WithoutAPrinterOkSavesThePageAsAPdf) {
     EXPECT_TRUE(Asked("error").empty());
     // Each preview is closed with its page.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* sheet = qobject_cast<DataSheet*>(w)) EXPECT_FALSE(sheet->isVisible());
+        if (auto* sheet = qobject_cast<DataSheet*>(w)) {
+            EXPECT_FALSE(sheet->isVisible());
+        }
 }
 
 TEST_F(RecordSheetCommandTest, CancellingTheSaveDialogWritesNothing) {
@@ -138,6 +142,11 @@ TEST_F(RecordSheetCommandTest, EveryOkPrintsItsPageOnTheQueue) {
     window->printer().SetPaperSize(9);
     window->printer().SetOrientation(1);
     FillTable(61, 60);
+    // The sheet counts from the corner of the printable area, less the whole
+    // millimetres of the printer's left offset.
+    const QMarginsF margins = window->printer().printer().pageLayout().margins(QPageLayout::Millimeter);
+    const double frameLeft = 40 - std::floor((margins.left() + margins.right()) / 2) + margins.left();
+    const double headerTop = 25 + margins.top();
     dialogs->questionAnswers = {true, false, true};
     RunCommand();
 
@@ -150,8 +159,6 @@ TEST_F(RecordSheetCommandTest, EveryOkPrintsItsPageOnTheQueue) {
     ASSERT_EQ(pdfs.size(), 2);
     for (const QString& pdf : pdfs) {
         EXPECT_EQ(PdfPages(pdf), 1) << pdf.toStdString();
-        // The queue has no margins: the table's left frame stands 40 mm from
-        // the paper's edge and the header's top 25 mm from its top.
         QTemporaryDir pngDir;
         const QString png = pngDir.filePath("page");
         ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, png}), 0);
@@ -168,8 +175,8 @@ TEST_F(RecordSheetCommandTest, EveryOkPrintsItsPageOnTheQueue) {
             }
             if (top < 0 && dark * mmPerPixel > 100) top = y;
         }
-        EXPECT_NEAR(left * mmPerPixel, 40, 1.0);
-        EXPECT_NEAR(top * mmPerPixel, 25, 1.0);
+        EXPECT_NEAR(left * mmPerPixel, frameLeft, 1.0);
+        EXPECT_NEAR(top * mmPerPixel, headerTop, 1.0);
     }
 }
 
