@@ -7,6 +7,7 @@
 #include "chart/recording_surface.h"
 #include "cli/command.h"
 #include "cli/command_setup.h"
+#include "cli/drawing_output.h"
 #include "cli/options.h"
 #include "common/number_format.h"
 #include "common/text_file.h"
@@ -32,19 +33,6 @@ constexpr const char* kName = "chart";
 constexpr int16_t kPaperA3 = 8;
 constexpr double kMinDpi = 50, kMaxDpi = 1200;
 constexpr double kMaxZoom = 1000;
-
-enum class Output { kPng, kBmp, kPdf, kSvg, kJsonLines };
-
-std::optional<Output> OutputOf(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".png") return Output::kPng;
-    if (ext == ".bmp") return Output::kBmp;
-    if (ext == ".pdf") return Output::kPdf;
-    if (ext == ".svg") return Output::kSvg;
-    if (ext == ".jsonl") return Output::kJsonLines;
-    return std::nullopt;
-}
 
 // A number option: the whole text must be a number in the range.
 std::optional<double> NumberOption(const std::string& text, double low, double high) {

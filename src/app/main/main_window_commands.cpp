@@ -8,6 +8,7 @@
 #include "app/help/help_window.h"
 #include "app/logging_settings/logging_settings_dialog.h"
 #include "app/options/graph_options_dialog.h"
+#include "app/sheet/record_sheet_command.h"
 #include "app/main/main_window.h"
 
 #include "common/number_format.h"
@@ -46,17 +47,19 @@ void QZRmain::ConnectCommands() {
         Show(BVdep_, QString::fromStdString(FormatSingle(survey_.BVdep, "0.00")));
         survey_.dirty = dirty;
     });
+    connectCommand(actions_.recordSheet, [this] {
+        CommitPendingEdits();
+        RunRecordSheetCommand(this, survey_, settings_, printer_, *dialogs_);
+    });
 
     // Windows still to come:
     //   DXF export dialog (FrmMakeDXF)             actions_.dxf
-    //   measurement-record sheet                   actions_.recordSheet
     //   multi-file composition and N-up printing   actions_.nUp
     //     (MayDiscard(kGoOnQuestion), ResetDocument(), the window, then the
     //      legend option of the document's position)
     //   strata editor                              actions_.strata
     //   remarks-column editor                      actions_.remarks
-    for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.nUp, actions_.strata,
-                             actions_.remarks})
+    for (QAction* waiting : {actions_.dxf, actions_.nUp, actions_.strata, actions_.remarks})
         waiting->setEnabled(false);
 }
 
