@@ -28,18 +28,16 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.about, &QZRmain::ShowAbout);
     connectCommand(actions_.printerSettings, [this] { RunPrinterSettingsCommand(this, settings_, printer_); });
     connectCommand(actions_.preview, &QZRmain::ShowPreview);
+    connectCommand(actions_.nUp, &QZRmain::ShowComposition);
 
     // Windows still to come:
     //   DXF export dialog (FrmMakeDXF)             actions_.dxf
     //   measurement-record sheet                   actions_.recordSheet
-    //   multi-file composition and N-up printing   actions_.nUp
-    //     (MayDiscard(kGoOnQuestion), ResetDocument(), the window, then the
-    //      legend option of the document's position)
     //   strata editor                              actions_.strata
     //   remarks-column editor                      actions_.remarks
     //   logging display settings dialog            actions_.logging
     //   graph options dialog (FrmGrOption)         actions_.options
-    for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.nUp, actions_.strata,
+    for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.strata,
                              actions_.remarks, actions_.logging, actions_.options})
         waiting->setEnabled(false);
 }

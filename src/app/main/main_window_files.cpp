@@ -2,6 +2,7 @@
 #include "app/main/drilling_table.h"
 #include "app/help/help_window.h"
 #include "app/main/main_window.h"
+#include "app/nup/composition_dialog.h"
 
 #include "common/text_file.h"
 #include "document/survey_file.h"
@@ -33,6 +34,15 @@ void QZRmain::NewSurvey() {
     if (!MayDiscard(kGoOnQuestion)) return;
     ResetDocument();
     bvno_->setFocus(Qt::OtherFocusReason);
+}
+
+void QZRmain::ShowComposition() {
+    if (!MayDiscard(kGoOnQuestion)) return;
+    ResetDocument();
+    // Every slot reads its survey into a copy of the new document, so the
+    // window keeps showing, and Save keeps writing, the document it holds.
+    const Survey newSurvey = survey_;
+    RunCompositionCommand(this, {newSurvey, settings_, printer_, *dialogs_}, settingsFolder_, compositionPaths_);
 }
 
 void QZRmain::Open() {
