@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPushButton>
 #include <QTimer>
 
 namespace qz {

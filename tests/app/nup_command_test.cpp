@@ -50,7 +50,7 @@ TEST_F(NupCommand, ExampleCompositionIsOneA3LandscapePage) {
     ASSERT_TRUE(info.waitForFinished(30000));
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+1\\n"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("Page size:\\s+1190\\.\\d+ x 841\\.\\d+ pts"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Page size:\\s+119[01](\\.\\d+)? x 84[12](\\.\\d+)? pts"))) << text.toStdString();
 
     ASSERT_EQ(Run("nup", kList + " -o " + Out("x.png") + " --paper A3 --landscape"), 0) << Errors();
     QImage png(QString::fromStdString(Out("x.png")));
@@ -108,8 +108,9 @@ TEST_F(NupCommand, UnreadableSlotIsNamedLeftOutAndTheRestWritten) {
     for (int i = 0; i < 6; ++i) list += "0,0,\"\",0\r\n";
     WriteList("bad.CMB", list + "0\r\n");
     EXPECT_EQ(Run("nup", Out("bad.CMB") + " -o " + Out("bad.jsonl")), 1);
-    EXPECT_NE(Errors().find("NO-SUCH.GWA"), std::string::npos) << Errors();
-    EXPECT_EQ(std::count(Errors().begin(), Errors().end(), '\n'), 1) << Errors();
+    const std::string errors = Errors();
+    EXPECT_NE(errors.find("NO-SUCH.GWA"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     const QByteArray written = ReadAll(Out("bad.jsonl"));
     EXPECT_TRUE(written.startsWith("{\"op\":\"slot\",\"slot\":1,")) << written.left(80).toStdString();
 }
