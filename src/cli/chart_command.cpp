@@ -9,6 +9,7 @@
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
+#include "cli/page_options.h"
 #include "common/number_format.h"
 #include "common/text_file.h"
 #include "document/survey.h"
@@ -29,29 +30,8 @@ namespace qz::cli {
 namespace {
 
 constexpr const char* kName = "chart";
-// Paper size codes of the remembered printer settings.
-constexpr int16_t kPaperA3 = 8;
 constexpr double kMinDpi = 50, kMaxDpi = 1200;
 constexpr double kMaxZoom = 1000;
-
-// A number option: the whole text must be a number in the range.
-std::optional<double> NumberOption(const std::string& text, double low, double high) {
-    if (text.empty()) return std::nullopt;
-    try {
-        size_t used = 0;
-        double value = std::stod(text, &used);
-        if (used != text.size() || !(value >= low && value <= high)) return std::nullopt;
-        return value;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
-PageSize PaperOf(bool a3, bool landscape) {
-    PageSize page = a3 ? PageSize{297, 420} : PageSize{210, 297};
-    if (landscape) std::swap(page.widthMm, page.heightMm);
-    return page;
-}
 
 int RunChart(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "zoom", "paper", "dpi", "settings-dir"}, {"landscape"});
@@ -75,13 +55,7 @@ int RunChart(const std::vector<std::string>& args) {
         if (!value) return Fail(kName, "--dpi takes a resolution from 50 to 1200", kUsage);
         dpi = *value;
     }
-    std::optional<bool> a3;
-    if (auto text = parsed.value("paper")) {
-        std::string paper = *text;
-        std::transform(paper.begin(), paper.end(), paper.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (paper != "A4" && paper != "A3") return Fail(kName, "--paper takes A4 or A3", kUsage);
-        a3 = paper == "A3";
-    }
+    if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
 
     Settings settings;
     if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
@@ -101,9 +75,8 @@ int RunChart(const std::vector<std::string>& args) {
     // holds the whole chart; the recorded operations, which have no page, the
     // remembered printer's paper and orientation.
     PageSize page;
-    if (a3 || *output == Output::kJsonLines) {
-        const bool landscape = parsed.flag("landscape") || (!a3 && settings.printer.ApliPOrient == 2);
-        page = PaperOf(a3.value_or(settings.printer.ApliPSize == kPaperA3), landscape);
+    if (parsed.value("paper") || *output == Output::kJsonLines) {
+        page = PageOf(parsed, settings);
     } else {
         const PaperChoice choice = ChoosePaper(survey, settings, zoomText, parsed.flag("landscape"),
                                                [&](const SurfaceParameters& parameters) {
@@ -133,12 +106,7 @@ int RunChart(const std::vector<std::string>& args) {
 
     auto drawChart = [&](Surface& surface) { DrawChart(survey, settings, surface, parameters); };
     std::optional<std::string> failure;
-    switch (*output) {
-    case Output::kPng: failure = WriteChartImage(outPath, "PNG", page, dpi, drawChart); break;
-    case Output::kBmp: failure = WriteChartImage(outPath, "BMP", page, dpi, drawChart); break;
-    case Output::kPdf: failure = WriteChartPdf(outPath, page, drawChart); break;
-    case Output::kSvg: failure = WriteChartSvg(outPath, page, drawChart); break;
-    case Output::kJsonLines: {
+    if (*output == Output::kJsonLines) {
         std::string lines;
         MeasureOnly([&](Surface& measuring) {
             RecordingSurface recorder(measuring, parameters.magnification);
@@ -146,8 +114,8 @@ int RunChart(const std::vector<std::string>& args) {
             lines = recorder.JsonLines();
         });
         failure = WriteBytesAtomically(outPath, lines);
-        break;
-    }
+    } else {
+        failure = WriteDrawing(*output, outPath, page, dpi, drawChart);
     }
     if (failure) return Fail(kName, outPath.string() + ": " + *failure);
     return kOk;

@@ -52,14 +52,13 @@ void QZRmain::ConnectCommands() {
         RunRecordSheetCommand(this, survey_, settings_, printer_, *dialogs_);
     });
 
+    connectCommand(actions_.nUp, &QZRmain::ShowComposition);
+
     // Windows still to come:
     //   DXF export dialog (FrmMakeDXF)             actions_.dxf
-    //   multi-file composition and N-up printing   actions_.nUp
-    //     (MayDiscard(kGoOnQuestion), ResetDocument(), the window, then the
-    //      legend option of the document's position)
     //   strata editor                              actions_.strata
     //   remarks-column editor                      actions_.remarks
-    for (QAction* waiting : {actions_.dxf, actions_.nUp, actions_.strata, actions_.remarks})
+    for (QAction* waiting : {actions_.dxf, actions_.strata, actions_.remarks})
         waiting->setEnabled(false);
 }
 
