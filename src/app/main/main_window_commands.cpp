@@ -7,6 +7,8 @@
 #include "app/preview/preview_window.h"
 #include "app/help/help_window.h"
 #include "app/main/main_window.h"
+#include "app/remarks_editor/remarks_editor_dialog.h"
+#include "app/strata_editor/strata_editor_dialog.h"
 
 #include <QAction>
 
@@ -28,6 +30,14 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.about, &QZRmain::ShowAbout);
     connectCommand(actions_.printerSettings, [this] { RunPrinterSettingsCommand(this, settings_, printer_); });
     connectCommand(actions_.preview, &QZRmain::ShowPreview);
+    connectCommand(actions_.strata, [this] {
+        FrmClm editor(survey_, settingsFolder_, *dialogs_, this);
+        editor.exec();
+    });
+    connectCommand(actions_.remarks, [this] {
+        FrmBikou editor(survey_, settings_, this);
+        editor.exec();
+    });
 
     // Windows still to come:
     //   DXF export dialog (FrmMakeDXF)             actions_.dxf
@@ -35,12 +45,9 @@ void QZRmain::ConnectCommands() {
     //   multi-file composition and N-up printing   actions_.nUp
     //     (MayDiscard(kGoOnQuestion), ResetDocument(), the window, then the
     //      legend option of the document's position)
-    //   strata editor                              actions_.strata
-    //   remarks-column editor                      actions_.remarks
     //   logging display settings dialog            actions_.logging
     //   graph options dialog (FrmGrOption)         actions_.options
-    for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.nUp, actions_.strata,
-                             actions_.remarks, actions_.logging, actions_.options})
+    for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.nUp, actions_.logging, actions_.options})
         waiting->setEnabled(false);
 }
 
