@@ -126,6 +126,8 @@ void FrmBikou::BuildControls() {
     upper->addLayout(depths);
     upper->addSpacing(Px(200));
     upper->addLayout(comment);
+    // A wider column widens only the comment box, never the depth lines.
+    upper->addStretch(1);
 
     ChkKiji = Named(new QCheckBox("記事を表示", this), "ChkKiji");
     ChkStuck = Named(new QCheckBox("水頭分布図と重ねる", this), "ChkStuck");
