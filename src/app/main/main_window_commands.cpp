@@ -10,6 +10,8 @@
 #include "app/options/graph_options_dialog.h"
 #include "app/sheet/record_sheet_command.h"
 #include "app/main/main_window.h"
+#include "app/remarks_editor/remarks_editor_dialog.h"
+#include "app/strata_editor/strata_editor_dialog.h"
 
 #include "common/number_format.h"
 
@@ -54,11 +56,18 @@ void QZRmain::ConnectCommands() {
 
     connectCommand(actions_.nUp, &QZRmain::ShowComposition);
 
+    connectCommand(actions_.strata, [this] {
+        FrmClm editor(survey_, settingsFolder_, *dialogs_, this);
+        editor.exec();
+    });
+    connectCommand(actions_.remarks, [this] {
+        FrmBikou editor(survey_, settings_, this);
+        editor.exec();
+    });
+
     // Windows still to come:
     //   DXF export dialog (FrmMakeDXF)             actions_.dxf
-    //   strata editor                              actions_.strata
-    //   remarks-column editor                      actions_.remarks
-    for (QAction* waiting : {actions_.dxf, actions_.strata, actions_.remarks})
+    for (QAction* waiting : {actions_.dxf})
         waiting->setEnabled(false);
 }
 
