@@ -4,6 +4,7 @@
 #include "document/survey_file.h"
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -75,23 +76,28 @@ std::string JftTestText(int n, int points) {
 
 // An SDC003 logging file with `points` depth points every 0.25 m, ten runs.
 std::string LoggingText(int points) {
-    std::string t = "\"SDC003\"" + std::string(kCrlf);
-    t += "\"HEAVY地下水調査\",\"2024/10/15\",0,0" + std::string(kCrlf);
-    t += "\"HEAVY\",0,0.25," + std::to_string(points - 1) + kCrlf;
-    t += "\"調査件名\",\"○○地区地下水調査\"" + std::string(kCrlf);
-    t += "\"測定者\",\"田中\"" + std::string(kCrlf);
-    t += "\"備考\",\"食塩投入量 2kg\"" + std::string(kCrlf);
-    t += "-1,0,10,30,60,120,180,240,300,360" + std::string(kCrlf);
-    t += "\"投入前\",\"0分\",\"10分\",\"30分\",\"60分\",\"120分\",\"180分\",\"240分\",\"300分\",\"360分\"" +
-         std::string(kCrlf);
-    for (int j = 0; j < points; ++j) {
-        t += Fixed(0.25 * j, 2);
-        for (int r = 0; r < 10; ++r) t += "," + Fixed(100 + 40 * std::sin(0.05 * j + r) + 5 * r, 2);
+    std::string t;
+    auto line = [&t](const std::string& text) {
+        t += text;
         t += kCrlf;
+    };
+    line("\"SDC003\"");
+    line("\"HEAVY地下水調査\",\"2024/10/15\",0,0");
+    line("\"HEAVY\",0,0.25," + std::to_string(points - 1));
+    line("\"調査件名\",\"○○地区地下水調査\"");
+    line("\"測定者\",\"田中\"");
+    line("\"備考\",\"食塩投入量 2kg\"");
+    line("-1,0,10,30,60,120,180,240,300,360");
+    line("\"投入前\",\"0分\",\"10分\",\"30分\",\"60分\",\"120分\",\"180分\",\"240分\",\"300分\",\"360分\"");
+    for (int j = 0; j < points; ++j) {
+        std::string row = Fixed(0.25 * j, 2);
+        for (int r = 0; r < 10; ++r) row += "," + Fixed(100 + 40 * std::sin(0.05 * j + r) + 5 * r, 2);
+        line(row);
     }
-    t += "0,0,0,0,0" + std::string(kCrlf) + "0,0,0,0" + kCrlf;
-    for (int r = 0; r < 10; ++r) t += std::to_string(r) + ",0,2,\"なし\",6,1" + kCrlf;
-    t += "0,\"kΩ･cm\",0" + std::string(kCrlf);
+    line("0,0,0,0,0");
+    line("0,0,0,0");
+    for (int r = 0; r < 10; ++r) line(std::to_string(r) + ",0,2,\"なし\",6,1");
+    line("0,\"kΩ･cm\",0");
     return t;
 }
 

@@ -11,6 +11,7 @@
 #include "document/survey_file.h"
 #include "dxf/dxf_export.h"
 #include "dxf/dxf_opening.h"
+#include "fielddata/field_file_cache.h"
 #include "print/chart_preview.h"
 #include "settings/settings.h"
 
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -52,9 +54,23 @@ double MedianMs(int runs, const std::function<void()>& work) {
     return times[times.size() / 2];
 }
 
+// Figures whose names hold this text are taken; all when it is empty
+// (--only, for profiling one figure).
+std::string onlyFigures;
+
+bool Wanted(const char* name) { return onlyFigures.empty() || std::string(name).find(onlyFigures) != std::string::npos; }
+
 void Report(const char* name, double value) {
     std::printf("%s %.2f\n", name, value);
     std::fflush(stdout);
+}
+
+// The median of the runs of a wanted figure, reported; 0 for others.
+double Figure(const char* name, int runs, const std::function<void()>& work) {
+    if (!Wanted(name)) return 0;
+    const double value = MedianMs(runs, work);
+    Report(name, value);
+    return value;
 }
 
 struct Picture {
@@ -123,7 +139,8 @@ void Replay(Picture& picture, const std::vector<RecordedOp>& ops, const SurfaceP
     }
 }
 
-void ClearFieldFileCache() {}
+// Uncached figures start every run from an empty cache of field files.
+void ClearFieldFileCache() { SharedFieldFileCache().Clear(); }
 
 int Run(int runs) {
     const std::filesystem::path folder =
@@ -142,30 +159,32 @@ int Run(int runs) {
 
     Picture picture;
     const SurfaceParameters heavyScreen = ScreenParameters(heavy);
-    const double redraw = MedianMs(runs, [&] {
+    const double redraw = Figure("redraw_heavy_ms", runs, [&] {
         ClearFieldFileCache();
         Redraw(picture, heavy, settings, heavyScreen);
     });
-    Report("redraw_heavy_ms", redraw);
     const std::vector<RecordedOp> ops = RecordRedraw(picture, heavy, settings, heavyScreen);
-    const double replay = MedianMs(runs, [&] { Replay(picture, ops, heavyScreen); });
-    Report("replay_heavy_ms", replay);
-    Report("redraw_ratio", redraw / replay);
-    Report("redraw_cached_heavy_ms", MedianMs(runs, [&] { Redraw(picture, heavy, settings, heavyScreen); }));
+    const double replay = Figure("replay_heavy_ms", runs, [&] { Replay(picture, ops, heavyScreen); });
+    if (redraw > 0 && replay > 0) Report("redraw_ratio", redraw / replay);
+    const double cached =
+        Figure("redraw_cached_heavy_ms", runs, [&] { Redraw(picture, heavy, settings, heavyScreen); });
+    if (cached > 0 && replay > 0) Report("redraw_cached_ratio", cached / replay);
     const SurfaceParameters kb1Screen = ScreenParameters(kb1);
-    Report("redraw_kb1_ms", MedianMs(runs, [&] { Redraw(picture, kb1, settings, kb1Screen); }));
+    Figure("redraw_kb1_ms", runs, [&] { Redraw(picture, kb1, settings, kb1Screen); });
 
     DxfSettings dxf;
     AdjustDxfSettingsForSurvey(dxf, heavy, false);
     ReadDxfLoggingData(heavy);
     ApplyDxfDialogFill(dxf);
     std::string dxfText;
-    Report("dxf_heavy_ms", MedianMs(runs, [&] {
+    Figure("dxf_heavy_ms", runs, [&] {
         ClearFieldFileCache();
         dxfText = DxfFileText(ComposeDxfDrawing(heavy, settings, dxf));
-    }));
+    });
+    Figure("dxf_cached_heavy_ms", runs, [&] { dxfText = DxfFileText(ComposeDxfDrawing(heavy, settings, dxf)); });
     const std::filesystem::path dxfPath = folder / "HEAVY.DXF";
-    Report("dxf_write_bytes_ms", MedianMs(runs, [&] { WriteTextFileAtomically(dxfPath, dxfText); }));
+    if (dxfText.empty()) dxfText = DxfFileText(ComposeDxfDrawing(heavy, settings, dxf));
+    Figure("dxf_write_bytes_ms", runs, [&] { WriteTextFileAtomically(dxfPath, dxfText); });
 
     // A chart run that reads its tests (the folder lookup included) and draws
     // on a surface that only measures.
@@ -173,8 +192,8 @@ int Run(int runs) {
         FixedMetricsSurface surface;
         DrawChart(survey, settings, surface, ScreenParameters(survey));
     };
-    Report("lookup_crowded_ms", MedianMs(runs, [&] { headlessRun(crowded); }));
-    Report("lookup_empty_ms", MedianMs(runs, [&] { headlessRun(empty); }));
+    Figure("lookup_crowded_ms", runs, [&] { headlessRun(crowded); });
+    Figure("lookup_empty_ms", runs, [&] { headlessRun(empty); });
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -188,8 +207,10 @@ int Run(int runs) {
 
 int main(int argc, char** argv) {
     int runs = 11;
-    for (int i = 1; i + 1 < argc; ++i)
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+        if (std::string(argv[i]) == "--only") qz::bench::onlyFigures = argv[i + 1];
+    }
     QGuiApplication app(argc, argv);
     qz::PainterSurface::InstallFontSubstitutions();
     return qz::bench::Run(runs);

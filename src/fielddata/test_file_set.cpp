@@ -53,19 +53,35 @@ std::string FoldCase(std::string s) {
 }  // namespace
 
 std::optional<std::filesystem::path> FindTestFile(const std::filesystem::path& path) {
+    return TestFileFinder().Find(path);
+}
+
+const TestFileFinder::Listing& TestFileFinder::ListingOf(const std::filesystem::path& folder) {
+    auto [at, added] = listings_.try_emplace(folder);
+    if (!added) return at->second;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        at->second[FoldCase(name)].push_back(std::move(name));
+    }
+    return at->second;
+}
+
+std::optional<std::filesystem::path> TestFileFinder::Find(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) return path;
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
-    const std::string wanted = FoldCase(path.filename().string());
+    const Listing& listing = ListingOf(folder);
+    auto names = listing.find(FoldCase(path.filename().string()));
+    if (names == listing.end()) return std::nullopt;
     std::optional<std::filesystem::path> found;
-    std::filesystem::directory_iterator it(folder, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        if (FoldCase(it->path().filename().string()) != wanted) continue;
+    for (const std::string& name : names->second) {
         std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
+        if (!std::filesystem::is_regular_file(folder / name, typeError)) continue;
         if (found) return std::nullopt;   // two files differ only in case: take neither
-        found = path.parent_path() / it->path().filename();
+        found = path.parent_path() / name;
     }
     return found;
 }

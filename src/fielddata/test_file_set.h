@@ -3,8 +3,11 @@
 // extension. The survey names two such sets, the pumping or steady-state set
 // (AqtPath, AqtFName, ExtTxt) and the JFT set (JFTpath, JFTFname, ExtJft).
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace qz {
 
@@ -50,5 +53,20 @@ TestFileSet JftSetOf(const Survey& survey);
 // file in the same folder whose name differs from it only in ASCII letter case.
 // Nothing when the test is absent (or ambiguous).
 std::optional<std::filesystem::path> FindTestFile(const std::filesystem::path& path);
+
+// FindTestFile for many numbers: each folder is listed once, at its first
+// look-up, so that a folder crowded with other files costs one listing and
+// not one per absent number. Keep one finder for one loop over a set: a file
+// added to the folder after its listing is found only by name as written.
+class TestFileFinder {
+public:
+    std::optional<std::filesystem::path> Find(const std::filesystem::path& path);
+
+private:
+    // Names in one folder by their upper-cased form.
+    using Listing = std::unordered_map<std::string, std::vector<std::string>>;
+    const Listing& ListingOf(const std::filesystem::path& folder);
+    std::map<std::filesystem::path, Listing> listings_;
+};
 
 }  // namespace qz

@@ -57,6 +57,18 @@ TEST(TestFileSet, PresentFilesAreFoundAlsoWhenOnlyTheirLetterCaseDiffers) {
     EXPECT_EQ(FindTestFile(dir / "KB1P03.AQT"), std::nullopt);   // a folder
     EXPECT_EQ(FindTestFile(dir / "KB1P04.AQT"), std::nullopt);
     EXPECT_EQ(FindTestFile(dir / "missing" / "KB1P00.AQT"), std::nullopt);
+
+    // One finder over a folder listed once answers every number alike.
+    for (int round = 0; round < 2; ++round) {
+        TestFileFinder finder;
+        for (int n = 0; n < 6; ++n) {
+            const auto wanted = dir / ("KB1P0" + std::to_string(n) + ".AQT");
+            EXPECT_EQ(finder.Find(wanted), FindTestFile(wanted)) << wanted;
+        }
+        EXPECT_EQ(finder.Find(dir / "missing" / "KB1P00.AQT"), std::nullopt);
+        // Unrelated files in the folder change nothing.
+        for (int n = 0; n < 50; ++n) std::ofstream(dir / ("SITE-" + std::to_string(n) + ".TXT")) << "x";
+    }
     std::filesystem::remove_all(dir);
 }
 
