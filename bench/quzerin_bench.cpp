@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -151,6 +152,12 @@ int Run(int runs) {
     Survey heavy = WriteHeavySurvey(folder / "heavy", examples, HeavySizes());
     Survey crowded = WriteHeavySurvey(folder / "crowded", examples, LightSizes(4000));
     Survey empty = WriteHeavySurvey(folder / "empty", examples, LightSizes(0));
+    // A site's folder of test files has stood for a while: the caches keep
+    // only what has not changed within the last seconds.
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        std::filesystem::last_write_time(entry.path(), longAgo);
+    for (const char* part : {"heavy", "crowded", "empty"}) std::filesystem::last_write_time(folder / part, longAgo);
     Survey kb1;
     if (auto error = ReadSurveyFile(examples / "KB-1.GWA", kb1, settings)) {
         std::fprintf(stderr, "%s: %s\n", error->file.c_str(), error->reason.c_str());

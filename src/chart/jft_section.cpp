@@ -97,7 +97,7 @@ std::optional<int16_t> DrawJftTests(ChartRun& run) {
     std::optional<int16_t> methodFlag;
     if (!set.named()) return methodFlag;
 
-    TestFileFinder finder;
+    TestFileFinder finder(&run.carryOver.fieldFiles->Listings());
     for (int number = 0; number < kTestFileNumbers; ++number) {
         const auto path = finder.Find(set.FilePath(number, survey.surveyPath));
         if (!path) continue;

@@ -146,7 +146,7 @@ float DrawTests(ChartRun& run) {
     const TestFileSet set = PumpingSetOf(survey);
 
     float previousBottom = 0;
-    TestFileFinder finder;
+    TestFileFinder finder(&run.carryOver.fieldFiles->Listings());
     for (int number = 0; number < kTestFileNumbers; ++number) {
         const auto path = finder.Find(set.FilePath(number, survey.surveyPath));
         if (!path) continue;

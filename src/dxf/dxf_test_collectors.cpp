@@ -58,7 +58,7 @@ std::vector<DxfTestEntry> CollectDxfPumpTests(const Survey& survey, const Settin
     const TestFileSet set = PumpingSetOf(survey);
     const TestSetKind kind = TestSetKindOf(set.extension);
     if (!set.named() || kind == TestSetKind::None) return entries;
-    TestFileFinder finder;
+    TestFileFinder finder(&SharedFieldFileCache().Listings());
     for (int n = 0; n < kTestFileNumbers; ++n) {
         auto path = finder.Find(set.FilePath(n, survey.surveyPath));
         if (!path) continue;
@@ -72,7 +72,7 @@ std::vector<DxfTestEntry> CollectDxfJftTests(const Survey& survey, const Setting
     std::vector<DxfTestEntry> entries;
     const TestFileSet set = JftSetOf(survey);
     if (!set.named()) return entries;
-    TestFileFinder finder;
+    TestFileFinder finder(&SharedFieldFileCache().Listings());
     for (int n = 0; n < kTestFileNumbers; ++n) {
         auto path = finder.Find(set.FilePath(n, survey.surveyPath));
         if (!path) continue;

@@ -5,23 +5,15 @@
 #include "fielddata/steady_test.h"
 #include "settings/settings.h"
 
-#include <sys/stat.h>
 
 namespace qz {
 
 namespace {
 
 std::optional<FieldFileCache::Stamp> StampOf(const std::filesystem::path& path, std::int64_t settings) {
-    struct stat s {};
-    if (::stat(path.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return std::nullopt;
-    FieldFileCache::Stamp stamp;
-    stamp.size = static_cast<std::uintmax_t>(s.st_size);
-    stamp.modified = static_cast<std::int64_t>(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
-    stamp.changed = static_cast<std::int64_t>(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec;
-    stamp.inode = s.st_ino;
-    stamp.device = s.st_dev;
-    stamp.settings = settings;
-    return stamp;
+    std::optional<FileStamp> file = qz::StampOf(path);
+    if (!file || !file->regular) return std::nullopt;
+    return FieldFileCache::Stamp{*file, settings};
 }
 
 // Every reading a read added to a fresh store, in order.
@@ -52,7 +44,7 @@ std::variant<Data, ReadError> FieldFileCache::Lookup(Files<Data>& files, const s
         found = files.end();
         // The stamp was taken before the read: a file that changes meanwhile
         // is read again next time.
-        if (stamp && std::holds_alternative<Data>(result)) {
+        if (stamp && Settled(stamp->file) && std::holds_alternative<Data>(result)) {
             if (Size() >= kMaxFiles) {
                 pumpTests_.clear();
                 steadyTests_.clear();
@@ -110,6 +102,7 @@ void FieldFileCache::Clear() {
     steadyTests_.clear();
     jftTests_.clear();
     loggingFiles_.clear();
+    listings_.Clear();
 }
 
 long FieldFileCache::FilesRead() const {

@@ -2,17 +2,20 @@
 // Field files (pumping, steady-state, JFT and logging) read once and kept
 // while they stay as they were: a preview redraw, the results listing and the
 // DXF drawing read again only the files that changed since. A file counts as
-// unchanged while its size, modification time, change time and inode are;
-// anything else reads it afresh, exactly as the reader functions do. What a
+// unchanged while its stamp (size, modification and change times, inode) is;
+// anything else reads it afresh, exactly as the reader functions do. A file
+// modified within the last seconds is not kept (see Settled). What a
 // read would add to a level store or a survey is kept with the data and
 // applied again on every use, so a run from the cache and a run from the
 // files come out the same.
 #include "common/text_file.h"
 #include "fielddata/current_test.h"
+#include "fielddata/file_stamp.h"
 #include "fielddata/jft_test.h"
 #include "fielddata/level_store.h"
 #include "fielddata/logging_data.h"
 #include "fielddata/logging_file.h"
+#include "fielddata/test_file_set.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -38,16 +41,17 @@ public:
     std::variant<JftTest, ReadError> ReadJftTest(const std::filesystem::path& path, LevelStore& levels);
     std::variant<LoggingData, ReadError> ReadLoggingFile(const std::filesystem::path& path, Survey& survey);
 
+    // Forgets every kept file and folder listing.
     void Clear();
     // Files read from disk so far (not answered from the cache).
     long FilesRead() const;
 
-    // What identifies one version of a file, plus the settings its reading
-    // depends on.
+    // The listings the test-file finders of the same runs keep.
+    FolderListings& Listings() { return listings_; }
+
+    // One version of a file, read with the settings its reading depends on.
     struct Stamp {
-        std::uintmax_t size = 0;
-        std::int64_t modified = 0, changed = 0;   // nanoseconds
-        std::uint64_t inode = 0, device = 0;
+        FileStamp file;
         std::int64_t settings = 0;
         friend bool operator==(const Stamp&, const Stamp&) = default;
     };
@@ -81,6 +85,7 @@ private:
     Files<JftTest> jftTests_;
     Files<LoggingData> loggingFiles_;
     long filesRead_ = 0;
+    FolderListings listings_;
 };
 
 // The cache the program's chart runs, listings and drawings share for the

@@ -27,7 +27,7 @@ std::vector<TestResultRow> JftSetResults(const Survey& survey, const Settings& s
     if (!set.named()) return rows;
 
     LevelStore levels;   // the listing draws no head profile
-    TestFileFinder finder;
+    TestFileFinder finder(&SharedFieldFileCache().Listings());
     for (int number = 0; number < kTestFileNumbers; ++number) {
         auto path = finder.Find(set.FilePath(number, survey.surveyPath));
         if (!path) continue;

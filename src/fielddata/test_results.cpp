@@ -47,8 +47,8 @@ std::vector<TestResultRow> PumpingSetResults(const Survey& survey, const Setting
     if (!set.named() || kind == TestSetKind::None) return rows;
 
     LevelStore levels;   // the listing draws no head profile
-    TestFileFinder finder;
     FieldFileCache& files = SharedFieldFileCache();
+    TestFileFinder finder(&files.Listings());
     for (int number = 0; number < kTestFileNumbers; ++number) {
         auto path = finder.Find(set.FilePath(number, survey.surveyPath));
         if (!path) continue;

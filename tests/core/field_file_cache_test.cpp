@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace qz {
 namespace {
 
@@ -22,6 +24,12 @@ using test::WriteCp932;
 const char* const kAqt001 =
     "\"AQT001\"\r\n\"t\",\"B\",15,17\r\n2,6,2,2,1,999\r\n0,\"\",\"\",\"\"\r\n\"a\",\"b\",\"c\",\"d\"\r\n\"\"\r\n"
     "0,0\r\n10,100\r\n1,4.5\r\n2,3.5\r\n";
+
+// Gives the file a modification time long past, as files have that were not
+// just written: only such files are kept.
+void Settle(const std::filesystem::path& path) {
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+}
 
 std::vector<LevelReading> Readings(const LevelStore& store, int source) {
     std::vector<LevelReading> readings;
@@ -44,6 +52,8 @@ TEST(FieldFileCache, AnswersAsTheReadersAndAddsTheirLevelReadingsOnEveryUse) {
     test::JftFixture jft;
     jft.points = {{0, 10}, {30, 20}, {60, 25}};
     WriteBytes(dir / "J.JFE", test::Jft001(jft));
+    Settle(dir / "P.AQT");
+    Settle(dir / "J.JFE");
     Settings settings;
 
     LevelStore direct;
@@ -74,6 +84,7 @@ TEST(FieldFileCache, AChangedFileIsReadAgainEvenWithItsSizeAndTimeKept) {
     test::JftFixture jft;
     jft.points = {{0, 10}, {30, 20}, {60, 25}};
     WriteBytes(path, test::Jft001(jft));
+    Settle(path);
     const auto written = std::filesystem::last_write_time(path);
     FieldFileCache cache;
     LevelStore levels;
@@ -89,12 +100,31 @@ TEST(FieldFileCache, AChangedFileIsReadAgainEvenWithItsSizeAndTimeKept) {
     // Replaced through a rename, as programs save atomically.
     jft.points[2].second = 45;
     WriteBytes(dir / "new", test::Jft001(jft));
+    Settle(dir / "new");
     std::filesystem::rename(dir / "new", path);
     EXPECT_EQ(std::get<JftTest>(cache.ReadJftTest(path, levels)).points[2].head, 45);
     EXPECT_EQ(cache.FilesRead(), 3);
 
     std::filesystem::remove(path);
     EXPECT_TRUE(std::holds_alternative<ReadError>(cache.ReadJftTest(path, levels)));
+}
+
+// A file written within the last seconds may change again within the same
+// tick of the file system's clock, unseen in its time: it is read every time.
+TEST(FieldFileCache, FilesJustWrittenAreReadEveryTime) {
+    TempFolder dir;
+    test::JftFixture jft;
+    jft.points = {{0, 10}};
+    WriteBytes(dir / "J.JFE", test::Jft001(jft));
+    FieldFileCache cache;
+    LevelStore levels;
+    cache.ReadJftTest(dir / "J.JFE", levels);
+    cache.ReadJftTest(dir / "J.JFE", levels);
+    EXPECT_EQ(cache.FilesRead(), 2);
+    Settle(dir / "J.JFE");
+    cache.ReadJftTest(dir / "J.JFE", levels);
+    cache.ReadJftTest(dir / "J.JFE", levels);
+    EXPECT_EQ(cache.FilesRead(), 3);
 }
 
 TEST(FieldFileCache, UnreadableFilesAreNotKept) {
@@ -125,6 +155,7 @@ TEST(FieldFileCache, ReadingsThatDependOnTheSettingsFollowThem) {
 TEST(FieldFileCache, AnOldLoggingFileNamesTheBoreholeOnEveryUse) {
     TempFolder dir;
     WriteCp932(dir / "OLD.SDT", "\"OLD\",\"B-7\",12.5,2,1,0,0\r\n\"1回目\",1.5,2.5\r\n");
+    Settle(dir / "OLD.SDT");
     FieldFileCache cache;
     for (int use = 0; use < 2; ++use) {
         Survey survey;
@@ -160,6 +191,8 @@ TEST(FieldFileCache, CachedChartRunsDrawTheSameOperations) {
     TempFolder dir;
     std::vector<Survey> surveys = {ReadExample("KB-1.GWA"), ReadExample("KB-2.GWA"),
                                    bench::WriteHeavySurvey(dir.path(), QUZERIN_EXAMPLES, bench::HeavySizes())};
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) Settle(entry.path());
+    Settle(dir.path());
     for (const Survey& survey : surveys) {
         FieldFileCache fresh, kept;
         const std::string fromFiles = RecordedRun(survey, fresh);
