@@ -108,7 +108,7 @@ std::optional<std::filesystem::path> TestFileFinder::Find(const std::filesystem:
     if (std::filesystem::is_regular_file(path, ec)) return path;
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
-    const Listing& listing = ListingOf(folder);
+    const FolderListings::Listing& listing = ListingOf(folder);
     auto names = listing.find(FoldCase(path.filename().string()));
     if (names == listing.end()) return std::nullopt;
     std::optional<std::filesystem::path> found;
