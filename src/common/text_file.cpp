@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,10 +18,16 @@ std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& p
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) return ReadError{path.string(), std::strerror(errno)};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // Read in one piece of the file's size where it is known (a stream
+    // copied through a string stream grows and copies it several times).
+    std::string bytes;
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size < (std::uintmax_t{1} << 31)) bytes.reserve(static_cast<size_t>(size));
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer), in.gcount() > 0) bytes.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) return ReadError{path.string(), "read error"};
-    return Cp932ToUtf8(bytes.str());
+    return Cp932ToUtf8(bytes);
 }
 
 std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes) {
