@@ -72,6 +72,17 @@ double PainterSurface::DeviceX(double x) const { return (x - ScaleLeft()) * Pixe
 double PainterSurface::DeviceY(double y) const { return (y - ScaleTop()) * PixelsPerMillimetre(); }
 
 void PainterSurface::FontChanged() {
+    std::pair<std::string, double> key{FontName(), FontSize()};
+    if (metrics_ && key == fontKey_) return;
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) found = fonts_.emplace(key, Resolve()).first;
+    font_ = found->second.font;
+    metrics_.emplace(found->second.metrics);
+    fontKey_ = std::move(key);
+    fontSet_ = false;
+}
+
+PainterSurface::ResolvedFont PainterSurface::Resolve() const {
     QFont font(StandInFamily(FontName()));
     // Qt turns points into pixels at the device's logical resolution; the
     // chart's millimetres use `dotsPerInch_`, so the size is corrected by their ratio.
@@ -80,9 +91,7 @@ void PainterSurface::FontChanged() {
     font.setPointSizeF(points);
     // Name the family that is really drawn, not the requested face.
     font.setFamily(QFontInfo(font).family());
-    font_ = font;
-    metrics_.emplace(font_, painter_.device());
-    fontSet_ = false;
+    return {font, QFontMetricsF(font, painter_.device())};
 }
 
 double PainterSurface::MeasureWidth(const std::string& text) {

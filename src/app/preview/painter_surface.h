@@ -12,7 +12,10 @@
 #include <QString>
 #include <QVector>
 
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 class QPainter;
 
@@ -68,6 +71,8 @@ private:
     };
     PenKey PenOf(Rgb colour) const { return {colour, DrawWidth(), DrawStyle()}; }
     void UsePen(const PenKey& key);
+    struct ResolvedFont;
+    ResolvedFont Resolve() const;
     void UseNoBrush();
 
     QPainter& painter_;
@@ -75,6 +80,14 @@ private:
     double lineWidthScale_;
     QFont font_;
     std::optional<QFontMetricsF> metrics_;   // of font_ on the painter's device
+    // Fonts resolved so far, by face and size: a chart sets a handful of
+    // sizes thousands of times, and finding the family drawn is slow.
+    struct ResolvedFont {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    std::map<std::pair<std::string, double>, ResolvedFont> fonts_;
+    std::pair<std::string, double> fontKey_;
     // What the painter holds now, so that nothing is set again unchanged.
     std::optional<PenKey> pen_;
     bool brushless_ = false;
