@@ -134,17 +134,25 @@ void PainterSurface::UseNoBrush() {
 }
 
 void PainterSurface::Flush() {
-    if (pendingLine_.size() < 2) {
-        pendingLine_.clear();
-        return;
-    }
+    if (pendingLine_.isEmpty() && pendingCircles_.empty()) return;
     UsePen(pendingPen_);
     UseNoBrush();
     if (pendingLine_.size() == 2)
         painter_.drawLine(pendingLine_[0], pendingLine_[1]);
-    else
+    else if (pendingLine_.size() > 2)
         painter_.drawPolyline(pendingLine_.constData(), static_cast<int>(pendingLine_.size()));
     pendingLine_.clear();
+    // In one pen and colour, the circles over the line or under it look alike.
+    for (const PendingCircle& c : pendingCircles_) StrokeCircle(c.centre, c.radius);
+    pendingCircles_.clear();
+}
+
+void PainterSurface::StrokeCircle(const QPointF& centre, double r) {
+    // A circle smaller than a pixel is the pen's dot; an ellipse costs far more.
+    if (r < 1)
+        painter_.drawPoint(centre);
+    else
+        painter_.drawEllipse(centre, r, r);
 }
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
@@ -181,16 +189,17 @@ void PainterSurface::DrawRectangle(double x1, double y1, double x2, double y2, R
 }
 
 void PainterSurface::DrawCircle(double x, double y, double radius, Rgb colour) {
-    Flush();
-    UsePen(PenOf(colour));
-    UseNoBrush();
     const double r = radius * PixelsPerMillimetre();
     const QPointF centre(DeviceX(x), DeviceY(y));
-    // A circle smaller than a pixel is the pen's dot; an ellipse costs far more.
-    if (r < 1)
-        painter_.drawPoint(centre);
-    else
-        painter_.drawEllipse(centre, r, r);
+    const PenKey pen = PenOf(colour);
+    if (!pendingLine_.isEmpty() && pen == pendingPen_) {
+        pendingCircles_.push_back({centre, r});
+        return;
+    }
+    Flush();
+    UsePen(pen);
+    UseNoBrush();
+    StrokeCircle(centre, r);
 }
 
 void PainterSurface::DrawPoint(double x, double y, Rgb colour) {
@@ -201,6 +210,7 @@ void PainterSurface::DrawPoint(double x, double y, Rgb colour) {
 
 void PainterSurface::Clear() {
     pendingLine_.clear();
+    pendingCircles_.clear();
     QPaintDevice* device = painter_.device();
     if (!device) return;
     painter_.save();

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -33,8 +34,8 @@ public:
     PainterSurface& operator=(const PainterSurface&) = delete;
 
     // Solid lines that continue one another in one pen are held back and
-    // drawn as one polyline when anything else is drawn, or here: call it
-    // before ending the painter.
+    // drawn as one polyline (with the circles of that pen drawn meanwhile)
+    // when anything else is drawn, or here: call it before ending the painter.
     void Flush() override;
 
     // The installed family that stands in for a face the chart names
@@ -92,9 +93,16 @@ private:
     std::optional<PenKey> pen_;
     bool brushless_ = false;
     bool fontSet_ = false;
-    // The polyline held back, and its pen.
+    // The polyline held back, its pen, and the circles of the same pen drawn
+    // along it (a recovery curve marks every point it joins).
     QVector<QPointF> pendingLine_;
     PenKey pendingPen_;
+    struct PendingCircle {
+        QPointF centre;
+        double radius;   // device pixels
+    };
+    std::vector<PendingCircle> pendingCircles_;
+    void StrokeCircle(const QPointF& centre, double radius);
 };
 
 // The width scale that makes line widths on a device of `dotsPerInch` look
