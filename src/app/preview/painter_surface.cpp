@@ -142,17 +142,49 @@ void PainterSurface::Flush() {
     else if (pendingLine_.size() > 2)
         painter_.drawPolyline(pendingLine_.constData(), static_cast<int>(pendingLine_.size()));
     pendingLine_.clear();
-    // In one pen and colour, the circles over the line or under it look alike.
-    for (const PendingCircle& c : pendingCircles_) StrokeCircle(c.centre, c.radius);
+    // In one pen and colour, the circles over the line or under it look
+    // alike; runs of dots of one size go to the painter in one call.
+    QVector<QPointF> dots;
+    double dotRadius = -1;
+    auto drawDots = [&] {
+        if (dots.isEmpty()) return;
+        UseDotPen(pendingPen_, dotRadius);
+        painter_.drawPoints(dots.constData(), static_cast<int>(dots.size()));
+        dots.clear();
+    };
+    for (const PendingCircle& c : pendingCircles_) {
+        if (c.radius >= 1) {
+            drawDots();
+            StrokeCircle(pendingPen_, c.centre, c.radius);
+            continue;
+        }
+        if (c.radius != dotRadius) drawDots();
+        dotRadius = c.radius;
+        dots.push_back(c.centre);
+    }
+    drawDots();
     pendingCircles_.clear();
 }
 
-void PainterSurface::StrokeCircle(const QPointF& centre, double r) {
-    // A circle smaller than a pixel is the pen's dot; an ellipse costs far more.
-    if (r < 1)
+void PainterSurface::UseDotPen(const PenKey& key, double radius) {
+    // The dot covers what the ring would: the circle and the pen around it.
+    QPen pen(ColourOf(key.colour));
+    pen.setWidthF(std::max(1, key.width) * lineWidthScale_ + 2 * std::max(0.0, radius));
+    pen.setCapStyle(Qt::RoundCap);
+    painter_.setPen(pen);
+    pen_.reset();
+}
+
+void PainterSurface::StrokeCircle(const PenKey& pen, const QPointF& centre, double r) {
+    // A circle smaller than a pixel is drawn as a dot of its outer size; an
+    // ellipse costs far more.
+    if (r < 1) {
+        UseDotPen(pen, r);
         painter_.drawPoint(centre);
-    else
-        painter_.drawEllipse(centre, r, r);
+        return;
+    }
+    UsePen(pen);
+    painter_.drawEllipse(centre, r, r);
 }
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
@@ -197,9 +229,8 @@ void PainterSurface::DrawCircle(double x, double y, double radius, Rgb colour) {
         return;
     }
     Flush();
-    UsePen(pen);
     UseNoBrush();
-    StrokeCircle(centre, r);
+    StrokeCircle(pen, centre, r);
 }
 
 void PainterSurface::DrawPoint(double x, double y, Rgb colour) {

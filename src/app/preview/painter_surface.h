@@ -102,7 +102,8 @@ private:
         double radius;   // device pixels
     };
     std::vector<PendingCircle> pendingCircles_;
-    void StrokeCircle(const QPointF& centre, double radius);
+    void StrokeCircle(const PenKey& pen, const QPointF& centre, double radius);
+    void UseDotPen(const PenKey& key, double radius);
 };
 
 // The width scale that makes line widths on a device of `dotsPerInch` look
