@@ -8,7 +8,8 @@ export CCACHE_BASEDIR="$(pwd)"
 mkdir -p "$build_dir"
 exec 9>"${QUZERIN_BUILD_LOCK:-/tmp/quzerin-build.lock}"
 flock 9
+# CMAKE_ARGS (optional) configures a new build folder, e.g. a Release one.
 if [ ! -f "$build_dir/build.ninja" ]; then
-  cmake -S . -B "$build_dir" -G Ninja >/dev/null
+  cmake -S . -B "$build_dir" -G Ninja ${CMAKE_ARGS:-} >/dev/null
 fi
 cmake --build "$build_dir" -j 2 "$@"

@@ -7,6 +7,7 @@
 #include "chart/chart_layout.h"
 #include "chart/surface.h"
 #include "chart/test_list.h"
+#include "fielddata/field_file_cache.h"
 #include "fielddata/level_store.h"
 #include "fielddata/logging_data.h"
 #include "fielddata/profile_grid.h"
@@ -45,6 +46,9 @@ struct SurfaceParameters {
 // the logging diagram from the data the previous full run read.
 struct ChartCarryOver {
     std::optional<LoggingData> loggingData;
+    // The field files are read through this cache (never null): the
+    // process's own unless a caller hands another.
+    FieldFileCache* fieldFiles = &SharedFieldFileCache();
 };
 
 // Horizontal placement of a text (W its width).

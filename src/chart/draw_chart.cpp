@@ -43,6 +43,7 @@ ChartLayout DrawChart(Survey& survey, const Settings& settings, Surface& surface
     DrawLoggingDiagram(run);
     DrawRemarksAndHeadDistribution(run);
     DrawTitleAndFrame(run);
+    run.surface.Flush();
     return run.layout;
 }
 

@@ -52,6 +52,7 @@ public:
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
     // Clears the extent as well: it describes what the surface shows.
     void Cls() override;
+    void Flush() override { inner_.Flush(); }
 
 private:
     void Take(double x, double y);

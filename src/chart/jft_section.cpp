@@ -97,10 +97,11 @@ std::optional<int16_t> DrawJftTests(ChartRun& run) {
     std::optional<int16_t> methodFlag;
     if (!set.named()) return methodFlag;
 
+    TestFileFinder finder(&run.carryOver.fieldFiles->Listings());
     for (int number = 0; number < kTestFileNumbers; ++number) {
-        const auto path = FindTestFile(set.FilePath(number, survey.surveyPath));
+        const auto path = finder.Find(set.FilePath(number, survey.surveyPath));
         if (!path) continue;
-        auto read = ReadJftTest(*path, run.levels);
+        auto read = run.carryOver.fieldFiles->ReadJftTest(*path, run.levels);
         // A file that cannot be read is passed over without a word.
         auto* test = std::get_if<JftTest>(&read);
         if (!test) continue;

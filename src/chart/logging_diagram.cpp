@@ -34,7 +34,7 @@ const LoggingData* TakeLoggingData(ChartRun& run) {
     std::filesystem::path path = ResolveReference(run.survey.loggingFile, run.survey.surveyPath);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return nullptr;
-    auto read = ReadLoggingFile(path, run.survey);
+    auto read = run.carryOver.fieldFiles->ReadLoggingFile(path, run.survey);
     auto* data = std::get_if<LoggingData>(&read);
     if (!data) return nullptr;
     carried = std::move(*data);

@@ -119,7 +119,8 @@ void DrawDischargeAndCoefficient(ChartRun& run, const CurrentTest& test, double 
 
 std::optional<CurrentTest> ReadTest(ChartRun& run, const std::filesystem::path& path, bool pumping) {
     std::variant<CurrentTest, ReadError> read =
-        pumping ? ReadPumpTest(path, run.settings, run.levels) : ReadSteadyTest(path, run.settings);
+        pumping ? run.carryOver.fieldFiles->ReadPumpTest(path, run.settings, run.levels)
+                : run.carryOver.fieldFiles->ReadSteadyTest(path, run.settings);
     // A file that cannot be read is passed over; the results command names it.
     if (auto* test = std::get_if<CurrentTest>(&read)) return std::move(*test);
     return std::nullopt;
@@ -145,8 +146,9 @@ float DrawTests(ChartRun& run) {
     const TestFileSet set = PumpingSetOf(survey);
 
     float previousBottom = 0;
+    TestFileFinder finder(&run.carryOver.fieldFiles->Listings());
     for (int number = 0; number < kTestFileNumbers; ++number) {
-        const auto path = FindTestFile(set.FilePath(number, survey.surveyPath));
+        const auto path = finder.Find(set.FilePath(number, survey.surveyPath));
         if (!path) continue;
         std::optional<CurrentTest> read = ReadTest(run, *path, pumping);
         if (!read) continue;

@@ -60,6 +60,7 @@ public:
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
     // Clears the record as well: it holds what the surface shows.
     void Cls() override;
+    void Flush() override { inner_.Flush(); }
 
 private:
     double ChartX(double x) const { return x / magnification_; }

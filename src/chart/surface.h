@@ -67,6 +67,9 @@ public:
     virtual void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) = 0;
     // Clears the surface to white and the current position to the origin.
     virtual void Cls() = 0;
+    // Draws whatever the surface holds back to draw together (a painter
+    // joins lines); a drawing calls it when it is complete.
+    virtual void Flush() {}
 };
 
 }  // namespace qz

@@ -53,13 +53,29 @@ size_t Utf8SequenceLength(unsigned char lead) {
 std::string Cp932ToUtf8(std::string_view cp932) {
     static thread_local Converter converter("UTF-8", "CP932");
     std::string out;
-    out.reserve(cp932.size() * 3 / 2);
-    while (!cp932.empty()) {
-        size_t bad = 0;
-        if (converter.convert(cp932, out, bad)) break;
-        out += "\xEF\xBF\xBD";
-        // A lead byte with a bad trail byte: skip the lead only, so the next character survives.
-        cp932.remove_prefix(bad + 1);
+    out.reserve(cp932.size() + cp932.size() / 4);
+    // Field files are nearly all ASCII, which CP932 and UTF-8 share: ASCII
+    // is copied as it is and only the runs around other bytes go through
+    // iconv. A run takes in the byte after its last high byte (the trail of
+    // a two-byte character may be an ASCII value), so that it ends where a
+    // whole-text conversion would start a new character as well.
+    auto high = [&](size_t i) { return static_cast<unsigned char>(cp932[i]) >= 0x80; };
+    size_t i = 0;
+    while (i < cp932.size()) {
+        size_t start = i;
+        while (i < cp932.size() && !high(i)) ++i;
+        out.append(cp932.substr(start, i - start));
+        if (i == cp932.size()) break;
+        start = i;
+        while (i < cp932.size() && (high(i) || high(i - 1))) ++i;
+        std::string_view run = cp932.substr(start, i - start);
+        while (!run.empty()) {
+            size_t bad = 0;
+            if (converter.convert(run, out, bad)) break;
+            out += "\xEF\xBF\xBD";
+            // A lead byte with a bad trail byte: skip the lead only, so the next character survives.
+            run.remove_prefix(bad + 1);
+        }
     }
     return out;
 }

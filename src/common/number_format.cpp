@@ -1,6 +1,7 @@
 #include "common/number_format.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -97,10 +98,12 @@ struct Decimal {
 Decimal ToDecimal(double value, int significant) {
     Decimal d;
     d.negative = std::signbit(value) && value != 0;
+    // d.ddddde±xx, the digits printf gives, written without the cost of
+    // printf: charts and drawings format tens of thousands of numbers.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
-    // buf: d.ddddde±xx
-    std::string s(buf);
+    const auto written =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significant - 1);
+    std::string s(buf, written.ptr);
     size_t epos = s.find('e');
     int exp10 = std::atoi(s.c_str() + epos + 1);
     for (size_t i = 0; i < epos; ++i)

@@ -6,23 +6,27 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace qz {
 
 std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        std::error_code ec;
         return ReadError{path.string(), std::filesystem::exists(path, ec) ? "not a regular file" : "file not found"};
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) return ReadError{path.string(), std::strerror(errno)};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // Read in one piece of the file's size (a stream copied through a
+    // string stream grows and copies it several times).
+    std::string bytes;
+    if (status.st_size > 0 && status.st_size < (off_t{1} << 31)) bytes.reserve(static_cast<size_t>(status.st_size));
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer), in.gcount() > 0) bytes.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) return ReadError{path.string(), "read error"};
-    return Cp932ToUtf8(bytes.str());
+    return Cp932ToUtf8(bytes);
 }
 
 std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes) {

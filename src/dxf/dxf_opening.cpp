@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "document/file_reference.h"
+#include "fielddata/field_file_cache.h"
 #include "fielddata/logging_file.h"
 
 #include <filesystem>
@@ -59,7 +60,7 @@ std::optional<LoggingData> ReadDxfLoggingData(Survey& survey) {
     const std::filesystem::path path = ResolveReference(survey.loggingFile, survey.surveyPath);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    auto data = ReadLoggingFile(path, survey);
+    auto data = SharedFieldFileCache().ReadLoggingFile(path, survey);
     if (auto* read = std::get_if<LoggingData>(&data)) return std::move(*read);
     return std::nullopt;
 }

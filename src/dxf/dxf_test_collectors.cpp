@@ -1,6 +1,7 @@
 #include "dxf/dxf_test_collectors.h"
 
 #include "common/number_format.h"
+#include "fielddata/field_file_cache.h"
 #include "fielddata/jft_analysis.h"
 #include "fielddata/jft_file.h"
 #include "fielddata/level_store.h"
@@ -22,7 +23,7 @@ namespace {
 
 std::optional<DxfTestEntry> PumpEntry(const std::filesystem::path& path, const Survey& survey, const Settings& settings) {
     LevelStore unused;   // the head-distribution diagram is not part of the drawing
-    auto read = ReadPumpTest(path, settings, unused);
+    auto read = SharedFieldFileCache().ReadPumpTest(path, settings, unused);
     auto* test = std::get_if<CurrentTest>(&read);
     if (!test || !ChartSkipReason(*test, true, survey.BVdep).empty()) return std::nullopt;
     AnalysePumpTest(*test, settings);
@@ -38,7 +39,7 @@ std::optional<DxfTestEntry> PumpEntry(const std::filesystem::path& path, const S
 }
 
 std::optional<DxfTestEntry> SteadyEntry(const std::filesystem::path& path, const Survey& survey, const Settings& settings) {
-    auto read = ReadSteadyTest(path, settings);
+    auto read = SharedFieldFileCache().ReadSteadyTest(path, settings);
     auto* test = std::get_if<CurrentTest>(&read);
     if (!test || !ChartSkipReason(*test, false, survey.BVdep).empty()) return std::nullopt;
     DxfTestEntry entry;
@@ -57,8 +58,9 @@ std::vector<DxfTestEntry> CollectDxfPumpTests(const Survey& survey, const Settin
     const TestFileSet set = PumpingSetOf(survey);
     const TestSetKind kind = TestSetKindOf(set.extension);
     if (!set.named() || kind == TestSetKind::None) return entries;
+    TestFileFinder finder(&SharedFieldFileCache().Listings());
     for (int n = 0; n < kTestFileNumbers; ++n) {
-        auto path = FindTestFile(set.FilePath(n, survey.surveyPath));
+        auto path = finder.Find(set.FilePath(n, survey.surveyPath));
         if (!path) continue;
         auto entry = kind == TestSetKind::Pumping ? PumpEntry(*path, survey, settings) : SteadyEntry(*path, survey, settings);
         if (entry) entries.push_back(std::move(*entry));
@@ -70,11 +72,12 @@ std::vector<DxfTestEntry> CollectDxfJftTests(const Survey& survey, const Setting
     std::vector<DxfTestEntry> entries;
     const TestFileSet set = JftSetOf(survey);
     if (!set.named()) return entries;
+    TestFileFinder finder(&SharedFieldFileCache().Listings());
     for (int n = 0; n < kTestFileNumbers; ++n) {
-        auto path = FindTestFile(set.FilePath(n, survey.surveyPath));
+        auto path = finder.Find(set.FilePath(n, survey.surveyPath));
         if (!path) continue;
         LevelStore unused;
-        auto read = ReadJftTest(*path, unused);
+        auto read = SharedFieldFileCache().ReadJftTest(*path, unused);
         auto* test = std::get_if<JftTest>(&read);
         if (!test) continue;
         if (test->upperDepth == 0 && test->lowerDepth == 0) continue;

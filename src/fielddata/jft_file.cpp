@@ -11,10 +11,6 @@ namespace {
 // it never shows as "-0".
 float Downwards(float written) { return written == 0 ? 0.0f : -written; }
 
-std::string OfPoint(const char* field, size_t number) {
-    return std::string("the ") + field + " of point " + std::to_string(number);
-}
-
 }  // namespace
 
 std::variant<JftTest, ReadError> ParseJftTest(const std::string& text, const std::string& file, LevelStore& levels) {
@@ -56,8 +52,8 @@ std::variant<JftTest, ReadError> ParseJftTest(const std::string& text, const std
         if (number > static_cast<size_t>(kJftMaxPoints))
             return ReadError{file, "more than " + std::to_string(kJftMaxPoints) + " data points"};
         JftPoint point;
-        point.time = in.single(OfPoint("time", number));
-        point.head = in.single(OfPoint("pressure head", number));
+        point.time = in.single(FieldName("the time of point ", static_cast<long>(number)));
+        point.head = in.single(FieldName("the pressure head of point ", static_cast<long>(number)));
         // The instrument writes heads in metres.
         if (v3) point.head *= 100.0f;
         test.points.push_back(point);

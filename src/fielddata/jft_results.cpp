@@ -1,6 +1,7 @@
 // The JFT rows of the results listing.
 #include "document/survey.h"
 #include "settings/settings.h"
+#include "fielddata/field_file_cache.h"
 #include "fielddata/jft_analysis.h"
 #include "fielddata/jft_file.h"
 #include "fielddata/level_store.h"
@@ -26,14 +27,15 @@ std::vector<TestResultRow> JftSetResults(const Survey& survey, const Settings& s
     if (!set.named()) return rows;
 
     LevelStore levels;   // the listing draws no head profile
+    TestFileFinder finder(&SharedFieldFileCache().Listings());
     for (int number = 0; number < kTestFileNumbers; ++number) {
-        auto path = FindTestFile(set.FilePath(number, survey.surveyPath));
+        auto path = finder.Find(set.FilePath(number, survey.surveyPath));
         if (!path) continue;
         TestResultRow row;
         row.set = "jft";
         row.number = number;
         row.path = path->string();
-        auto read = ReadJftTest(*path, levels);
+        auto read = SharedFieldFileCache().ReadJftTest(*path, levels);
         if (auto* error = std::get_if<ReadError>(&read)) {
             row.status = kStatusUnreadable;
             row.reason = error->reason;

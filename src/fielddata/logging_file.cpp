@@ -12,16 +12,16 @@ std::string PointsBeyondStore(int count) {
            " the logging store holds";
 }
 
-std::string Indexed(const char* field, int i) { return std::string(field) + "(" + std::to_string(i) + ")"; }
-std::string ValueName(int j, int r) { return "value(" + std::to_string(j) + ", " + std::to_string(r) + ")"; }
+FieldName Indexed(const char* field, int i) { return FieldName(field, i, ")"); }
+FieldName ValueName(int j, int r) { return FieldName("value(", j, ", ", r, ")"); }
 
 std::variant<LoggingData, ReadError> ParseTagged(TestFieldReader& in, const std::string& tag, const std::string& file) {
     LoggingData data;
     in.skip(4 + 3, "the last depth index");
     const int last = in.int16("the last depth index");
     in.skip(6, "the run numbers");
-    for (int r = 0; r < kLoggingRuns; ++r) data.runNumber[r] = in.single(Indexed("run number", r));
-    for (int r = 0; r < kLoggingRuns; ++r) data.runLabel[r] = in.text(Indexed("run label", r));
+    for (int r = 0; r < kLoggingRuns; ++r) data.runNumber[r] = in.single(Indexed("run number(", r));
+    for (int r = 0; r < kLoggingRuns; ++r) data.runLabel[r] = in.text(Indexed("run label(", r));
     if (in.failed()) return ReadError{file, in.failure()};
     if (last < -1) return ReadError{file, "last depth index " + std::to_string(last) + " is below zero"};
     if (last > kLoggingMaxPointIndex) return ReadError{file, PointsBeyondStore(last + 1)};
@@ -29,7 +29,7 @@ std::variant<LoggingData, ReadError> ParseTagged(TestFieldReader& in, const std:
     data.depth.resize(last + 1);
     data.value.resize(last + 1);
     for (int j = 0; j <= last && !in.failed(); ++j) {
-        data.depth[j] = in.single(Indexed("depth", j));
+        data.depth[j] = in.single(Indexed("depth(", j));
         for (int r = 0; r < kLoggingRuns; ++r) data.value[j][r] = in.single(ValueName(j, r));
     }
     if (tag == "SDC003") {
@@ -63,7 +63,7 @@ std::variant<LoggingData, ReadError> ParseOld(TestFieldReader& in, const std::st
     data.depth.resize(count);
     data.value.assign(count, LoggingRow{});
     for (int r = 0; r < runs && !in.failed(); ++r) {
-        data.runLabel[r] = in.text(Indexed("run label", r));
+        data.runLabel[r] = in.text(Indexed("run label(", r));
         for (int j = 0; j < count; ++j) data.value[j][r] = in.single(ValueName(j, r));
     }
     if (in.failed()) return ReadError{file, in.failure()};
@@ -76,7 +76,9 @@ std::variant<LoggingData, ReadError> ParseOld(TestFieldReader& in, const std::st
 
 }  // namespace
 
-std::variant<LoggingData, ReadError> ParseLoggingFile(const std::string& text, const std::string& file, Survey& survey) {
+std::variant<LoggingData, ReadError> ParseLoggingFile(const std::string& text, const std::string& file,
+                                                      std::optional<LoggingBorehole>& borehole) {
+    borehole.reset();
     TestFieldReader in(text);
     const std::string tag = in.text("the first field");
     if (in.failed()) return ReadError{file, in.failure()};
@@ -84,18 +86,36 @@ std::variant<LoggingData, ReadError> ParseLoggingFile(const std::string& text, c
 
     OldHeader header;
     auto result = ParseOld(in, file, header);
-    if (std::holds_alternative<LoggingData>(result)) {
-        survey.bvno = header.boringNumber;
-        survey.BVdep = header.drilledDepth;
-        survey.logging.depthRange = {0, 0, header.drilledDepth};
-    }
+    if (std::holds_alternative<LoggingData>(result)) borehole = LoggingBorehole{header.boringNumber, header.drilledDepth};
     return result;
 }
 
-std::variant<LoggingData, ReadError> ReadLoggingFile(const std::filesystem::path& path, Survey& survey) {
+void ApplyLoggingBorehole(const LoggingBorehole& borehole, Survey& survey) {
+    survey.bvno = borehole.bvno;
+    survey.BVdep = borehole.drilledDepth;
+    survey.logging.depthRange = {0, 0, borehole.drilledDepth};
+}
+
+std::variant<LoggingData, ReadError> ParseLoggingFile(const std::string& text, const std::string& file, Survey& survey) {
+    std::optional<LoggingBorehole> borehole;
+    auto result = ParseLoggingFile(text, file, borehole);
+    if (borehole) ApplyLoggingBorehole(*borehole, survey);
+    return result;
+}
+
+std::variant<LoggingData, ReadError> ReadLoggingFile(const std::filesystem::path& path,
+                                                     std::optional<LoggingBorehole>& borehole) {
+    borehole.reset();
     auto text = ReadTestFileText(path);
     if (auto* error = std::get_if<ReadError>(&text)) return *error;
-    return ParseLoggingFile(std::get<std::string>(text), path.string(), survey);
+    return ParseLoggingFile(std::get<std::string>(text), path.string(), borehole);
+}
+
+std::variant<LoggingData, ReadError> ReadLoggingFile(const std::filesystem::path& path, Survey& survey) {
+    std::optional<LoggingBorehole> borehole;
+    auto result = ReadLoggingFile(path, borehole);
+    if (borehole) ApplyLoggingBorehole(*borehole, survey);
+    return result;
 }
 
 }  // namespace qz

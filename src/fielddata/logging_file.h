@@ -5,6 +5,7 @@
 #include "fielddata/logging_data.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -21,5 +22,19 @@ struct Survey;
 // is then untouched.
 std::variant<LoggingData, ReadError> ReadLoggingFile(const std::filesystem::path& path, Survey& survey);
 std::variant<LoggingData, ReadError> ParseLoggingFile(const std::string& text, const std::string& file, Survey& survey);
+
+// The borehole an old-format file names.
+struct LoggingBorehole {
+    std::string bvno;
+    float drilledDepth = 0;
+};
+
+// The parse without touching a survey: an old-format file read whole gives
+// its borehole in `borehole`, which ApplyLoggingBorehole then writes.
+std::variant<LoggingData, ReadError> ParseLoggingFile(const std::string& text, const std::string& file,
+                                                      std::optional<LoggingBorehole>& borehole);
+std::variant<LoggingData, ReadError> ReadLoggingFile(const std::filesystem::path& path,
+                                                     std::optional<LoggingBorehole>& borehole);
+void ApplyLoggingBorehole(const LoggingBorehole& borehole, Survey& survey);
 
 }  // namespace qz

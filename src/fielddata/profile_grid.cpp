@@ -46,13 +46,19 @@ void AppendDrillingReadings(const Survey& survey, LevelStore& store) {
 ProfileGrid::ProfileGrid(float BVdep) {
     lastCell_ = CellIndex(BVdep, 200.0, kMaxProfileCell);
     lastProfileCell_ = CellIndex(BVdep, 10.0, lastCell_);
-    cells_.assign(static_cast<std::size_t>(kProfileSlots) * cellCount(), Cell{});
+    for (std::vector<Cell>& slot : cells_) slot.assign(static_cast<std::size_t>(lastProfileCell_) + 1, Cell{});
+}
+
+void ProfileGrid::Reach(int slot, int k) {
+    std::vector<Cell>& cells = cells_[static_cast<std::size_t>(slot)];
+    if (cells.size() <= static_cast<std::size_t>(k)) cells.resize(static_cast<std::size_t>(k) + 1, Cell{});
 }
 
 const ProfileGrid::Cell& ProfileGrid::at(int slot, int k) const {
     static const Cell kOutside{};
     if (slot < 0 || slot >= kProfileSlots || k < 0 || k > lastCell_) return kOutside;
-    return cells_[static_cast<std::size_t>(slot) * cellCount() + k];
+    const std::vector<Cell>& cells = cells_[static_cast<std::size_t>(slot)];
+    return static_cast<std::size_t>(k) < cells.size() ? cells[static_cast<std::size_t>(k)] : kOutside;
 }
 
 void ProfileGrid::Build(const Survey& survey, LevelStore& store) {
@@ -79,6 +85,7 @@ void ProfileGrid::ApplySource(int source, const LevelStore& store) {
         if (first > last || last < 0 || first > lastCell_) continue;
         int from = static_cast<int>(std::max<long long>(first, 0));
         int to = static_cast<int>(std::min<long long>(last, lastCell_));
+        Reach(source, to);
         for (int k = from; k <= to; ++k) {
             Cell& c = cell(source, k);
             if (c.third == 0) {

@@ -53,8 +53,10 @@ private:
         float state = 0, level = 0, third = 0;
     };
     const Cell& at(int slot, int cell) const;
-    Cell& cell(int slot, int k) { return cells_[static_cast<std::size_t>(slot) * cellCount() + k]; }
-    std::size_t cellCount() const { return static_cast<std::size_t>(lastCell_) + 1; }
+    // Cell k of the slot, which holds cells 0 .. k.
+    Cell& cell(int slot, int k) { return cells_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)]; }
+    // Makes the slot hold cells 0 .. k (k at most lastCell_).
+    void Reach(int slot, int k);
 
     void InitialiseLevels();
     void ApplySource(int source, const LevelStore& store);
@@ -62,7 +64,10 @@ private:
 
     int lastCell_ = 0;
     int lastProfileCell_ = 0;
-    std::vector<Cell> cells_;
+    // The grid reaches far below the drilled depth, but only the cells a
+    // reading covers there are ever set: each slot holds the drawn cells and
+    // grows to what its readings cover; the cells beyond are zero.
+    std::array<std::vector<Cell>, kProfileSlots> cells_;
 };
 
 }  // namespace qz

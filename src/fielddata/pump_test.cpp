@@ -11,8 +11,6 @@ namespace qz {
 
 namespace {
 
-std::string Row(const char* field, int i) { return std::string(field) + "(" + std::to_string(i) + ")"; }
-
 // A stored row count must be a whole number the table can hold.
 bool CheckRowCount(TestFieldReader& in, float count, int capacity, const char* name) {
     if (in.failed()) return false;
@@ -62,14 +60,14 @@ std::variant<CurrentTest, ReadError> ParsePumpTest(const std::string& text, cons
 
     const int pumpRows = static_cast<int>(t.PumpRows);
     for (int i = 0; i < pumpRows; ++i) {
-        t.PumpTime[i] = in.single(Row("PumpTime", i));
-        t.PumpVolume[i] = in.single(Row("PumpVolume", i));
+        t.PumpTime[i] = in.single(FieldName("PumpTime(", i, ")"));
+        t.PumpVolume[i] = in.single(FieldName("PumpVolume(", i, ")"));
     }
     const int recRows = static_cast<int>(t.RecRows);
     for (int i = 1; i <= recRows; ++i) {
-        t.RecTime[i] = in.single(Row("RecTime", i));
-        t.RecLevel[i] = in.single(Row("RecLevel", i));
-        if (aqt002) t.RecSkip[i] = in.int16(Row("RecSkip", i));
+        t.RecTime[i] = in.single(FieldName("RecTime(", i, ")"));
+        t.RecLevel[i] = in.single(FieldName("RecLevel(", i, ")"));
+        if (aqt002) t.RecSkip[i] = in.int16(FieldName("RecSkip(", i, ")"));
     }
     if (in.failed()) return ReadError{file, in.failure()};
 

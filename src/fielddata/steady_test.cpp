@@ -93,10 +93,9 @@ std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, co
             break;
         }
         ++steps;
-        const std::string row = "step row " + std::to_string(steps);
-        f.last.time = in.single("the time of " + row);
-        f.last.rate = in.single("the rate of " + row);
-        f.last.level = in.single("the level of " + row);
+        f.last.time = in.single(FieldName("the time of step row ", steps));
+        f.last.rate = in.single(FieldName("the rate of step row ", steps));
+        f.last.level = in.single(FieldName("the level of step row ", steps));
     }
     if (in.failed()) return ReadError{file, in.failure()};
     if (steps == 0) return ReadError{file, "the step table has no rows"};

@@ -4,6 +4,7 @@
 #include "common/text_file.h"
 #include "document/file_reference.h"
 #include "document/survey.h"
+#include "fielddata/file_stamp.h"
 
 #include <algorithm>
 
@@ -53,19 +54,69 @@ std::string FoldCase(std::string s) {
 }  // namespace
 
 std::optional<std::filesystem::path> FindTestFile(const std::filesystem::path& path) {
+    return TestFileFinder().Find(path);
+}
+
+namespace {
+
+std::shared_ptr<const FolderListings::Listing> ListFolder(const std::filesystem::path& folder) {
+    auto listing = std::make_shared<FolderListings::Listing>();
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        (*listing)[FoldCase(name)].push_back(std::move(name));
+    }
+    return listing;
+}
+
+}  // namespace
+
+std::shared_ptr<const FolderListings::Listing> FolderListings::Of(const std::filesystem::path& folder) {
+    std::lock_guard lock(mutex_);
+    const std::optional<FileStamp> stamp = StampOf(folder);
+    auto kept = kept_.find(folder);
+    if (stamp && kept != kept_.end() && kept->second.stamp == *stamp) return kept->second.listing;
+    ++foldersListed_;
+    auto listing = ListFolder(folder);
+    // The stamp was taken before the listing: a change meanwhile shows next time.
+    if (stamp && Settled(*stamp))
+        kept_[folder] = Kept{*stamp, listing};
+    else if (kept != kept_.end())
+        kept_.erase(kept);
+    return listing;
+}
+
+void FolderListings::Clear() {
+    std::lock_guard lock(mutex_);
+    kept_.clear();
+}
+
+long FolderListings::FoldersListed() const {
+    std::lock_guard lock(mutex_);
+    return foldersListed_;
+}
+
+const FolderListings::Listing& TestFileFinder::ListingOf(const std::filesystem::path& folder) {
+    auto [at, added] = listings_.try_emplace(folder);
+    if (added) at->second = shared_ ? shared_->Of(folder) : ListFolder(folder);
+    return *at->second;
+}
+
+std::optional<std::filesystem::path> TestFileFinder::Find(const std::filesystem::path& path) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) return path;
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
-    const std::string wanted = FoldCase(path.filename().string());
+    const FolderListings::Listing& listing = ListingOf(folder);
+    auto names = listing.find(FoldCase(path.filename().string()));
+    if (names == listing.end()) return std::nullopt;
     std::optional<std::filesystem::path> found;
-    std::filesystem::directory_iterator it(folder, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        if (FoldCase(it->path().filename().string()) != wanted) continue;
+    for (const std::string& name : names->second) {
         std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
+        if (!std::filesystem::is_regular_file(folder / name, typeError)) continue;
         if (found) return std::nullopt;   // two files differ only in case: take neither
-        found = path.parent_path() / it->path().filename();
+        found = path.parent_path() / name;
     }
     return found;
 }

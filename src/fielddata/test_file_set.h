@@ -2,9 +2,16 @@
 // A numbered set of test files: folder & base name & "00".."99" & "." &
 // extension. The survey names two such sets, the pumping or steady-state set
 // (AqtPath, AqtFName, ExtTxt) and the JFT set (JFTpath, JFTFname, ExtJft).
+#include "fielddata/file_stamp.h"
+
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace qz {
 
@@ -50,5 +57,43 @@ TestFileSet JftSetOf(const Survey& survey);
 // file in the same folder whose name differs from it only in ASCII letter case.
 // Nothing when the test is absent (or ambiguous).
 std::optional<std::filesystem::path> FindTestFile(const std::filesystem::path& path);
+
+// The names in folders by their upper-cased form, kept between look-ups
+// while a folder stays as it was: adding, removing or renaming a file gives
+// the folder a new modification time. A folder changed within the last few
+// seconds is listed afresh every time, since a change within the same tick
+// of the file system's clock would not show in its time.
+class FolderListings {
+public:
+    using Listing = std::unordered_map<std::string, std::vector<std::string>>;
+    std::shared_ptr<const Listing> Of(const std::filesystem::path& folder);
+    void Clear();
+    // Folders listed from disk so far.
+    long FoldersListed() const;
+
+private:
+    struct Kept {
+        FileStamp stamp;
+        std::shared_ptr<const Listing> listing;
+    };
+    mutable std::mutex mutex_;
+    std::map<std::filesystem::path, Kept> kept_;
+    long foldersListed_ = 0;
+};
+
+// FindTestFile for many numbers: a folder is listed once, at its first
+// look-up, so that a folder crowded with other files costs one listing and
+// not one per absent number; with `listings` the listing is kept for later
+// finders too. Keep one finder for one loop over a set.
+class TestFileFinder {
+public:
+    explicit TestFileFinder(FolderListings* listings = nullptr) : shared_(listings) {}
+    std::optional<std::filesystem::path> Find(const std::filesystem::path& path);
+
+private:
+    const FolderListings::Listing& ListingOf(const std::filesystem::path& folder);
+    FolderListings* shared_;
+    std::map<std::filesystem::path, std::shared_ptr<const FolderListings::Listing>> listings_;
+};
 
 }  // namespace qz

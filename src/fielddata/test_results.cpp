@@ -1,12 +1,13 @@
 #include "fielddata/test_results.h"
 
 #include "document/survey.h"
-#include "settings/settings.h"
+#include "fielddata/field_file_cache.h"
 #include "fielddata/level_store.h"
 #include "fielddata/pump_analysis.h"
 #include "fielddata/pump_test.h"
 #include "fielddata/steady_test.h"
 #include "fielddata/test_file_set.h"
+#include "settings/settings.h"
 
 namespace qz {
 
@@ -46,12 +47,14 @@ std::vector<TestResultRow> PumpingSetResults(const Survey& survey, const Setting
     if (!set.named() || kind == TestSetKind::None) return rows;
 
     LevelStore levels;   // the listing draws no head profile
+    FieldFileCache& files = SharedFieldFileCache();
+    TestFileFinder finder(&files.Listings());
     for (int number = 0; number < kTestFileNumbers; ++number) {
-        auto path = FindTestFile(set.FilePath(number, survey.surveyPath));
+        auto path = finder.Find(set.FilePath(number, survey.surveyPath));
         if (!path) continue;
         std::variant<CurrentTest, ReadError> read = kind == TestSetKind::Pumping
-                                                        ? ReadPumpTest(*path, settings, levels)
-                                                        : ReadSteadyTest(*path, settings);
+                                                        ? files.ReadPumpTest(*path, settings, levels)
+                                                        : files.ReadSteadyTest(*path, settings);
         TestResultRow row;
         if (auto* error = std::get_if<ReadError>(&read)) {
             row.status = kStatusUnreadable;

@@ -106,6 +106,78 @@ TEST(PainterSurface, PrintedTextMovesToTheNextLineOrContinues) {
     EXPECT_NEAR(surface.CurrentY(), 2 + surface.TextHeight("1"), 1e-9);
 }
 
+// Every dark pixel of one image lies within a pixel of a dark pixel of the other.
+bool DarkWithinAPixel(const QImage& a, const QImage& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!IsDark(a, x, y)) continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < b.width() && ny < b.height() && IsDark(b, nx, ny);
+                }
+            if (!near) return false;
+        }
+    return true;
+}
+
+// Connected lines are drawn as one polyline and tiny circles as dots: the
+// picture differs from drawing every piece by itself only below a pixel.
+TEST(PainterSurface, JoinedLinesAndTinyCirclesDifferOnlyBelowAPixel) {
+    QImage joined = PageImage(40, 40, 96), separate = PageImage(40, 40, 96);
+    const double pixel = 25.4 / 96;
+    {
+        QPainter painter(&joined);
+        PainterSurface surface(painter, 96);
+        surface.SetDrawWidth(2);
+        surface.Line(2, 2, 3, 5);
+        for (int i = 1; i < 60; ++i) surface.LineTo(3 + i * 0.55, (i % 2 ? 5 : 9) + i * 0.3);
+        for (int i = 0; i < 10; ++i) surface.Circle(5 + 3 * i, 35, 0.6 * pixel);
+    }
+    {
+        QPainter painter(&separate);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(Qt::black);
+        pen.setWidthF(2);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        auto device = [pixel](double x, double y) { return QPointF(x / pixel, y / pixel); };
+        painter.drawLine(device(2, 2), device(3, 5));
+        QPointF from = device(3, 5);
+        for (int i = 1; i < 60; ++i) {
+            const QPointF to = device(3 + i * 0.55, (i % 2 ? 5 : 9) + i * 0.3);
+            painter.drawLine(from, to);
+            from = to;
+        }
+        for (int i = 0; i < 10; ++i) painter.drawEllipse(device(5 + 3 * i, 35), 0.6, 0.6);
+    }
+    EXPECT_TRUE(IsDark(joined, int(5 / pixel), int(35 / pixel)));
+    EXPECT_TRUE(DarkWithinAPixel(joined, separate));
+    EXPECT_TRUE(DarkWithinAPixel(separate, joined));
+}
+
+// Lines held back for joining are still drawn in the order of the calls,
+// and at the latest when the surface ends.
+TEST(PainterSurface, HeldBackLinesKeepTheirPlaceInTheDrawing) {
+    QImage image = PageImage(20, 20, 254);
+    {
+        QPainter painter(&image);
+        PainterSurface surface(painter, 254);
+        surface.SetDrawWidth(3);
+        surface.Line(2, 5, 10, 5);
+        surface.LineTo(18, 5);
+        surface.FilledBox(12, 3, 16, 7, Rgb{255, 255, 255});   // drawn over the line's end
+        surface.Line(2, 15, 10, 15);
+        surface.LineTo(18, 15);
+    }
+    EXPECT_TRUE(IsDark(image, 60, 50));
+    EXPECT_FALSE(IsDark(image, 140, 50));
+    EXPECT_TRUE(IsDark(image, 170, 50));
+    EXPECT_TRUE(IsDark(image, 150, 150));   // drawn when the surface ended
+}
+
 struct ChartPicture : QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <random>
+
 namespace qz {
 namespace {
 
@@ -24,6 +28,25 @@ TEST(NumberFormat, PicturesRoundHalfAwayFromZero) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatNumber(c.value, c.picture), c.expected) << c.value << " " << c.picture;
+}
+
+// Pictures start from the value's first 15 (or 7) significant digits, the
+// digits printf gives, however they are worked out.
+TEST(NumberFormat, SignificantDigitsAreThoseOfPrintf) {
+    std::mt19937_64 random(21);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    char expected[64];
+    for (int i = 0; i < 20000; ++i) {
+        double value = mantissa(random) * std::pow(10.0, exponent(random));
+        if (i % 2) value = -value;
+        std::snprintf(expected, sizeof expected, "%.14E", value);
+        ASSERT_EQ(FormatNumber(value, "0.00000000000000E+00"), expected);
+        std::snprintf(expected, sizeof expected, "%.6E", static_cast<double>(static_cast<float>(value / 1e280)));
+        if (static_cast<float>(value / 1e280) != 0) {
+            ASSERT_EQ(FormatSingle(static_cast<float>(value / 1e280), "0.000000E+00"), expected);
+        }
+    }
 }
 
 TEST(NumberFormat, SinglesRoundOnTheirSevenDigits) {

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <fstream>
 
@@ -57,6 +59,28 @@ TEST(TestFileSet, PresentFilesAreFoundAlsoWhenOnlyTheirLetterCaseDiffers) {
     EXPECT_EQ(FindTestFile(dir / "KB1P03.AQT"), std::nullopt);   // a folder
     EXPECT_EQ(FindTestFile(dir / "KB1P04.AQT"), std::nullopt);
     EXPECT_EQ(FindTestFile(dir / "missing" / "KB1P00.AQT"), std::nullopt);
+
+    // One finder over a folder listed once answers every number alike.
+    for (int round = 0; round < 2; ++round) {
+        TestFileFinder finder;
+        for (int n = 0; n < 6; ++n) {
+            const auto wanted = dir / ("KB1P0" + std::to_string(n) + ".AQT");
+            EXPECT_EQ(finder.Find(wanted), FindTestFile(wanted)) << wanted;
+        }
+        EXPECT_EQ(finder.Find(dir / "missing" / "KB1P00.AQT"), std::nullopt);
+        // Unrelated files in the folder change nothing.
+        for (int n = 0; n < 50; ++n) std::ofstream(dir / ("SITE-" + std::to_string(n) + ".TXT")) << "x";
+    }
+
+    // Kept listings serve later finders until the folder changes.
+    std::filesystem::last_write_time(dir, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    FolderListings listings;
+    EXPECT_EQ(TestFileFinder(&listings).Find(dir / "KB1P01.AQT"), dir / "kb1p01.aqt");
+    EXPECT_EQ(TestFileFinder(&listings).Find(dir / "KB1P05.AQT"), std::nullopt);
+    EXPECT_EQ(listings.FoldersListed(), 1);
+    std::ofstream(dir / "kb1p05.aqt") << "x";
+    EXPECT_EQ(TestFileFinder(&listings).Find(dir / "KB1P05.AQT"), dir / "kb1p05.aqt");
+    EXPECT_EQ(listings.FoldersListed(), 2);
     std::filesystem::remove_all(dir);
 }
 

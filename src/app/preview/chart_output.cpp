@@ -42,6 +42,7 @@ QImage RenderChartImage(const PageSize& page, double dotsPerInch, const SurfaceD
     QPainter painter(&image);
     PainterSurface surface(painter, dotsPerInch, PrintLikeLineWidthScale(dotsPerInch));
     draw(surface);
+    surface.Flush();
     painter.end();
     return image;
 }
@@ -87,6 +88,7 @@ std::optional<std::string> WritePagesPdf(const std::filesystem::path& path, cons
             }
             PainterSurface surface(painter, kPdfDotsPerInch, PrintLikeLineWidthScale(kPdfDotsPerInch));
             draw(n, surface);
+            surface.Flush();
         }
         painter.end();
     }
@@ -113,6 +115,7 @@ std::optional<std::string> WriteChartSvg(const std::filesystem::path& path, cons
         }
         PainterSurface surface(painter, kSvgDotsPerInch, 1);
         draw(surface);
+        surface.Flush();
         painter.end();
     }
     return Commit(file);
@@ -126,12 +129,43 @@ std::optional<std::string> DrawChartOnPrinter(QPrinter& printer, const SurfaceDr
     const double dotsPerInch = printer.resolution();
     PainterSurface surface(painter, dotsPerInch, lineWidthScale.value_or(PrintLikeLineWidthScale(dotsPerInch)));
     draw(surface);
+    surface.Flush();
     painter.end();
     return std::nullopt;
 }
 
+namespace {
+
+// Measures text exactly as the painter surface does on the same device, and
+// draws nothing: a recorded run needs only the extents.
+class MeasuringSurface final : public PainterSurface {
+public:
+    using PainterSurface::PainterSurface;
+
+protected:
+    void DrawText(double, double, const std::string&) override {}
+    void DrawLine(double, double, double, double, Rgb) override {}
+    void DrawRectangle(double, double, double, double, Rgb, bool) override {}
+    void DrawCircle(double, double, double, Rgb) override {}
+    void DrawPoint(double, double, Rgb) override {}
+    void Clear() override {}
+};
+
+}  // namespace
+
 void MeasureOnly(const SurfaceDrawing& draw) {
-    RenderChartImage(PageSize{1, 1}, kPdfDotsPerInch, draw);
+    PainterSurface::InstallFontSubstitutions();
+    // The device of a one-millimetre page at the PDF resolution, as an image
+    // would be drawn for it.
+    const PageSize page{1, 1};
+    QImage image(PixelsOf(page.widthMm, kPdfDotsPerInch), PixelsOf(page.heightMm, kPdfDotsPerInch),
+                 QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(kPdfDotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    MeasuringSurface surface(painter, kPdfDotsPerInch, PrintLikeLineWidthScale(kPdfDotsPerInch));
+    draw(surface);
 }
 
 }  // namespace qz

@@ -78,10 +78,25 @@ PainterSurface::PainterSurface(QPainter& painter, double dotsPerInch, double lin
     FontChanged();
 }
 
+PainterSurface::~PainterSurface() {
+    if (painter_.isActive()) Flush();
+}
+
 double PainterSurface::DeviceX(double x) const { return (x - ScaleLeft()) * PixelsPerMillimetre(); }
 double PainterSurface::DeviceY(double y) const { return (y - ScaleTop()) * PixelsPerMillimetre(); }
 
 void PainterSurface::FontChanged() {
+    std::pair<std::string, double> key{FontName(), FontSize()};
+    if (metrics_ && key == fontKey_) return;
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) found = fonts_.emplace(key, Resolve()).first;
+    font_ = found->second.font;
+    metrics_.emplace(found->second.metrics);
+    fontKey_ = std::move(key);
+    fontSet_ = false;
+}
+
+PainterSurface::ResolvedFont PainterSurface::Resolve() const {
     QFont font(StandInFamily(FontName()));
     // Qt turns points into pixels at the device's logical resolution; the
     // chart's millimetres use `dotsPerInch_`, so the size is corrected by their ratio.
@@ -90,62 +105,157 @@ void PainterSurface::FontChanged() {
     font.setPointSizeF(points);
     // Name the family that is really drawn, not the requested face.
     font.setFamily(QFontInfo(font).family());
-    font_ = font;
+    return {font, QFontMetricsF(font, painter_.device())};
 }
 
 double PainterSurface::MeasureWidth(const std::string& text) {
-    QFontMetricsF metrics(font_, painter_.device());
-    return metrics.horizontalAdvance(QString::fromStdString(text)) / PixelsPerMillimetre();
+    return metrics_->horizontalAdvance(QString::fromStdString(text)) / PixelsPerMillimetre();
 }
 
-double PainterSurface::MeasureHeight(const std::string&) {
-    QFontMetricsF metrics(font_, painter_.device());
-    return metrics.height() / PixelsPerMillimetre();
-}
+double PainterSurface::MeasureHeight(const std::string&) { return metrics_->height() / PixelsPerMillimetre(); }
 
 void PainterSurface::DrawText(double x, double y, const std::string& text) {
     if (text.empty()) return;
-    QFontMetricsF metrics(font_, painter_.device());
-    painter_.setFont(font_);
-    painter_.setPen(ColourOf(ForeColor()));
-    painter_.drawText(QPointF(DeviceX(x), DeviceY(y) + metrics.ascent()), QString::fromStdString(text));
+    Flush();
+    if (!fontSet_) {
+        painter_.setFont(font_);
+        fontSet_ = true;
+    }
+    // Text takes a plain pen of its colour.
+    const PenKey textPen{ForeColor(), 0, -1};
+    if (pen_ != textPen) {
+        painter_.setPen(ColourOf(ForeColor()));
+        pen_ = textPen;
+    }
+    painter_.drawText(QPointF(DeviceX(x), DeviceY(y) + metrics_->ascent()), QString::fromStdString(text));
 }
 
-void PainterSurface::UsePen(Rgb colour) {
-    QPen pen(ColourOf(colour));
-    pen.setWidthF(std::max(1, DrawWidth()) * lineWidthScale_);
-    pen.setStyle(PenStyleOf(DrawStyle()));
+void PainterSurface::UsePen(const PenKey& key) {
+    if (pen_ == key) return;
+    QPen pen(ColourOf(key.colour));
+    pen.setWidthF(std::max(1, key.width) * lineWidthScale_);
+    pen.setStyle(PenStyleOf(key.style));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     painter_.setPen(pen);
+    pen_ = key;
+}
+
+void PainterSurface::UseNoBrush() {
+    if (brushless_) return;
     painter_.setBrush(Qt::NoBrush);
+    brushless_ = true;
+}
+
+void PainterSurface::Flush() {
+    if (pendingLine_.isEmpty() && pendingCircles_.empty()) return;
+    UsePen(pendingPen_);
+    UseNoBrush();
+    if (pendingLine_.size() == 2)
+        painter_.drawLine(pendingLine_[0], pendingLine_[1]);
+    else if (pendingLine_.size() > 2)
+        painter_.drawPolyline(pendingLine_.constData(), static_cast<int>(pendingLine_.size()));
+    pendingLine_.clear();
+    // In one pen and colour, the circles over the line or under it look
+    // alike; runs of dots of one size go to the painter in one call.
+    QVector<QPointF> dots;
+    double dotRadius = -1;
+    auto drawDots = [&] {
+        if (dots.isEmpty()) return;
+        UseDotPen(pendingPen_, dotRadius);
+        painter_.drawPoints(dots.constData(), static_cast<int>(dots.size()));
+        dots.clear();
+    };
+    for (const PendingCircle& c : pendingCircles_) {
+        if (c.radius >= 1) {
+            drawDots();
+            StrokeCircle(pendingPen_, c.centre, c.radius);
+            continue;
+        }
+        if (c.radius != dotRadius) drawDots();
+        dotRadius = c.radius;
+        dots.push_back(c.centre);
+    }
+    drawDots();
+    pendingCircles_.clear();
+}
+
+void PainterSurface::UseDotPen(const PenKey& key, double radius) {
+    // The dot covers what the ring would: the circle and the pen around it.
+    QPen pen(ColourOf(key.colour));
+    pen.setWidthF(std::max(1, key.width) * lineWidthScale_ + 2 * std::max(0.0, radius));
+    pen.setCapStyle(Qt::RoundCap);
+    painter_.setPen(pen);
+    pen_.reset();
+}
+
+void PainterSurface::StrokeCircle(const PenKey& pen, const QPointF& centre, double r) {
+    // A circle smaller than a pixel is drawn as a dot of its outer size; an
+    // ellipse costs far more.
+    if (r < 1) {
+        UseDotPen(pen, r);
+        painter_.drawPoint(centre);
+        return;
+    }
+    UsePen(pen);
+    painter_.drawEllipse(centre, r, r);
 }
 
 void PainterSurface::DrawLine(double x1, double y1, double x2, double y2, Rgb colour) {
-    UsePen(colour);
-    painter_.drawLine(QPointF(DeviceX(x1), DeviceY(y1)), QPointF(DeviceX(x2), DeviceY(y2)));
+    const QPointF from(DeviceX(x1), DeviceY(y1)), to(DeviceX(x2), DeviceY(y2));
+    const PenKey pen = PenOf(colour);
+    // A dash pattern would run on across the joints of a polyline: only
+    // solid lines are joined.
+    if (pen.style == kSolid && !pendingLine_.isEmpty() && pen == pendingPen_ && pendingLine_.back() == from) {
+        pendingLine_.push_back(to);
+        return;
+    }
+    Flush();
+    if (pen.style == kSolid) {
+        pendingLine_ = {from, to};
+        pendingPen_ = pen;
+        return;
+    }
+    UsePen(pen);
+    UseNoBrush();
+    painter_.drawLine(from, to);
 }
 
 void PainterSurface::DrawRectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled) {
-    UsePen(colour);
+    Flush();
+    UsePen(PenOf(colour));
     QRectF rect = QRectF(QPointF(DeviceX(x1), DeviceY(y1)), QPointF(DeviceX(x2), DeviceY(y2))).normalized();
-    if (filled) painter_.setBrush(ColourOf(colour));
+    if (filled) {
+        painter_.setBrush(ColourOf(colour));
+        brushless_ = false;
+    } else {
+        UseNoBrush();
+    }
     painter_.drawRect(rect);
-    painter_.setBrush(Qt::NoBrush);
 }
 
 void PainterSurface::DrawCircle(double x, double y, double radius, Rgb colour) {
-    UsePen(colour);
     const double r = radius * PixelsPerMillimetre();
-    painter_.drawEllipse(QPointF(DeviceX(x), DeviceY(y)), r, r);
+    const QPointF centre(DeviceX(x), DeviceY(y));
+    const PenKey pen = PenOf(colour);
+    if (!pendingLine_.isEmpty() && pen == pendingPen_) {
+        pendingCircles_.push_back({centre, r});
+        return;
+    }
+    Flush();
+    UseNoBrush();
+    StrokeCircle(pen, centre, r);
 }
 
 void PainterSurface::DrawPoint(double x, double y, Rgb colour) {
-    UsePen(colour);
+    Flush();
+    UsePen(PenOf(colour));
     painter_.drawPoint(QPointF(DeviceX(x), DeviceY(y)));
 }
 
 void PainterSurface::Clear() {
+    pendingLine_.clear();
+    pendingCircles_.clear();
     QPaintDevice* device = painter_.device();
     if (!device) return;
     painter_.save();

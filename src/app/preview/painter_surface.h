@@ -7,7 +7,16 @@
 #include "chart/stateful_surface.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPointF>
 #include <QString>
+#include <QVector>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -19,6 +28,15 @@ public:
     // resolution (its pixels per inch of the surface's millimetres), and
     // `lineWidthScale` multiplies every pixel width.
     PainterSurface(QPainter& painter, double dotsPerInch, double lineWidthScale = 1);
+    // Draws the lines still held back, when the painter is still active.
+    ~PainterSurface() override;
+    PainterSurface(const PainterSurface&) = delete;
+    PainterSurface& operator=(const PainterSurface&) = delete;
+
+    // Solid lines that continue one another in one pen are held back and
+    // drawn as one polyline (with the circles of that pen drawn meanwhile)
+    // when anything else is drawn, or here: call it before ending the painter.
+    void Flush() override;
 
     // The installed family that stands in for a face the chart names
     // ("ＭＳ Ｐゴシック" is drawn in VL PGothic, and so on); other names pass unchanged.
@@ -48,12 +66,46 @@ private:
     double DeviceX(double x) const;
     double DeviceY(double y) const;
     double PixelsPerMillimetre() const { return dotsPerInch_ / 25.4; }
-    void UsePen(Rgb colour);
+    struct PenKey {
+        Rgb colour;
+        int width = 1;
+        int style = kSolid;
+        friend bool operator==(const PenKey&, const PenKey&) = default;
+    };
+    PenKey PenOf(Rgb colour) const { return {colour, DrawWidth(), DrawStyle()}; }
+    void UsePen(const PenKey& key);
+    struct ResolvedFont;
+    ResolvedFont Resolve() const;
+    void UseNoBrush();
 
     QPainter& painter_;
     double dotsPerInch_;
     double lineWidthScale_;
     QFont font_;
+    std::optional<QFontMetricsF> metrics_;   // of font_ on the painter's device
+    // Fonts resolved so far, by face and size: a chart sets a handful of
+    // sizes thousands of times, and finding the family drawn is slow.
+    struct ResolvedFont {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    std::map<std::pair<std::string, double>, ResolvedFont> fonts_;
+    std::pair<std::string, double> fontKey_;
+    // What the painter holds now, so that nothing is set again unchanged.
+    std::optional<PenKey> pen_;
+    bool brushless_ = false;
+    bool fontSet_ = false;
+    // The polyline held back, its pen, and the circles of the same pen drawn
+    // along it (a recovery curve marks every point it joins).
+    QVector<QPointF> pendingLine_;
+    PenKey pendingPen_;
+    struct PendingCircle {
+        QPointF centre;
+        double radius;   // device pixels
+    };
+    std::vector<PendingCircle> pendingCircles_;
+    void StrokeCircle(const PenKey& pen, const QPointF& centre, double radius);
+    void UseDotPen(const PenKey& key, double radius);
 };
 
 // The width scale that makes line widths on a device of `dotsPerInch` look

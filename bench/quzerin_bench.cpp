@@ -1,0 +1,224 @@
+// The speed figures of Quzerin: one line per figure, "name value", the median
+// CPU time of several runs in milliseconds. Not a test; scripts/bench.sh builds
+// it in Release and runs it.
+#include "heavy_survey.h"
+
+#include "app/preview/painter_surface.h"
+#include "chart/draw_chart.h"
+#include "chart/fixed_metrics_surface.h"
+#include "chart/recording_surface.h"
+#include "common/text_file.h"
+#include "document/survey_file.h"
+#include "dxf/dxf_export.h"
+#include "dxf/dxf_opening.h"
+#include "fielddata/field_file_cache.h"
+#include "print/chart_preview.h"
+#include "settings/settings.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qz::bench {
+namespace {
+
+constexpr double kScreenDotsPerInch = 96;
+constexpr int kPictureWidth = 1290, kPictureHeight = 912;   // the preview's picture on a common screen
+
+double CpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double MedianMs(int runs, const std::function<void()>& work) {
+    work();   // warms fonts and the file system; not counted
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double start = CpuMilliseconds();
+        work();
+        times.push_back(CpuMilliseconds() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Figures whose names hold this text are taken; all when it is empty
+// (--only, for profiling one figure).
+std::string onlyFigures;
+
+bool Wanted(const char* name) { return onlyFigures.empty() || std::string(name).find(onlyFigures) != std::string::npos; }
+
+void Report(const char* name, double value) {
+    std::printf("%s %.2f\n", name, value);
+    std::fflush(stdout);
+}
+
+// The median of the runs of a wanted figure, reported; 0 for others.
+double Figure(const char* name, int runs, const std::function<void()>& work) {
+    if (!Wanted(name)) return 0;
+    const double value = MedianMs(runs, work);
+    Report(name, value);
+    return value;
+}
+
+struct Picture {
+    QImage image{kPictureWidth, kPictureHeight, QImage::Format_RGB32};
+    Picture() {
+        const int dotsPerMetre = static_cast<int>(kScreenDotsPerInch / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+    }
+};
+
+SurfaceParameters ScreenParameters(const Survey& survey) {
+    // An A4 landscape page, as the preview shows it.
+    ChartPreview preview(297, 210, kPictureWidth * 25.4 / kScreenDotsPerInch, survey);
+    return preview.Screen();
+}
+
+// A full redraw of the preview's picture, as the window draws it.
+void Redraw(Picture& picture, Survey& survey, const Settings& settings, const SurfaceParameters& parameters) {
+    picture.image.fill(Qt::white);
+    QPainter painter(&picture.image);
+    PainterSurface surface(painter, kScreenDotsPerInch);
+    ChartCarryOver carryOver;
+    DrawChart(survey, settings, surface, parameters, carryOver, false);
+}
+
+std::vector<RecordedOp> RecordRedraw(Picture& picture, Survey& survey, const Settings& settings,
+                                     const SurfaceParameters& parameters) {
+    picture.image.fill(Qt::white);
+    QPainter painter(&picture.image);
+    PainterSurface surface(painter, kScreenDotsPerInch);
+    RecordingSurface recorder(surface, parameters.magnification);
+    DrawChart(survey, settings, recorder, parameters);
+    return recorder.Ops();
+}
+
+// Draws recorded operations again on the painter: the cost of the painting
+// alone, without reading, laying out or measuring.
+void Replay(Picture& picture, const std::vector<RecordedOp>& ops, const SurfaceParameters& parameters) {
+    picture.image.fill(Qt::white);
+    QPainter painter(&picture.image);
+    PainterSurface surface(painter, kScreenDotsPerInch);
+    const double M = parameters.magnification;
+    surface.SetScale(-parameters.LeftOffset * M, -parameters.BaseOffset * M);
+    std::string font;
+    double size = -1;
+    for (const RecordedOp& op : ops) {
+        surface.SetForeColor(op.color);
+        surface.SetDrawWidth(op.width);
+        surface.SetDrawStyle(op.style);
+        const double x1 = op.x1 * M, y1 = -op.y1 * M, x2 = op.x2 * M, y2 = -op.y2 * M;
+        switch (op.kind) {
+        case RecordedOp::kLine: surface.Line(x1, y1, x2, y2); break;
+        case RecordedOp::kBox: surface.Box(x1, y1, x2, y2); break;
+        case RecordedOp::kFill: surface.FilledBox(x1, y1, x2, y2); break;
+        case RecordedOp::kCircle: surface.Circle(x1, y1, op.r * M); break;
+        case RecordedOp::kPoint: surface.PSet(x1, y1); break;
+        case RecordedOp::kText:
+            if (op.font != font) surface.SetFontName(font = op.font);
+            if (op.size != size) surface.SetFontSize((size = op.size) * M);
+            surface.SetCurrentX(x1);
+            surface.SetCurrentY(y1);
+            surface.PrintContinued(op.text);
+            break;
+        }
+    }
+}
+
+// Uncached figures start every run from an empty cache of field files.
+void ClearFieldFileCache() { SharedFieldFileCache().Clear(); }
+
+int Run(int runs) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quzerin-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path examples = QUZERIN_EXAMPLES;
+    Settings settings;
+    Survey heavy = WriteHeavySurvey(folder / "heavy", examples, HeavySizes());
+    Survey crowded = WriteHeavySurvey(folder / "crowded", examples, LightSizes(4000));
+    Survey empty = WriteHeavySurvey(folder / "empty", examples, LightSizes(0));
+    // A site's folder of test files has stood for a while: the caches keep
+    // only what has not changed within the last seconds.
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        std::filesystem::last_write_time(entry.path(), longAgo);
+    for (const char* part : {"heavy", "crowded", "empty"}) std::filesystem::last_write_time(folder / part, longAgo);
+    Survey kb1;
+    if (auto error = ReadSurveyFile(examples / "KB-1.GWA", kb1, settings)) {
+        std::fprintf(stderr, "%s: %s\n", error->file.c_str(), error->reason.c_str());
+        return 1;
+    }
+
+    Picture picture;
+    const SurfaceParameters heavyScreen = ScreenParameters(heavy);
+    const double redraw = Figure("redraw_heavy_ms", runs, [&] {
+        ClearFieldFileCache();
+        Redraw(picture, heavy, settings, heavyScreen);
+    });
+    const std::vector<RecordedOp> ops = RecordRedraw(picture, heavy, settings, heavyScreen);
+    const double replay = Figure("replay_heavy_ms", runs, [&] { Replay(picture, ops, heavyScreen); });
+    if (redraw > 0 && replay > 0) Report("redraw_ratio", redraw / replay);
+    const double cached =
+        Figure("redraw_cached_heavy_ms", runs, [&] { Redraw(picture, heavy, settings, heavyScreen); });
+    if (cached > 0 && replay > 0) Report("redraw_cached_ratio", cached / replay);
+    const SurfaceParameters kb1Screen = ScreenParameters(kb1);
+    Figure("redraw_kb1_ms", runs, [&] { Redraw(picture, kb1, settings, kb1Screen); });
+
+    DxfSettings dxf;
+    AdjustDxfSettingsForSurvey(dxf, heavy, false);
+    ReadDxfLoggingData(heavy);
+    ApplyDxfDialogFill(dxf);
+    std::string dxfText;
+    Figure("dxf_heavy_ms", runs, [&] {
+        ClearFieldFileCache();
+        dxfText = DxfFileText(ComposeDxfDrawing(heavy, settings, dxf));
+    });
+    Figure("dxf_cached_heavy_ms", runs, [&] { dxfText = DxfFileText(ComposeDxfDrawing(heavy, settings, dxf)); });
+    const std::filesystem::path dxfPath = folder / "HEAVY.DXF";
+    if (dxfText.empty()) dxfText = DxfFileText(ComposeDxfDrawing(heavy, settings, dxf));
+    Figure("dxf_write_bytes_ms", runs, [&] { WriteTextFileAtomically(dxfPath, dxfText); });
+
+    // A chart run that reads its tests (the folder lookup included) and draws
+    // on a surface that only measures.
+    auto headlessRun = [&](Survey& survey) {
+        FixedMetricsSurface surface;
+        DrawChart(survey, settings, surface, ScreenParameters(survey));
+    };
+    Figure("lookup_crowded_ms", runs, [&] { headlessRun(crowded); });
+    Figure("lookup_empty_ms", runs, [&] { headlessRun(empty); });
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Report("peak_rss_mb", usage.ru_maxrss / 1024.0);
+    std::filesystem::remove_all(folder);
+    return 0;
+}
+
+}  // namespace
+}  // namespace qz::bench
+
+int main(int argc, char** argv) {
+    int runs = 11;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+        if (std::string(argv[i]) == "--only") qz::bench::onlyFigures = argv[i + 1];
+    }
+    QGuiApplication app(argc, argv);
+    qz::PainterSurface::InstallFontSubstitutions();
+    return qz::bench::Run(runs);
+}

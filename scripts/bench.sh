@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds Quzerin in Release in its own build folder and prints the speed
+# figures (median CPU milliseconds of several runs). Not part of the tests.
+# Usage: scripts/bench.sh [--runs N] [--only PART-OF-A-FIGURE-NAME]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export BUILD_DIR=${BENCH_BUILD_DIR:-build-bench}
+export CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DQUZERIN_BENCHMARK=ON"
+scripts/build.sh --target quzerin_bench
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$BUILD_DIR/quzerin_bench" "$@"
