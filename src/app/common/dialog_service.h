@@ -14,6 +14,10 @@ namespace qz {
 // ("地下水解析ファイル (*.GWA)|*.GWA|すべてのファイル (*.*)|*.*|").
 QString QtNameFilters(const QString& pairs);
 
+// Who asks before an existing file is replaced: the platform's save dialog,
+// or the caller with its own question.
+enum class OverwriteQuestion { ByDialog, ByCaller };
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -21,11 +25,14 @@ public:
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter,
                                                 const QString& proposed) = 0;
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                                const QString& proposed) = 0;
+                                                const QString& proposed,
+                                                OverwriteQuestion overwrite = OverwriteQuestion::ByDialog) = 0;
     // A warning box with Yes and No; true only for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     // A box with a critical icon and OK.
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A box with an information icon and OK.
+    virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // The platform's dialogs.
@@ -34,9 +41,11 @@ public:
     std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter,
                                         const QString& proposed) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                        const QString& proposed) override;
+                                        const QString& proposed,
+                                        OverwriteQuestion overwrite = OverwriteQuestion::ByDialog) override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowMessage(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace qz

@@ -2,6 +2,7 @@
 // buttons that stand for them) meet the code that runs them. A command whose
 // window is still to be written stays disabled: take it out of the list below
 // and connect it like the others.
+#include "app/dxf_dialog/dxf_export_dialog.h"
 #include "app/help/about_window.h"
 #include "app/preview/printer_settings_dialog.h"
 #include "app/preview/preview_window.h"
@@ -28,9 +29,12 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.about, &QZRmain::ShowAbout);
     connectCommand(actions_.printerSettings, [this] { RunPrinterSettingsCommand(this, settings_, printer_); });
     connectCommand(actions_.preview, &QZRmain::ShowPreview);
+    connectCommand(actions_.dxf, [this] {
+        CommitPendingEdits();
+        RunDxfExportCommand(this, survey_, settings_, dxfSettings_, dxfWritten_, settingsFolder_, *dialogs_);
+    });
 
     // Windows still to come:
-    //   DXF export dialog (FrmMakeDXF)             actions_.dxf
     //   measurement-record sheet                   actions_.recordSheet
     //   multi-file composition and N-up printing   actions_.nUp
     //     (MayDiscard(kGoOnQuestion), ResetDocument(), the window, then the
@@ -39,7 +43,7 @@ void QZRmain::ConnectCommands() {
     //   remarks-column editor                      actions_.remarks
     //   logging display settings dialog            actions_.logging
     //   graph options dialog (FrmGrOption)         actions_.options
-    for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.nUp, actions_.strata,
+    for (QAction* waiting : {actions_.recordSheet, actions_.nUp, actions_.strata,
                              actions_.remarks, actions_.logging, actions_.options})
         waiting->setEnabled(false);
 }
