@@ -137,6 +137,22 @@ TEST_F(DxfExportDialogTest, OpensWithTheFourTabsAndTheCopyShown) {
     EXPECT_EQ(dialog->model().WorkingCopy().layer[10], "透水枠");
 }
 
+TEST_F(DxfExportDialogTest, FitsTheScreenAndScrollsTablesThatDoNotFit) {
+    Open();
+    const QRect free = dialog->screen()->availableGeometry();
+    EXPECT_LE(dialog->frameGeometry().height(), free.height());
+    EXPECT_LE(dialog->frameGeometry().width(), free.width());
+    // On a lower screen the logging rows scroll, and the keys bring each
+    // row they reach into view.
+    dialog->resize(dialog->width(), 420);
+    Focus("ChkSDSkz_0");
+    QWidget* last = Find("ChkSDSkz_11");
+    EXPECT_TRUE(last->visibleRegion().isEmpty());
+    for (int row = 1; row < kLoggingRows; ++row) Key(Qt::Key_Return);
+    ASSERT_EQ(Focused(), "ChkSDSkz_11");
+    EXPECT_EQ(last->visibleRegion().boundingRect().size(), last->size());
+}
+
 TEST_F(DxfExportDialogTest, ScaleTextsOnLeaving) {
     struct Case {
         const char* typed;

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -148,6 +149,11 @@ KeyMoves FrmMakeDXF::KeyTable() const {
 
 void FrmMakeDXF::BuildKeyMoves() {
     KeyMoveFilter::Hooks hooks;
+    // A row that the keys reach is scrolled into view.
+    hooks.entered = [this](QWidget* field, Qt::FocusReason) {
+        for (QScrollArea* area : tableAreas_)
+            if (area->widget()->isAncestorOf(field)) area->ensureWidgetVisible(field);
+    };
     hooks.left = [this](QWidget* field) { LeaveField(field); };
     keyMoves_ = new KeyMoveFilter(this, KeyTable(), std::move(hooks));
 }

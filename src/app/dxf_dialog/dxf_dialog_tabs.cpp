@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -56,15 +57,29 @@ QLabel* Label(QWidget* parent, const char* text, QWidget* buddy = nullptr) {
     return label;
 }
 
-QScrollArea* Scrolled(QWidget* content) {
-    auto* area = new QScrollArea;
+// A scroll area that asks for the whole height of its table: the dialog is
+// as tall as its rows need, and only a smaller screen makes them scroll.
+class TableArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const QSize content = widget() ? widget()->sizeHint() : QSize();
+        return content + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 2 * frameWidth());
+    }
+};
+
+QScrollArea* Scrolled(QWidget* content, QGridLayout* grid) {
+    // The rows keep together at the top when there is room to spare.
+    grid->setRowStretch(grid->rowCount(), 1);
+    auto* area = new TableArea;
     area->setWidget(content);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // As tall as the rows need: the scroll bar appears only where the
-    // screen is smaller than the table.
-    area->setMinimumWidth(content->sizeHint().width() + 24);
+    area->setMinimumWidth(area->sizeHint().width());
+    // The tab's own background shows through.
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     return area;
 }
 
@@ -199,7 +214,7 @@ QWidget* FrmMakeDXF::BuildPermeabilityTab() {
         PlaceRow(grid, i + 1, Label(table, captions[i], aqRows_[i].layer), aqRows_[i]);
     }
     grid->setColumnStretch(kDraw + 1, 1);
-    column->addWidget(Scrolled(table), 1);
+    column->addWidget(tableAreas_.emplace_back(Scrolled(table, grid)));
 
     auto* below = new QGridLayout;
     TxbAQScl = Box(page, "TxbAQScl", kNumberWidth);
@@ -217,6 +232,7 @@ QWidget* FrmMakeDXF::BuildPermeabilityTab() {
     below->addWidget(ChkKhyoji, 3, 0, 1, 3);
     below->setColumnStretch(3, 1);
     column->addLayout(below);
+    column->addStretch(1);
     return page;
 }
 
@@ -286,7 +302,7 @@ QWidget* FrmMakeDXF::BuildLoggingTab() {
         PlaceRow(grid, i + 1, Label(table, captions[i], row.lineType), row);
     }
     grid->setColumnStretch(kDraw + 1, 1);
-    column->addWidget(Scrolled(table), 1);
+    column->addWidget(tableAreas_.emplace_back(Scrolled(table, grid)), 1);
     return page;
 }
 
@@ -305,7 +321,7 @@ QWidget* FrmMakeDXF::BuildWaterLevelTab() {
         PlaceRow(grid, i + 1, Label(table, captions[i], wlRows_[i].layer), wlRows_[i]);
     }
     grid->setColumnStretch(kDraw + 1, 1);
-    column->addWidget(Scrolled(table), 1);
+    column->addWidget(tableAreas_.emplace_back(Scrolled(table, grid)), 1);
     return page;
 }
 

@@ -20,6 +20,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace qz {
@@ -107,6 +108,7 @@ private:
     QPushButton* CmdFlRef = nullptr;
     QPushButton* CmdCansel = nullptr;
 
+    std::vector<QScrollArea*> tableAreas_;   // the three tables, scrolled on a small screen
     std::map<QLineEdit*, DxfNumberField> numbers_;
     KeyMoveFilter* keyMoves_ = nullptr;
 };
