@@ -46,7 +46,7 @@ void ApplyDxfDialogFill(DxfSettings& s) {
     // as a change, and a change rewrites the threshold.
     const std::string scaleText = FormatSingle(s.TxbAQScl, "0.0");
     s.TxbAQScl = static_cast<float>(LeadingNumber(scaleText));
-    if (scaleText != "1.0") s.TxbAQlog0 = static_cast<float>(LeadingNumber(FormatSingle(2.5f * s.TxbAQScl, "0.0")));
+    if (scaleText != "1.0") s.TxbAQlog0 = static_cast<float>(LeadingNumber(DxfThresholdText(s.TxbAQScl)));
     Show(s.TxbAQlog0, "0.0");
     Show(s.TxbWLPitch, "0.0");
     Show(s.TxbSDWid, "0.0");
@@ -54,6 +54,8 @@ void ApplyDxfDialogFill(DxfSettings& s) {
     for (int row = 0; row < kLoggingTextRow; ++row) Show(s.logging[row].width, "0.0");
     for (int row = 0; row <= kLoggingTextRow; ++row) Show(s.logging[row].size, "0.0");
 }
+
+std::string DxfThresholdText(float scale) { return FormatSingle(2.5f * scale, "0.0"); }
 
 std::optional<LoggingData> ReadDxfLoggingData(Survey& survey) {
     if (survey.loggingFile.empty()) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "fielddata/logging_data.h"
 
 #include <optional>
+#include <string>
 
 namespace qz {
 
@@ -27,6 +28,10 @@ void AdjustDxfSettingsForSurvey(DxfSettings& settings, const Survey& survey, boo
 // to 2.5 times the scale. Filling a permeability size box is not an edit: the
 // JFT row keeps its own interval-box width until the user types a size.
 void ApplyDxfDialogFill(DxfSettings& settings);
+
+// The logarithmic threshold the dialog sets whenever the discharge scale
+// changes: 2.5 times the scale, with one decimal.
+std::string DxfThresholdText(float scale);
 
 // Reads the logging file the survey names when it exists, as opening the
 // export does: the dialog shows its series labels, and an old-format file

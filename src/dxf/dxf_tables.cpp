@@ -46,6 +46,10 @@ std::vector<std::string> HeaderList() {
     Add(l, "2", "HEADER");
     Add(l, "9", "$ACADVER");
     Add(l, "1", "AC1009");
+    // Without a declared code page readers take the Shift-JIS texts for
+    // Windows-1252 and every Japanese text comes out garbled.
+    Add(l, "9", "$DWGCODEPAGE");
+    Add(l, "3", "ANSI_932");
     Add(l, "9", "$INSBASE");
     Add(l, "10", "0");
     Add(l, "20", "0");

@@ -45,6 +45,8 @@ std::optional<DxfTestEntry> SteadyEntry(const std::filesystem::path& path, const
     DxfTestEntry entry;
     entry.top = test->TopDepth;
     entry.bottom = test->BottomDepth;
+    // An injection test is labelled and drawn as the chart labels it.
+    entry.kind = test->SteadyKind == 0 ? 0 : 1;
     entry.level = test->PumpLevel;   // the final level of the last step
     entry.discharge = test->Discharge;
     entry.kText = DxfKText(test->hasCoefficient(), test->KValue);

@@ -22,8 +22,8 @@ struct DxfTestEntry {
 };
 
 // The pumping and injection tests ("AQ" extensions) or the steady-state tests
-// ("CS"), in file-number order. A steady-state test counts as a pumping test
-// with its own discharge.
+// ("CS"), in file-number order. A steady-state test takes the kind its file
+// gives (pumping or injection) and its own discharge.
 std::vector<DxfTestEntry> CollectDxfPumpTests(const Survey& survey, const Settings& settings);
 // The JFT tests, in file-number order (no discharge, kind 0).
 std::vector<DxfTestEntry> CollectDxfJftTests(const Survey& survey, const Settings& settings);

@@ -12,8 +12,9 @@ namespace qz {
 class FakeDialogs : public DialogService {
 public:
     struct Asked {
-        QString kind;   // "open", "save", "question", "okcancel", "error", "warning"
+        QString kind;   // "open", "save", "question", "okcancel", "error", "warning", "message"
         QString title, text, filter, proposed;
+        bool callerAsksOverwrite = false;
     };
 
     std::deque<std::optional<QString>> fileAnswers;   // nothing: the user cancels
@@ -26,8 +27,9 @@ public:
         return NextFile();
     }
     std::optional<QString> SaveFileName(QWidget*, const QString& title, const QString& filter,
-                                        const QString& proposed) override {
-        asked.push_back({"save", title, {}, filter, proposed});
+                                        const QString& proposed,
+                                        OverwriteQuestion overwrite = OverwriteQuestion::ByDialog) override {
+        asked.push_back({"save", title, {}, filter, proposed, overwrite == OverwriteQuestion::ByCaller});
         return NextFile();
     }
     bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
@@ -49,6 +51,9 @@ public:
     }
     void ShowWarning(QWidget*, const QString& title, const QString& text) override {
         asked.push_back({"warning", title, text, {}, {}});
+    }
+    void ShowMessage(QWidget*, const QString& title, const QString& text) override {
+        asked.push_back({"message", title, text, {}, {}});
     }
 
 private:

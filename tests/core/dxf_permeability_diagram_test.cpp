@@ -170,16 +170,33 @@ TEST(DxfPermeabilityDiagram, NamedSetWithoutFilesGivesTheFrameOnly) {
     EXPECT_TRUE(RecordsOf(d.entities.lines(), "LINE", "_0-8").empty());
 }
 
-TEST(DxfPermeabilityDiagram, SteadyStateTestIsDrawnAsAPumpingTest) {
-    Tests t = Folder("perm-steady");
-    t.survey.ExtTxt = "CST";
-    t.add("B1-00.CST", "\"CST001\"\r\n\"\",\"\",\"\",\"\",\"\"\r\n5,7,1,3.3\r\n-350,\"x\",0,1\r\n"
-                       "\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\"h\"\r\n10,2.0,-500\r\n");
-    DxfDrawing d = ComposeDxfDrawing(t.survey, Settings{}, PermeabilityOnly());
-    EXPECT_EQ(BarEnds(d.entities.lines(), "_0-6"), (Lines{"104.400"}));   // 2.0 l/min: 22 mm
-    EXPECT_EQ(Columns(d.entities.lines(), "_0-8"), (Lines{"100.900"}));
-    const auto solid = RecordsOf(d.entities.lines(), "POLYLINE", "_0-8");
-    ASSERT_EQ(solid.size(), 1u);   // the recovery mark "▽" at the final level 5.00 m
+TEST(DxfPermeabilityDiagram, SteadyStateTestTakesTheKindOfItsFile) {
+    struct Case {
+        int kind;
+        const char* barLayer;
+        Lines texts;
+    };
+    // An injection test is labelled as the chart labels it.
+    const Case cases[] = {{0, "_0-6", {"2.00", "Q=2.00"}}, {1, "_0-7", {"(2.00)", "Q'=2.00"}}};
+    for (const Case& c : cases) {
+        Tests t = Folder("perm-steady");
+        t.survey.ExtTxt = "CST";
+        t.add("B1-00.CST", "\"CST001\"\r\n\"\",\"\",\"\",\"\",\"\"\r\n5,7," + std::to_string(c.kind) +
+                               ",3.3\r\n-350,\"x\",0,1\r\n\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\"h\"\r\n10,2.0,-500\r\n");
+        DxfSettings dxf = PermeabilityOnly();
+        DxfDrawing d = ComposeDxfDrawing(t.survey, Settings{}, dxf);
+        EXPECT_EQ(BarEnds(d.entities.lines(), c.barLayer), (Lines{"104.400"})) << c.kind;   // 2.0 l/min: 22 mm
+        EXPECT_EQ(Columns(d.entities.lines(), "_0-8"), (Lines{"100.900"})) << c.kind;
+        // The recovery mark "▽" at the final level 5.00 m.
+        EXPECT_EQ(RecordsOf(d.entities.lines(), "POLYLINE", "_0-8").size(), 1u) << c.kind;
+        Lines texts;
+        for (int16_t symbols : {0, 1}) {
+            dxf.ChkKhyoji = symbols;
+            const auto records = RecordsOf(ComposeDxfDrawing(t.survey, Settings{}, dxf).entities.lines(), "TEXT", "_0-5");
+            texts.push_back(ValueOf(records.at(4), "1"));   // after the four scale texts
+        }
+        EXPECT_EQ(texts, c.texts) << c.kind;
+    }
 }
 
 TEST(DxfPermeabilityDiagram, UndefinedBarLengthStillGivesACompleteDrawing) {

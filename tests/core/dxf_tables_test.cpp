@@ -37,10 +37,11 @@ TEST(DxfTables, HeaderIsConstantWhateverTheScale) {
     DxfSettings settings;
     settings.TxbHosei = 2;
     const Lines expected = {"999", "Quzerin by Kestrova", "  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER",
-                            "  1", "AC1009", "  9", "$INSBASE", " 10", "0", " 20", "0", " 30", "0", "  9",
-                            "$EXTMIN", " 10", "0", " 20", "0", "  9", "$EXTMAX", " 10", "420", " 20", "297", "  9",
-                            "$LIMMIN", " 10", "0", " 20", "0", "  9", "$LIMMAX", " 10", "420", " 20", "297", "  9",
-                            "$LTSCALE", " 40", "1", "  0", "ENDSEC"};
+                            "  1", "AC1009", "  9", "$DWGCODEPAGE", "  3", "ANSI_932", "  9", "$INSBASE", " 10",
+                            "0", " 20", "0", " 30", "0", "  9", "$EXTMIN", " 10", "0", " 20", "0", "  9",
+                            "$EXTMAX", " 10", "420", " 20", "297", "  9", "$LIMMIN", " 10", "0", " 20", "0",
+                            "  9", "$LIMMAX", " 10", "420", " 20", "297", "  9", "$LTSCALE", " 40", "1", "  0",
+                            "ENDSEC"};
     EXPECT_EQ(BuildHeaderAndTables(settings, 0.2f).header, expected);
     EXPECT_EQ(BuildHeaderAndTables(settings, 1.0f).header, expected);
 }

@@ -20,8 +20,10 @@ std::vector<DxfRecord> RecordsOf(const std::vector<std::string>& lines, const st
 // The value after the first line that holds `code` (group codes right-aligned).
 std::string ValueOf(const DxfRecord& record, const std::string& code);
 
-// Runs Debian's Python with ezdxf on the file: reads it as Shift-JIS, audits it
-// and compares the entity counts. Returns the problems found, empty when none.
+// Runs Debian's Python with ezdxf on the file: reads it without naming the
+// encoding (the header's code page must make the Japanese texts decode),
+// audits it and compares the entity counts. Returns the problems found, empty
+// when none.
 std::string EzdxfProblems(const std::filesystem::path& file, const DxfEntityCounts& counts);
 
 // A fresh folder under the test temporary directory.

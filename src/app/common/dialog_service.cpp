@@ -31,12 +31,13 @@ std::optional<QString> QtDialogService::OpenFileName(QWidget* parent, const QStr
 }
 
 std::optional<QString> QtDialogService::SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                                     const QString& proposed) {
+                                                     const QString& proposed, OverwriteQuestion overwrite) {
     const QString filters = QtNameFilters(filter);
     QString selected = FirstFilter(filters);
-    // The dialog confirms before an existing file is replaced; the name is
-    // taken as typed, without an added extension.
-    QString name = QFileDialog::getSaveFileName(parent, title, proposed, filters, &selected);
+    // The name is taken as typed, without an added extension.
+    const QFileDialog::Options options =
+        overwrite == OverwriteQuestion::ByCaller ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options{};
+    QString name = QFileDialog::getSaveFileName(parent, title, proposed, filters, &selected, options);
     if (name.isEmpty()) return std::nullopt;
     return name;
 }
@@ -57,6 +58,10 @@ void QtDialogService::ShowError(QWidget* parent, const QString& title, const QSt
 
 void QtDialogService::ShowWarning(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::warning(parent, title, text);
+}
+
+void QtDialogService::ShowMessage(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::information(parent, title, text);
 }
 
 }  // namespace qz

@@ -14,6 +14,10 @@ namespace qz {
 // ("地下水解析ファイル (*.GWA)|*.GWA|すべてのファイル (*.*)|*.*|").
 QString QtNameFilters(const QString& pairs);
 
+// Who asks before an existing file is replaced: the platform's save dialog,
+// or the caller with its own question.
+enum class OverwriteQuestion { ByDialog, ByCaller };
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -21,7 +25,8 @@ public:
     virtual std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter,
                                                 const QString& proposed) = 0;
     virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                                const QString& proposed) = 0;
+                                                const QString& proposed,
+                                                OverwriteQuestion overwrite = OverwriteQuestion::ByDialog) = 0;
     // A warning box with Yes and No; true only for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     // A message box with OK and Cancel; true only for OK.
@@ -32,6 +37,8 @@ public:
     virtual void ShowWarning(QWidget* parent, const QString& title, const QString& text) {
         ShowError(parent, title, text);
     }
+    // A box with an information icon and OK.
+    virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // The platform's dialogs.
@@ -40,11 +47,13 @@ public:
     std::optional<QString> OpenFileName(QWidget* parent, const QString& title, const QString& filter,
                                         const QString& proposed) override;
     std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                        const QString& proposed) override;
+                                        const QString& proposed,
+                                        OverwriteQuestion overwrite = OverwriteQuestion::ByDialog) override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     bool AskOkCancel(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
     void ShowWarning(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowMessage(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace qz

@@ -1,7 +1,6 @@
 // The one place where the main window's commands (menu items and the toolbar
-// buttons that stand for them) meet the code that runs them. A command whose
-// window is still to be written stays disabled: take it out of the list below
-// and connect it like the others.
+// buttons that stand for them) meet the code that runs them.
+#include "app/dxf_dialog/dxf_export_dialog.h"
 #include "app/help/about_window.h"
 #include "app/preview/printer_settings_dialog.h"
 #include "app/preview/preview_window.h"
@@ -65,10 +64,10 @@ void QZRmain::ConnectCommands() {
         editor.exec();
     });
 
-    // Windows still to come:
-    //   DXF export dialog (FrmMakeDXF)             actions_.dxf
-    for (QAction* waiting : {actions_.dxf})
-        waiting->setEnabled(false);
+    connectCommand(actions_.dxf, [this] {
+        CommitPendingEdits();
+        RunDxfExportCommand(this, survey_, settings_, dxfSettings_, dxfWritten_, settingsFolder_, *dialogs_);
+    });
 }
 
 void QZRmain::ShowHelp() {
