@@ -46,6 +46,11 @@ bool QtDialogService::AskYesNo(QWidget* parent, const QString& title, const QStr
            QMessageBox::Yes;
 }
 
+bool QtDialogService::AskYesNoDefaultNo(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 void QtDialogService::ShowError(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::critical(parent, title, text);
 }

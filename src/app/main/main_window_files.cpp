@@ -62,6 +62,17 @@ void QZRmain::ReadSurvey(const QString& path) {
     survey_.dirty = false;
 }
 
+// Saving stops at the first empty row of the drilling table; readings below
+// it are dropped only when the user says so.
+bool QZRmain::MayDropRowsBelowGap() {
+    const int dropped = survey_.RowsBelowFirstGap();
+    if (dropped == 0) return true;
+    const QString text = QString("掘削中水位の表の %1 行目が空欄です。\n\nその下の %2 行は保存されません。削除して保存しますか。")
+                             .arg(survey_.FilledRowCount() + 1)
+                             .arg(dropped);
+    return dialogs_->AskYesNoDefaultNo(this, Caption(), text);
+}
+
 bool QZRmain::WriteTo(const QString& path) {
     if (auto error = WriteSurveyFile(NativePath(path.toStdString()), survey_, settings_)) {
         dialogs_->ShowError(this, Caption(),
@@ -78,15 +89,21 @@ void QZRmain::Save() {
         SaveAs();
         return;
     }
+    if (!MayDropRowsBelowGap()) return;
     if (WriteTo(QString::fromStdString(survey_.surveyPath))) survey_.dirty = false;
 }
 
 void QZRmain::SaveAs() {
     TakeScaleFromBox();
     CommitPendingEdits();
+    if (!MayDropRowsBelowGap()) return;
     const auto chosen = dialogs_->SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSurveyFilter),
                                                QString::fromStdString(survey_.surveyPath));
     if (!chosen || !WriteTo(*chosen)) return;
+    // The test folders may have been rewritten for the new folder; the boxes
+    // store what they show, so they show the survey's references again.
+    AqtPath_->setText(QString::fromStdString(survey_.AqtPath));
+    JFTpath_->setText(QString::fromStdString(survey_.JFTpath));
     survey_.surveyPath = survey_.surveyTitle = chosen->toStdString();
     setWindowTitle(QString::fromStdString(survey_.Caption()));
     survey_.dirty = false;
