@@ -82,10 +82,10 @@ std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& targe
     // mkstemp makes the file private: a replaced file keeps its permission
     // bits (and, where allowed, its owner); a new one gets the usual ones.
     if (existing) {
-        ::fchmod(fd, existing->st_mode & 07777);
         if (::fchown(fd, existing->st_uid, existing->st_gid) != 0) {
             // Only the owner's privileges allow this; the file then belongs to the writer.
         }
+        ::fchmod(fd, existing->st_mode & 07777);
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
