@@ -3,6 +3,8 @@
 #include "common/text_file.h"
 #include "document/survey.h"
 
+#include <cctype>
+
 namespace qz {
 
 namespace {
@@ -23,6 +25,13 @@ bool IsBelow(const std::filesystem::path& file, const std::filesystem::path& fol
     return true;
 }
 
+// "C:\data\" and "\\server\share\" name places on the machine the survey came
+// from; they are not relative to any folder here.
+bool IsWindowsAbsolute(const std::string& reference) {
+    const bool drive = reference.size() >= 2 && reference[1] == ':' && std::isalpha(static_cast<unsigned char>(reference[0]));
+    return drive || reference.rfind("\\\\", 0) == 0;
+}
+
 }  // namespace
 
 std::filesystem::path ResolveReference(const std::string& reference, const std::string& surveyPath) {
@@ -34,7 +43,7 @@ std::filesystem::path ResolveReference(const std::string& reference, const std::
 std::string MovedReference(const std::string& reference, const std::string& oldSurveyPath,
                            const std::string& newSurveyPath, bool folder) {
     if (reference.empty() && !folder) return reference;
-    if (NativePath(reference).is_absolute()) return reference;
+    if (NativePath(reference).is_absolute() || IsWindowsAbsolute(reference)) return reference;
     const std::filesystem::path oldFolder = FolderOf(oldSurveyPath);
     const std::filesystem::path newFolder = FolderOf(newSurveyPath);
     if (oldFolder == newFolder) return reference;

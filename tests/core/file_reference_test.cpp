@@ -25,6 +25,8 @@ TEST(MovedReference, RelativeReferencesFollowTheSurveyToItsNewFolder) {
         {"tests\\", "/d/site/KB-1.GWA", "/d/KB-1.GWA", true, "site\\tests\\"},
         {"tests", "/d/site/KB-1.GWA", "/e/x/KB-1.GWA", true, "/d/site/tests/"},
         {"", "/d/site/KB-1.GWA", "/d/site/sub/../KB-1.GWA", true, ""},                 // same folder, spelt otherwise
+        {"C:\\aq\\", "/d/site/KB-1.GWA", "/e/KB-1.GWA", true, "C:\\aq\\"},          // from another machine
+        {"\\\\srv\\aq\\", "/d/site/KB-1.GWA", "/e/KB-1.GWA", true, "\\\\srv\\aq\\"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MovedReference(c.reference, c.from, c.to, c.folder), c.moved) << c.reference << " " << c.to;
