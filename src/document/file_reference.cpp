@@ -43,6 +43,9 @@ std::filesystem::path ResolveReference(const std::string& reference, const std::
 std::string MovedReference(const std::string& reference, const std::string& oldSurveyPath,
                            const std::string& newSurveyPath, bool folder) {
     if (reference.empty() && !folder) return reference;
+    // A survey never saved has no folder of its own: its references are
+    // written as given and count from wherever it is saved.
+    if (oldSurveyPath.empty()) return reference;
     if (NativePath(reference).is_absolute() || IsWindowsAbsolute(reference)) return reference;
     const std::filesystem::path oldFolder = FolderOf(oldSurveyPath);
     const std::filesystem::path newFolder = FolderOf(newSurveyPath);

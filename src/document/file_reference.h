@@ -16,7 +16,7 @@ std::filesystem::path ResolveReference(const std::string& reference, const std::
 // `newSurveyPath` as `reference` did for one at `oldSurveyPath`: absolute
 // references and references of a survey that stays in its folder are kept;
 // a relative one becomes relative to the new folder when the file lies below
-// it, else absolute. `folder` marks a test-file folder, where an empty
+// it, else absolute. A survey without a path (never saved) keeps them. `folder` marks a test-file folder, where an empty
 // reference means the survey's own folder and a trailing separator is kept.
 std::string MovedReference(const std::string& reference, const std::string& oldSurveyPath,
                            const std::string& newSurveyPath, bool folder = false);

@@ -18,6 +18,7 @@ TEST(MovedReference, RelativeReferencesFollowTheSurveyToItsNewFolder) {
         {"KB-1.CLM", "/d/site/KB-1.GWA", "/d/site/copy.GWA", false, "KB-1.CLM"},         // same folder
         {"/abs/KB-1.CLM", "/d/site/KB-1.GWA", "/e/KB-1.GWA", false, "/abs/KB-1.CLM"},  // absolute
         {"", "/d/site/KB-1.GWA", "/e/KB-1.GWA", false, ""},                            // no file
+        {"KB-1.CLM", "", "/e/KB-1.GWA", false, "KB-1.CLM"},                            // never saved
         {"KB-1.CLM", "/d/site/KB-1.GWA", "/e/KB-1.GWA", false, "/d/site/KB-1.CLM"},    // not below: absolute
         {"data\\KB-1.SDT", "/d/site/KB-1.GWA", "/d/KB-1.GWA", false, "site\\data\\KB-1.SDT"},  // below, style kept
         {"../logs/KB-1.SDT", "/d/site/KB-1.GWA", "/d/KB-1.GWA", false, "logs/KB-1.SDT"},
