@@ -23,6 +23,25 @@ TEST(StandardOutput, AFullDeviceIsAWriteErrorForEveryPrintingCommand) {
     EXPECT_EQ(status, 0) << out;
 }
 
+TEST(OutputFiles, AFifoIsWrittenForItsReaderAndALinkIsKept) {
+    qz::test::TempFolder folder;
+    const std::string fifo = (folder / "pipe.GWA").string();
+    const std::string received = (folder / "received.GWA").string();
+    // The reader is a process of its own; the shell waits for it before the file is looked at.
+    auto [status, out] = qz::test::RunCommandLine("mkfifo " + fifo + "; cat " + fifo + " > " + received + " & " + Quzerin() +
+                                                  " convert " + kSurvey + " -o " + fifo + " 2>&1; s=$?; wait; exit $s");
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_EQ(qz::test::ReadBytes(received).substr(0, 8), "\"QZR004\"");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+    std::filesystem::create_symlink("real.DXF", folder / "link.DXF");
+    auto [dxfStatus, dxfOut] =
+        qz::test::RunCommandLine(Quzerin() + " dxf " + kSurvey + " -o " + (folder / "link.DXF").string() + " 2>&1");
+    EXPECT_EQ(dxfStatus, 0) << dxfOut;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.DXF"));
+    EXPECT_NE(qz::test::ReadBytes(folder / "real.DXF").find("SECTION"), std::string::npos);
+}
+
 TEST(ConvertCommand, RelativeReferencesNameTheSameFilesFromTheNewFolder) {
     qz::test::TempFolder folder;
     const std::string out = (folder / "KB-1.GWA").string();
