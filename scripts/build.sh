@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 export CCACHE_BASEDIR="$(pwd)"
 mkdir -p "$build_dir"
-exec 9>/tmp/quzerin-build.lock
+exec 9>"${QUZERIN_BUILD_LOCK:-/tmp/quzerin-build.lock}"
 flock 9
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja >/dev/null

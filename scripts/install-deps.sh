@@ -6,10 +6,11 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-  fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
+  fonts-ipafont-gothic fonts-ipafont-mincho fonts-vlgothic fontconfig qt6-translations-l10n
   xvfb xauth x11-utils imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev poppler-utils
   python3 python3-ezdxf
+  libpugixml-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -63,6 +63,8 @@ void RecordingSurface::RecordText(const std::string& text) {
     op.text = text;
     op.font = fontName_;
     op.size = inner_.FontSize() / magnification_;
+    op.w = inner_.TextWidth(text) / magnification_;
+    op.h = inner_.TextHeight(text) / magnification_;
     op.color = foreColor_;
     op.width = drawWidth_;
     op.style = drawStyle_;
@@ -158,6 +160,8 @@ std::string JsonLine(const RecordedOp& op) {
         field("text", JsonString(op.text));
         field("font", JsonString(op.font));
         field("size", Number(op.size));
+        field("w", Number(op.w));
+        field("h", Number(op.h));
         break;
     }
     field("color", "[" + std::to_string(op.color.r) + "," + std::to_string(op.color.g) + "," +

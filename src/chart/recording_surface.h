@@ -20,6 +20,7 @@ struct RecordedOp {
     std::string text;        // texts
     std::string font;        // texts
     double size = 0;         // texts: points before magnification
+    double w = 0, h = 0;     // texts: the box of the text in the font used, chart millimetres
     Rgb color;
     int width = 1;           // lines, boxes and circles: pixels
     int style = kSolid;      // lines, boxes and circles

@@ -3,14 +3,17 @@
 #include "app/preview/chart_output.h"
 #include "app/preview/painter_surface.h"
 #include "chart/draw_chart.h"
+#include "chart/extent_surface.h"
 #include "chart/recording_surface.h"
 #include "cli/command.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
+#include "common/number_format.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "print/chart_preview.h"
+#include "print/paper_choice.h"
 #include "settings/settings.h"
 
 #include <QGuiApplication>
@@ -18,6 +21,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
 namespace qz::cli {
@@ -97,21 +101,47 @@ int RunChart(const std::vector<std::string>& args) {
     Survey survey;
     if (auto error = LoadCommandSurvey(parsed.positional[0], settings, survey))
         return Fail(kName, error->file + ": " + error->reason);
-
-    // Without --paper the remembered printer's paper and orientation apply.
-    const bool landscape = parsed.flag("landscape") || (!a3 && settings.printer.ApliPOrient == 2);
-    const PageSize page = PaperOf(a3.value_or(settings.printer.ApliPSize == kPaperA3), landscape);
-
-    // As printing from the preview at this zoom, on a page whose origin is the paper's corner.
-    ChartPreview preview(page.widthMm, page.heightMm, page.widthMm, survey);
-    preview.ApplyZoom(zoomText);
-    const SurfaceParameters parameters = preview.Printing(settings);
+    WarnMissingReferences(kName, survey, parsed.positional[0]);
 
     int argc = 1;
     char programName[] = "quzerin";
     char* argv[] = {programName, nullptr};
     std::unique_ptr<QGuiApplication> app;
     if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+
+    // With --paper, that paper. Without it a file takes the smallest page that
+    // holds the whole chart; the recorded operations, which have no page, the
+    // remembered printer's paper and orientation.
+    PageSize page;
+    if (a3 || *output == Output::kJsonLines) {
+        const bool landscape = parsed.flag("landscape") || (!a3 && settings.printer.ApliPOrient == 2);
+        page = PaperOf(a3.value_or(settings.printer.ApliPSize == kPaperA3), landscape);
+    } else {
+        const PaperChoice choice = ChoosePaper(survey, settings, zoomText, parsed.flag("landscape"),
+                                               [&](const SurfaceParameters& parameters) {
+                                                   DrawnExtent extent;
+                                                   MeasureOnly([&](Surface& measuring) {
+                                                       ExtentSurface measured(measuring);
+                                                       DrawChart(survey, settings, measured, parameters);
+                                                       extent = measured.Extent();
+                                                   });
+                                                   return extent;
+                                               });
+        page = {choice.paper.widthMm, choice.paper.heightMm};
+        if (!choice.fits) {
+            std::string advice = choice.fittingZoom > 0
+                                     ? "--zoom " + std::to_string(choice.fittingZoom) + " fits it"
+                                     : "no zoom fits it";
+            std::cerr << "quzerin " << kName << ": warning: the chart is " << FormatNumber(choice.chartWidthMm, "0")
+                      << " mm wide and " << FormatNumber(choice.chartHeightMm, "0") << " mm high at " << zoomText
+                      << " %, more than A3 landscape holds; " << advice << "\n";
+        }
+    }
+
+    // As printing from the preview at this zoom, on a page whose origin is the paper's corner.
+    ChartPreview preview(page.widthMm, page.heightMm, page.widthMm, survey);
+    preview.ApplyZoom(zoomText);
+    const SurfaceParameters parameters = preview.Printing(settings);
 
     auto drawChart = [&](Surface& surface) { DrawChart(survey, settings, surface, parameters); };
     std::optional<std::string> failure;

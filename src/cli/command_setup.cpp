@@ -1,8 +1,11 @@
 #include "cli/command_setup.h"
 
 #include "document/survey_file.h"
+#include "fielddata/missing_references.h"
 #include "settings/settings_file.h"
 #include "settings/settings_folder.h"
+
+#include <iostream>
 
 namespace qz::cli {
 
@@ -28,6 +31,11 @@ std::optional<ReadError> LoadCommandSurvey(const std::string& path, const Settin
     survey.TakeStartSettings(settings);
     survey.Reset(settings);
     return ReadSurveyFile(NativePath(path), survey, settings);
+}
+
+void WarnMissingReferences(const std::string& command, const Survey& survey, const std::string& surveyPath) {
+    for (const std::string& missing : MissingReferences(survey, surveyPath))
+        std::cerr << "quzerin " << command << ": warning: " << missing << "\n";
 }
 
 }  // namespace qz::cli

@@ -21,4 +21,9 @@ std::optional<std::string> LoadCommandSettings(const ParsedArgs& parsed, Setting
 // A new survey taking the start settings, then the file read into it.
 std::optional<ReadError> LoadCommandSurvey(const std::string& path, const Settings& settings, Survey& survey);
 
+// Names on standard error, once each, the strata file, logging file and
+// test-file sets the survey refers to that are not there ("quzerin NAME:
+// warning: ..."). The command goes on without them.
+void WarnMissingReferences(const std::string& command, const Survey& survey, const std::string& surveyPath);
+
 }  // namespace qz::cli

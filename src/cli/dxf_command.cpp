@@ -49,6 +49,7 @@ int RunDxf(const std::vector<std::string>& args) {
     Survey survey;
     if (auto error = LoadCommandSurvey(parsed.positional[0], settings, survey))
         return Fail(kName, error->file + ": " + error->reason);
+    WarnMissingReferences(kName, survey, parsed.positional[0]);
 
     AdjustDxfSettingsForSurvey(dxf, survey, dxfSettingsFile);
     ReadDxfLoggingData(survey);

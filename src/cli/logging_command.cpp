@@ -25,8 +25,11 @@ constexpr const char* kName = "logging";
 
 std::string Number(float v) { return FormatSingle(v); }
 
+// A recovery rate divides by run 0: a ratio, whatever unit the file measures in.
+std::string UnitOf(const LoggingData& data, int kind) { return kind == kLoggingRecovery ? "ratio" : data.valueUnit; }
+
 void PrintCsv(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs) {
-    std::cout << "kind," << kind << "\nmaximum," << Number(plot.dataMaximum) << "\nunit," << CsvField(data.valueUnit)
+    std::cout << "kind," << kind << "\nmaximum," << Number(plot.dataMaximum) << "\nunit," << CsvField(UnitOf(data, kind))
               << "\npoint,depth";
     for (int r : runs) std::cout << "," << CsvField(data.runLabel[r]);
     std::cout << "\n";
@@ -40,7 +43,7 @@ void PrintCsv(const LoggingData& data, const LoggingPlot& plot, int kind, const 
 void PrintJson(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs,
                const std::string& file) {
     std::cout << "{\"file\": " << JsonString(file) << ", \"kind\": " << kind
-              << ", \"maximum\": " << Number(plot.dataMaximum) << ", \"unit\": " << JsonString(data.valueUnit)
+              << ", \"maximum\": " << Number(plot.dataMaximum) << ", \"unit\": " << JsonString(UnitOf(data, kind))
               << ",\n \"runs\": [";
     for (size_t i = 0; i < runs.size(); ++i)
         std::cout << (i ? ", " : "") << "{\"run\": " << runs[i] << ", \"label\": " << JsonString(data.runLabel[runs[i]])

@@ -60,6 +60,12 @@ int RunPrint(const std::vector<std::string>& args) {
     }
     if (ReadSettingsFile(settingsFolder, settings)) ApplyPrinterSettings(settings.printer, printer);
 
+    // A survey that cannot be read is named before anything is said of printers.
+    Survey survey;
+    survey.Reset(settings);
+    if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings))
+        return Fail(kName, error->file + ": " + error->reason);
+
     if (auto name = parsed.value("printer")) {
         if (!InstalledPrinterNames().contains(QString::fromStdString(*name)))
             return Fail(kName, "the printer " + *name + " does not exist");
@@ -69,10 +75,6 @@ int RunPrint(const std::vector<std::string>& args) {
     }
     if (!printer.isInstalled()) return Fail(kName, "no printer is installed");
 
-    Survey survey;
-    survey.Reset(settings);
-    if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings))
-        return Fail(kName, error->file + ": " + error->reason);
 
     FrmView::Prompts prompts;
     prompts.bitmapName = [](QWidget*, const QString&, const QString&) { return QString(); };

@@ -33,7 +33,33 @@ struct Column {
     std::string heading;
     bool number;   // unquoted in json
     std::function<std::optional<std::string>(const TestResultRow&)> value;
+    // How the text table shows it, when not as `value`.
+    std::function<std::optional<std::string>(const TestResultRow&)> text = nullptr;
+    bool inTextTable = true;
 };
+
+// The text table speaks Japanese; csv and json keep their tokens.
+std::string SetWord(const std::string& set) {
+    if (set == "pumping") return "揚水";
+    if (set == "steady") return "定常";
+    if (set == "jft") return "JFT";
+    return set;
+}
+std::string StatusWord(const std::string& status) {
+    if (status == kStatusOk) return "正常";
+    if (status == kStatusSkipped) return "対象外";
+    if (status == kStatusUnreadable) return "読込不可";
+    return status;
+}
+std::optional<std::string> Fixed(const std::optional<float>& v, const char* picture) {
+    if (!v) return std::nullopt;
+    return FormatSingle(*v, picture);
+}
+// The coefficient as the chart shows it: its mantissa and exponent, "2.29E-3".
+std::optional<std::string> ShownK(const TestResultRow& r) {
+    if (r.kMantissa.empty() || r.kExponent.empty()) return std::nullopt;
+    return r.kMantissa + "E" + r.kExponent;
+}
 
 std::optional<std::string> Single(const std::optional<float>& v) {
     if (!v) return std::nullopt;
@@ -47,20 +73,26 @@ std::optional<std::string> Integer(const std::optional<int>& v) {
 std::vector<Column> Columns(const Settings& settings) {
     const std::string kHeading = settings.kUnit == 1 ? "k(ｍ/sec)" : "k(cm/sec)";
     return {
-        {"set", "試験", false, [](const TestResultRow& r) { return r.set; }},
+        {"set", "試験", false, [](const TestResultRow& r) { return r.set; },
+         [](const TestResultRow& r) { return SetWord(r.set); }},
         {"number", "番号", true, [](const TestResultRow& r) { return std::to_string(r.number); }},
         {"path", "ファイル", false, [](const TestResultRow& r) { return r.path; }},
-        {"status", "状態", false, [](const TestResultRow& r) { return r.status; }},
+        {"status", "状態", false, [](const TestResultRow& r) { return r.status; },
+         [](const TestResultRow& r) { return StatusWord(r.status); }},
         {"reason", "理由", false, [](const TestResultRow& r) { return r.reason; }},
-        {"top", "上端(m)", true, [](const TestResultRow& r) { return Single(r.top); }},
-        {"bottom", "下端(m)", true, [](const TestResultRow& r) { return Single(r.bottom); }},
+        {"top", "上端(m)", true, [](const TestResultRow& r) { return Single(r.top); },
+         [](const TestResultRow& r) { return Fixed(r.top, "0.00"); }},
+        {"bottom", "下端(m)", true, [](const TestResultRow& r) { return Single(r.bottom); },
+         [](const TestResultRow& r) { return Fixed(r.bottom, "0.00"); }},
         {"kind", "揚注", true, [](const TestResultRow& r) { return Integer(r.kind); }},
         {"method", "計算法", true, [](const TestResultRow& r) { return Integer(r.method); }},
-        {"window", "区間点数", true, [](const TestResultRow& r) { return Single(r.window); }},
+        {"window", "区間点数", true, [](const TestResultRow& r) { return Single(r.window); },
+         [](const TestResultRow& r) { return Fixed(r.window, "0"); }},
         {"q_text", "揚[注]水量", false, [](const TestResultRow& r) { return r.qText; }},
-        {"k_mantissa", "k仮数", false, [](const TestResultRow& r) { return r.kMantissa; }},
-        {"k_exponent", "k指数", false, [](const TestResultRow& r) { return r.kExponent; }},
-        {"k", kHeading, true, [](const TestResultRow& r) { return Single(r.k); }},
+        // The text table shows them together in the k column.
+        {"k_mantissa", "k仮数", false, [](const TestResultRow& r) { return r.kMantissa; }, nullptr, false},
+        {"k_exponent", "k指数", false, [](const TestResultRow& r) { return r.kExponent; }, nullptr, false},
+        {"k", kHeading, true, [](const TestResultRow& r) { return Single(r.k); }, &ShownK},
     };
 }
 
@@ -120,14 +152,14 @@ void PrintText(const std::vector<TestResultRow>& rows, const std::vector<Column>
     // The long path and reason columns go last.
     std::vector<const Column*> order;
     for (const Column& c : columns)
-        if (std::string(c.key) != "path" && std::string(c.key) != "reason") order.push_back(&c);
+        if (std::string(c.key) != "path" && std::string(c.key) != "reason" && c.inTextTable) order.push_back(&c);
     for (const Column& c : columns)
         if (std::string(c.key) == "path" || std::string(c.key) == "reason") order.push_back(&c);
 
     std::vector<std::vector<std::string>> cells(rows.size() + 1);
     for (const Column* c : order) cells[0].push_back(c->heading);
     for (size_t r = 0; r < rows.size(); ++r)
-        for (const Column* c : order) cells[r + 1].push_back(c->value(rows[r]).value_or(""));
+        for (const Column* c : order) cells[r + 1].push_back((c->text ? c->text : c->value)(rows[r]).value_or(""));
     std::vector<size_t> widths(order.size(), 0);
     for (const auto& line : cells)
         for (size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(line[c]));
@@ -156,6 +188,7 @@ int RunResults(const std::vector<std::string>& args) {
     Survey survey;
     if (auto error = LoadCommandSurvey(parsed.positional[0], settings, survey))
         return Fail("results", error->file + ": " + error->reason);
+    WarnMissingReferences("results", survey, parsed.positional[0]);
 
     std::vector<TestResultRow> rows;
     for (Collector collect : kCollectors) {

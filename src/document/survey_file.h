@@ -30,9 +30,8 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
                                         SurveyReadInfo* info = nullptr);
 
 // Writes `survey` as QZR004 (atomically), then its strata file where that is
-// safe. Written into another folder than survey.surveyPath's, its relative
-// references are rewritten to name the same files (MoveReferences), in the
-// file and, once written, in `survey`. The strata file is written only when
+// safe (callers saving into another folder first rewrite the references with
+// MoveReferences, document/file_reference.h). The strata file is written only when
 // the strata list was loaded or edited, only to a .CLM name, and never over
 // an existing file that is not a strata file. Returns the
 // reason when the survey file cannot be written; `strataNote` (when given)

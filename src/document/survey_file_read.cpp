@@ -3,6 +3,7 @@
 #include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "common/text_record.h"
+#include "common/text_escape.h"
 #include "document/file_reference.h"
 #include "document/strata_file.h"
 #include "document/survey_file.h"
@@ -32,9 +33,9 @@ public:
 
     double number(const char* what) {
         std::string value = field(what);
-        if (!value.empty() && !IsNumberText(value)) fail(std::string(what) + " is not a number: " + value);
+        if (!value.empty() && !IsNumberText(value)) fail(std::string(what) + " is not a number: " + QuotedExcerpt(value));
         double v = LeadingNumberOrInfinity(value);
-        if (!std::isfinite(v)) fail(std::string(what) + " is out of range: " + value);
+        if (!std::isfinite(v)) fail(std::string(what) + " is out of range: " + QuotedExcerpt(value));
         return std::isfinite(v) ? v : 0;
     }
 
@@ -147,6 +148,8 @@ std::optional<std::string> DepthProblemIn(const Survey& s) {
     return std::nullopt;
 }
 
+constexpr const char* kNotASurveyFile = "not a survey file";
+
 std::string ScaleTextOf(int16_t denominator) { return "1/" + std::to_string(denominator); }
 
 }  // namespace
@@ -159,6 +162,9 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
     };
     auto content = ReadTextFile(path);
     if (auto* error = std::get_if<ReadError>(&content)) return failure(error->file, error->reason);
+
+    // Binary bytes never stand in a survey: a picture or a document renamed .GWA.
+    if (HoldsControlCharacters(std::get<std::string>(content))) return failure(path.string(), kNotASurveyFile);
 
     Survey s = survey;
     SurveyReadInfo found;
@@ -260,7 +266,12 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
         if (first == tag) found.version = first;
 
     int rowsRead = ReadTableRows(f, s);
-    if (!f.problem().empty()) return failure(path.string(), f.problem());
+    if (!f.problem().empty()) {
+        // Without a tag, a file that does not read as the untagged layout is
+        // most likely some other file altogether.
+        if (found.version.empty()) return failure(path.string(), std::string(kNotASurveyFile) + " (" + f.problem() + ")");
+        return failure(path.string(), f.problem());
+    }
     if (rowsRead < 0) return failure(path.string(), "the file holds more than " + std::to_string(kTableRows) + " table rows");
     if (auto problem = DepthProblemIn(s)) return failure(path.string(), *problem);
 

@@ -60,14 +60,7 @@ std::string SurveyFileText(const Survey& s, const Settings& settings) {
 
 std::optional<std::string> WriteSurveyFile(const std::filesystem::path& path, Survey& survey, const Settings& settings,
                                            std::string* strataNote) {
-    // Saved into another folder, relative references would name other files.
-    Survey moved = survey;
-    MoveReferences(moved, path.string());
-    if (auto error = WriteTextFileAtomically(path, SurveyFileText(moved, settings))) return path.string() + ": " + *error;
-    survey.AqtPath = moved.AqtPath;
-    survey.JFTpath = moved.JFTpath;
-    survey.strataFile = moved.strataFile;
-    survey.loggingFile = moved.loggingFile;
+    if (auto error = WriteTextFileAtomically(path, SurveyFileText(survey, settings))) return path.string() + ": " + *error;
     // A list that was neither loaded nor edited is not the file's content:
     // writing it would wipe the strata of another survey.
     if (survey.strataFile.empty() || !survey.strataLoadedOrEdited) return std::nullopt;

@@ -80,11 +80,11 @@ std::filesystem::path DxfSettingsFilePath(const std::filesystem::path& settingsF
     return settingsFolder / kDxfSettingsFileName;
 }
 
-void ReadDxfSettingsText(const std::string& text, DxfSettings& s) {
+bool ReadDxfSettingsText(const std::string& text, DxfSettings& s) {
     FieldSource in(text);
     std::string first;
     in.text(first);
-    if (!in.ok()) return;
+    if (!in.ok()) return false;
     const bool current = first == kDxfSettingsTag;
     if (current) {
         in.single(s.CmbMax);
@@ -92,7 +92,7 @@ void ReadDxfSettingsText(const std::string& text, DxfSettings& s) {
         // The older layout starts right away with the scale denominator.
         FieldSource denominator(first);
         denominator.single(s.CmbMax);
-        if (!denominator.ok()) return;
+        if (!denominator.ok()) return false;
     }
     in.single(s.TxbHosei).single(s.TxbGLX[0]).single(s.TxbGLX[1]);
     for (int i = 0; i < 3; ++i) in.int16(s.ChkDrawON[i]).single(s.TxbOffset[i]);
@@ -113,12 +113,15 @@ void ReadDxfSettingsText(const std::string& text, DxfSettings& s) {
     }
     in.single(s.TxbSDWid).int16(s.OptSakuzu).single(s.CmbSDMax).int16(s.ChkTaisu);
     for (DxfElement& e : s.logging) ReadElement(in, e);
+    // The older layout has no tag: only a file that holds all its fields is one.
+    return current || in.ok();
 }
 
 std::optional<ReadError> ReadDxfSettingsFile(const std::filesystem::path& file, DxfSettings& settings) {
     auto text = ReadTextFile(file);
     if (auto* error = std::get_if<ReadError>(&text)) return *error;
-    ReadDxfSettingsText(std::get<std::string>(text), settings);
+    if (!ReadDxfSettingsText(std::get<std::string>(text), settings))
+        return ReadError{file.string(), "not a DXF settings file"};
     return std::nullopt;
 }
 

@@ -24,10 +24,11 @@ std::filesystem::path DxfSettingsFilePath(const std::filesystem::path& settingsF
 
 // Values replace the record's fields in file order. A missing field or a field
 // of the wrong kind ends the reading quietly: what was read stays, the rest
-// keeps its previous value.
-void ReadDxfSettingsText(const std::string& text, DxfSettings& settings);
-// Returns the reason when the file does not exist or cannot be read; the
-// record is then unchanged.
+// keeps its previous value. Returns false when the text is not a DXF settings
+// file: neither tagged nor the older layout with all its fields.
+bool ReadDxfSettingsText(const std::string& text, DxfSettings& settings);
+// Returns the reason when the file does not exist, cannot be read (the record
+// is then unchanged) or is not a DXF settings file.
 std::optional<ReadError> ReadDxfSettingsFile(const std::filesystem::path& file, DxfSettings& settings);
 
 // The current layout (UTF-8, CR LF).

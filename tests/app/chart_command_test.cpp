@@ -40,21 +40,51 @@ TEST_F(ChartCommand, WritesEveryFormatOfTheExampleSurvey) {
         ASSERT_EQ(RunChart(kSurvey + " -o " + Out(c.name) + " --dpi 100" + Settings()), 0) << c.name;
         EXPECT_TRUE(ReadAll(Out(c.name)).startsWith(c.magic)) << c.name;
     }
-    EXPECT_TRUE(ReadAll(Out("kb1.svg")).contains("font-family=\"IPAPGothic\""));
+    EXPECT_TRUE(ReadAll(Out("kb1.svg")).contains("font-family=\"VL PGothic\""));
 }
 
 TEST_F(ChartCommand, PageFollowsPaperOrientationAndResolution) {
     struct Case { std::string options; int width, height; };
     const Case cases[] = {
-        {"", 2480, 3508},                          // A4 portrait at 300 dpi
+        {"--paper A4", 2480, 3508},   // A4 portrait at 300 dpi
         {"--dpi 100 --paper A3 --landscape", 1654, 1169},
-        {"--dpi 100 --landscape", 1169, 827},
+        {"--dpi 100 --paper A4 --landscape", 1169, 827},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(RunChart(kSurvey + " -o " + Out("p.png ") + c.options + Settings()), 0) << c.options;
         QImage image(QString::fromStdString(Out("p.png")));
         EXPECT_EQ(image.width(), c.width) << c.options;
         EXPECT_EQ(image.height(), c.height) << c.options;
+    }
+}
+
+// Without --paper a file takes the smallest page that holds the whole chart.
+TEST_F(ChartCommand, DefaultPageIsTheSmallestThatHoldsTheChart) {
+    // A borehole with nothing but its drilling record draws a narrow chart.
+    const std::string narrow = Out("narrow.GWA");
+    {
+        QFile file(QString::fromStdString(narrow));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\"NB-1\",\"\",\"\",100,12.5,\"\"\r\n5,1,0,1.0,2.0,0.8\r\n5,1,1,2.0,3.0,1.2\r\n");
+    }
+    struct Case { std::string args; int width, height; bool warned; };
+    const Case cases[] = {
+        {kSurvey, 827, 585, false},                    // the example: A3 landscape at 50 dpi
+        {narrow, 413, 585, false},                     // A4 portrait
+        {kSurvey + " --zoom 300", 827, 585, true},     // too wide for any page
+    };
+    for (const Case& c : cases) {
+        const std::string command = std::string(QUZERIN_BINARY) + " chart " + c.args + " -o " + Out("d.png") +
+                                    " --dpi 50" + Settings() + " 2>" + Out("err.txt");
+        ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << c.args;
+        QImage image(QString::fromStdString(Out("d.png")));
+        EXPECT_EQ(image.width(), c.width) << c.args;
+        EXPECT_EQ(image.height(), c.height) << c.args;
+        const QByteArray err = ReadAll(Out("err.txt"));
+        EXPECT_EQ(err.contains("warning: the chart is"), c.warned) << c.args << err.toStdString();
+        if (c.warned) {
+            EXPECT_TRUE(err.contains("--zoom ")) << err.toStdString();
+        }
     }
 }
 

@@ -75,7 +75,7 @@ TEST_F(Convert, FailuresNameTheFileAndExitWithOne) {
     const Case cases[] = {
         {"convert " + (dir_ / "missing.gwa").string() + " -o -", (dir_ / "missing.gwa").string() + ": file not found"},
         {"convert " + (dir_ / "bad.gwa").string() + " -o -",
-         (dir_ / "bad.gwa").string() + ": the drilled depth is not a number: x"},
+         (dir_ / "bad.gwa").string() + ": the drilled depth is not a number: \"x\""},
         {"convert " + example_ + " -o " + (dir_ / "no" / "such" / "out.gwa").string(), (dir_ / "no" / "such" / "out.gwa").string() + ": "},
     };
     for (const Case& c : cases) {

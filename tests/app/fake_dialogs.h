@@ -12,7 +12,7 @@ namespace qz {
 class FakeDialogs : public DialogService {
 public:
     struct Asked {
-        QString kind;   // "open", "save", "question", "error"
+        QString kind;   // "open", "save", "question", "error", "warning"
         QString title, text, filter, proposed;
     };
 
@@ -39,6 +39,9 @@ public:
     }
     void ShowError(QWidget*, const QString& title, const QString& text) override {
         asked.push_back({"error", title, text, {}, {}});
+    }
+    void ShowWarning(QWidget*, const QString& title, const QString& text) override {
+        asked.push_back({"warning", title, text, {}, {}});
     }
 
 private:

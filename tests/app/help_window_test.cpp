@@ -2,6 +2,7 @@
 #include "app/help/about_window.h"
 #include "app/help/help_window.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -43,6 +44,14 @@ TEST(HelpWindow, ProgramFindsItsOwnUsageText) {
     EXPECT_TRUE(text.startsWith("Quzerin の使用方法")) << text.left(80).toStdString();
     for (const char* command : {"convert", "results", "logging", "chart", "dxf", "print"})
         EXPECT_TRUE(text.contains(QString("quzerin ") + command)) << command;
+}
+
+TEST(HelpWindow, JapaneseCharacterIsTwoLatinCellsSoColumnsLineUp) {
+    QTemporaryDir empty;
+    FrmHelp help({empty.path().toStdString()});
+    const QFontMetricsF metrics(help.findChild<QPlainTextEdit*>("TxbHelpStr")->font());
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("あ"), 2 * metrics.horizontalAdvance("a"));
+    EXPECT_DOUBLE_EQ(metrics.horizontalAdvance("漢字 ab"), metrics.horizontalAdvance("abcdefg"));
 }
 
 TEST(VersionWindow, ShowsTheVersionWithAFourDigitRevision) {

@@ -62,7 +62,7 @@ TEST_F(LoggingCommand, KindOptionChoosesThePlotAndJsonListsRuns) {
     // Recovery rate over run 0: 1 / 10, 4 / 10 and 0.5 / 8, 6.5 / 8; maximum 1.
     auto [status, out] = RunQuzerin("logging " + (folder / "KB-1.GWA").string() + " --kind 2 --format json");
     EXPECT_EQ(status, 0);
-    EXPECT_NE(out.find("\"kind\": 2, \"maximum\": 1, \"unit\": \"kΩ･cm\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"kind\": 2, \"maximum\": 1, \"unit\": \"ratio\""), std::string::npos) << out;
     EXPECT_NE(out.find("\"runs\": [{\"run\": 0, \"label\": \"投入前\"}, {\"run\": 1, \"label\": \"0分\"}, "
                        "{\"run\": 2, \"label\": \"30分\"}]"),
               std::string::npos)

@@ -38,7 +38,7 @@ TEST_F(MainWindowFilesTest, SaveAsWritesTheSurveyAndNamesTheWindowAfterIt) {
     ASSERT_EQ(dialogs->asked.size(), 1u);
     EXPECT_EQ(dialogs->asked[0].kind, "save");
     EXPECT_EQ(dialogs->asked[0].filter, kSurveyFilter);
-    EXPECT_EQ(dialogs->asked[0].proposed, "");
+    EXPECT_EQ(dialogs->asked[0].proposed, QDir::homePath());   // a new survey has no folder of its own
     EXPECT_EQ(window->windowTitle(), QString(kCaption) + " - " + path);
     EXPECT_EQ(window->survey().surveyPath, path.toStdString());
     EXPECT_FALSE(window->survey().dirty);
@@ -54,6 +54,19 @@ TEST_F(MainWindowFilesTest, SaveAsWritesTheSurveyAndNamesTheWindowAfterIt) {
     EXPECT_EQ(dialogs->asked.size(), 1u);
     EXPECT_FALSE(window->survey().dirty);
     EXPECT_NE(FileText(path).find("\"KB-8\""), std::string::npos);
+}
+
+TEST_F(MainWindowFilesTest, FileDialogsStartInTheSurveysFolder) {
+    const QString examples = QDir(QUZERIN_EXAMPLES).absolutePath();
+    window->OpenSurveyFile(examples + "/KB-1.GWA");
+    Run("mnuOpen");   // cancelled
+    Focus("AqtFName");
+    Click("CmdFlRef_0");   // cancelled: the set's folder is relative, taken from the survey's
+    Run("mnuSaveAs");   // cancelled
+    ASSERT_EQ(dialogs->asked.size(), 3u);
+    EXPECT_EQ(dialogs->asked[0].proposed, examples);
+    EXPECT_EQ(QDir(dialogs->asked[1].proposed).absolutePath(), examples);
+    EXPECT_EQ(dialogs->asked[2].proposed, examples + "/KB-1.GWA");
 }
 
 TEST_F(MainWindowFilesTest, SaveOfANewSurveyAsksForAName) {

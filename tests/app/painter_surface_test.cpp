@@ -25,7 +25,7 @@ bool IsDark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y))
 
 TEST(PainterSurface, ChartFacesAreDrawnInTheirInstalledStandIns) {
     struct Case { const char* face; const char* family; };
-    const Case cases[] = {{"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ 明朝", "IPAMincho"}};
+    const Case cases[] = {{"ＭＳ Ｐゴシック", "VL PGothic"}, {"ＭＳ ゴシック", "IPAGothic"}, {"ＭＳ 明朝", "IPAMincho"}};
     QImage image = PageImage(10, 10, 100);
     QPainter painter(&image);
     PainterSurface surface(painter, 100);
@@ -35,7 +35,7 @@ TEST(PainterSurface, ChartFacesAreDrawnInTheirInstalledStandIns) {
         EXPECT_EQ(QFontInfo(surface.CurrentFont()).family().toStdString(), c.family) << c.face;
     }
     PainterSurface::InstallFontSubstitutions();
-    EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8("ＭＳ Ｐゴシック"))).family().toStdString(), "IPAPGothic");
+    EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8("ＭＳ Ｐゴシック"))).family().toStdString(), "VL PGothic");
 }
 
 TEST(PainterSurface, TextExtentsAreMillimetresOfTheFontUsedAtAnyResolution) {
@@ -140,7 +140,7 @@ TEST(PainterSurface, ServesAWidgetAPrinterAPdfAndAnSvg) {
     QFile svg(QString::fromStdString(base + "/c.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     const QString svgText = QString::fromUtf8(svg.readAll());
-    EXPECT_TRUE(svgText.contains("font-family=\"IPAPGothic\"")) << svgText.left(2000).toStdString();
+    EXPECT_TRUE(svgText.contains("font-family=\"VL PGothic\"")) << svgText.left(2000).toStdString();
     EXPECT_TRUE(svgText.contains(QString::fromUtf8("地下水調査")));
 
     ASSERT_FALSE(WriteChartPdf(base + "/c.pdf", PageSize{210, 297}, draw));
@@ -148,7 +148,7 @@ TEST(PainterSurface, ServesAWidgetAPrinterAPdfAndAnSvg) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray pdfBytes = pdf.readAll();
     EXPECT_TRUE(pdfBytes.startsWith("%PDF"));
-    EXPECT_TRUE(pdfBytes.contains("IPAPGothic"));
+    EXPECT_TRUE(pdfBytes.contains("VL-PGothic"));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -151,5 +151,17 @@ TEST_F(DialogFixture, OrientationShapesTheSamplePage) {
     EXPECT_LT(sample->width(), sample->height());
 }
 
+TEST(PrinterSettingsDialog, WithNoPrinterAndNothingRememberedFieldsStayEmptyAndSaySo) {
+    if (!InstalledPrinterNames().isEmpty()) GTEST_SKIP() << "this machine has printers";
+    CurrentPrinter printer;
+    PrinterSettings remembered;   // nothing remembered
+    FrmPDialog dialog{remembered, printer};
+    EXPECT_TRUE(Control<QLabel>(dialog, "LblSyurui")->text().contains("プリンタがインストールされていません"));
+    EXPECT_EQ(Control<QComboBox>(dialog, "CmbPSize")->count(), 0);
+    EXPECT_EQ(Control<QComboBox>(dialog, "CmbKyushi")->count(), 0);
+    EXPECT_TRUE(Control<QLineEdit>(dialog, "TxbBusu")->text().isEmpty());
+    EXPECT_FALSE(Control<QPushButton>(dialog, "CmdOK")->isEnabled());
+}
+
 }  // namespace
 }  // namespace qz

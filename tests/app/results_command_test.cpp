@@ -57,11 +57,13 @@ TEST(ResultsCommand, CsvHasTheJsonKeysAsHeaderAndOneRowPerTest) {
 TEST(ResultsCommand, TextIsAnAlignedTableWithJapaneseHeadings) {
     auto [status, out] = RunResults(kSteadySurvey);
     ASSERT_EQ(status, 0) << out;
-    EXPECT_EQ(out.rfind("試験    番号  状態  上端(m)", 0), 0u) << out;
+    EXPECT_EQ(out.rfind("試験  番号  状態  上端(m)", 0), 0u) << out;
     EXPECT_NE(out.find("k(cm/sec)"), std::string::npos);
     // Every row starts its path in the same terminal column as the heading ファイル
     // (full-width characters take two columns).
-    EXPECT_NE(out.find("\nsteady  3     ok    25       27       0"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n定常  3     正常  25.00    27.00    0"), std::string::npos) << out;
+    // The coefficient as the chart shows it, in one notation down the column.
+    EXPECT_NE(out.find("  8.73E-4  "), std::string::npos) << out;
 }
 
 TEST(ResultsCommand, PumpingSetShowsSkippedAndUnreadableFiles) {

@@ -31,7 +31,7 @@ TEST(RecordingSurface, RecordsInChartMillimetresAtMagnificationOne) {
               R"({"op":"line","x1":3,"y1":4,"x2":5,"y2":4,"color":[0,0,128],"width":3,"style":2})");
     EXPECT_EQ(JsonLine(ops[2]), R"({"op":"circle","x":2,"y":2,"r":0.5,"color":[255,0,0],"width":3,"style":2})");
     EXPECT_EQ(JsonLine(ops[3]),
-              R"({"op":"text","x":2,"y":5,"text":"k=","font":"ＭＳ Ｐゴシック","size":10,"color":[0,0,128]})");
+              R"({"op":"text","x":2,"y":5,"text":"k=","font":"ＭＳ Ｐゴシック","size":10,"w":3.5278,"h":3.5278,"color":[0,0,128]})");
     EXPECT_NEAR(ops[4].x1, 2 + inner.TextWidth("k=") / 2, 1e-9);
     EXPECT_EQ(ops[4].y1, 5);
 }

@@ -326,12 +326,12 @@ TEST(SurveyFile, UnreadableFilesLeaveANewSurveyWithoutPath) {
     };
     const Case cases[] = {
         {"ends early", head + "\"1/200\",40,30\r\n", "the file ends before the last row index"},
-        {"not a number", head + "\"1/200\",forty,30,14,1\r\n", "the left margin is not a number: forty"},
+        {"not a number", head + "\"1/200\",forty,30,14,1\r\n", "the left margin is not a number: \"forty\""},
         {"quote left open", "\"QZR004\",\"B\r\n", "the quoted text of the boring number is not closed"},
         {"int16 overflow", head + "\"1/200\",40000,30,14,1\r\n", "the left margin is out of range"},
-        {"row cut short", "\"B\",\"\",\"\",200,0,\"\"\r\n1,1,0,0\r\n", "the file ends before the hole depth of a table row"},
+        {"row cut short", "\"B\",\"\",\"\",200,0,\"\"\r\n1,1,0,0\r\n", "not a survey file (the file ends before the hole depth of a table row)"},
         {"more than 201 rows", tooManyRows, "the file holds more than 201 table rows"},
-        {"empty file", "", "the file ends before the first field"},
+        {"empty file", "", "not a survey file (the file ends before the first field)"},
     };
     for (const Case& c : cases) {
         TempFolder dir;

@@ -55,4 +55,8 @@ void QtDialogService::ShowError(QWidget* parent, const QString& title, const QSt
     QMessageBox::critical(parent, title, text);
 }
 
+void QtDialogService::ShowWarning(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::warning(parent, title, text);
+}
+
 }  // namespace qz

@@ -26,6 +26,10 @@ public:
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
     // A box with a critical icon and OK.
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A box with a warning icon and OK: the work was done, with something to tell.
+    virtual void ShowWarning(QWidget* parent, const QString& title, const QString& text) {
+        ShowError(parent, title, text);
+    }
     // As AskYesNo, with No as the default button, for questions whose Yes loses data.
     virtual bool AskYesNoDefaultNo(QWidget* parent, const QString& title, const QString& text) {
         return AskYesNo(parent, title, text);
@@ -41,6 +45,7 @@ public:
                                         const QString& proposed) override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
+    void ShowWarning(QWidget* parent, const QString& title, const QString& text) override;
     bool AskYesNoDefaultNo(QWidget* parent, const QString& title, const QString& text) override;
 };
 

@@ -4,7 +4,7 @@
 #include "common/text_file.h"
 #include "settings/settings_folder.h"
 
-#include <QFontDatabase>
+#include <QFont>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringDecoder>
@@ -79,8 +79,13 @@ FrmHelp::FrmHelp(const std::vector<std::filesystem::path>& folders, QWidget* par
     TxbHelpStr_->setObjectName("TxbHelpStr");
     TxbHelpStr_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxbHelpStr_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // The usage text lines its columns up with blanks.
-    TxbHelpStr_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // The usage text lines its columns up with blanks, Japanese and Latin
+    // mixed: in IPA Gothic a Japanese character is exactly two Latin cells.
+    QFont fixed(QStringLiteral("IPAGothic"));
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setFixedPitch(true);
+    fixed.setPointSize(10);
+    TxbHelpStr_->setFont(fixed);
     TxbHelpStr_->setPlainText(UsageText(folders));
     column->addWidget(TxbHelpStr_);
     auto* close = new QPushButton("閉じる(&Q)", this);

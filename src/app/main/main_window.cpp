@@ -96,6 +96,8 @@ void QZRmain::BuildMenus() {
     actions_.saveAs = MenuAction(file, "mnuSaveAs", "名前を付けて保存(&A)");
     actions_.save = MenuAction(file, "mnuSave", "上書き保存(&S)");
     file->addSeparator();
+    actions_.importXml = MenuAction(file, "mnuImportXml", "ボーリング交換用データの読込(&X)...");
+    file->addSeparator();
     actions_.dxf = MenuAction(file, "mnuDxf", "ＤＸＦ出力(&D)");
     file->addSeparator();
     actions_.exit = MenuAction(file, "mnuExit", "終了(&Q)");

@@ -61,6 +61,8 @@ public slots:
     void Open();
     void Save();
     void SaveAs();
+    // Starts a new, unsaved survey from a boring exchange file (XML).
+    void ImportBoringXml();
     void InsertRow();
     void DeleteRow();
     void ShowHelp();
@@ -133,6 +135,7 @@ private:
 
     struct Actions {
         QAction *newSurvey, *open, *saveAs, *save, *dxf, *exit;
+        QAction* importXml;
         QAction *preview, *recordSheet, *nUp, *printerSettings;
         QAction *strata, *remarks, *logging, *insertRow, *deleteRow, *options;
         QAction *help, *about;

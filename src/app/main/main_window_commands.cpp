@@ -6,7 +6,11 @@
 #include "app/preview/printer_settings_dialog.h"
 #include "app/preview/preview_window.h"
 #include "app/help/help_window.h"
+#include "app/logging_settings/logging_settings_dialog.h"
+#include "app/options/graph_options_dialog.h"
 #include "app/main/main_window.h"
+
+#include "common/number_format.h"
 
 #include <QAction>
 
@@ -21,6 +25,7 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.open, &QZRmain::Open);
     connectCommand(actions_.saveAs, &QZRmain::SaveAs);
     connectCommand(actions_.save, &QZRmain::Save);
+    connectCommand(actions_.importXml, &QZRmain::ImportBoringXml);
     connectCommand(actions_.exit, [this] { close(); });
     connectCommand(actions_.insertRow, &QZRmain::InsertRow);
     connectCommand(actions_.deleteRow, &QZRmain::DeleteRow);
@@ -28,6 +33,19 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.about, &QZRmain::ShowAbout);
     connectCommand(actions_.printerSettings, [this] { RunPrinterSettingsCommand(this, settings_, printer_); });
     connectCommand(actions_.preview, &QZRmain::ShowPreview);
+    connectCommand(actions_.options, [this] { RunGraphOptionsCommand(this, settings_, survey_); });
+    connectCommand(actions_.logging, [this] {
+        const std::string bvno = survey_.bvno;
+        const float BVdep = survey_.BVdep;
+        RunLoggingSettingsCommand(this, survey_, *dialogs_);
+        // A logging file of the old format names the boring: show it, without
+        // making the survey dirty.
+        if (survey_.bvno == bvno && survey_.BVdep == BVdep) return;
+        const bool dirty = survey_.dirty;
+        Show(bvno_, QString::fromStdString(survey_.bvno));
+        Show(BVdep_, QString::fromStdString(FormatSingle(survey_.BVdep, "0.00")));
+        survey_.dirty = dirty;
+    });
 
     // Windows still to come:
     //   DXF export dialog (FrmMakeDXF)             actions_.dxf
@@ -37,10 +55,8 @@ void QZRmain::ConnectCommands() {
     //      legend option of the document's position)
     //   strata editor                              actions_.strata
     //   remarks-column editor                      actions_.remarks
-    //   logging display settings dialog            actions_.logging
-    //   graph options dialog (FrmGrOption)         actions_.options
     for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.nUp, actions_.strata,
-                             actions_.remarks, actions_.logging, actions_.options})
+                             actions_.remarks})
         waiting->setEnabled(false);
 }
 

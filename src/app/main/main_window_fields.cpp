@@ -8,11 +8,13 @@
 #include "app/main/survey_field_rules.h"
 
 #include "common/number_format.h"
+#include "document/file_reference.h"
 #include "document/text_line_breaks.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -262,7 +264,10 @@ void QZRmain::ChooseTestFile(int which) {
     QLineEdit* folder = which == 0 ? AqtPath_ : JFTpath_;
     QLineEdit* baseName = which == 0 ? AqtFName_ : JFTFname_;
     QLineEdit* extension = which == 0 ? ExtTxt_ : ExtJft_;
-    const auto chosen = dialogs_->OpenFileName(this, "参照", QString::fromUtf8(kFilters[which]), folder->text());
+    // The dialog starts in the set's folder, a relative one taken from the survey's folder.
+    const std::string surveyPath = survey_.surveyPath.empty() ? QDir::homePath().toStdString() + "/" : survey_.surveyPath;
+    const QString start = QString::fromStdString(ResolveReference(folder->text().toStdString(), surveyPath).string());
+    const auto chosen = dialogs_->OpenFileName(this, "参照", QString::fromUtf8(kFilters[which]), start);
     if (!chosen) return;
     const auto parts = SplitTestFileName(*chosen);
     if (!parts) return;

@@ -1,12 +1,19 @@
-// New, Open, Save and Save As, the discard question and the exit.
+// New, Open, Save and Save As, the import of boring exchange data, the
+// discard question and the exit.
 #include "app/main/drilling_table.h"
 #include "app/help/help_window.h"
 #include "app/main/main_window.h"
+#include "app/common/japanese_reason.h"
 
+#include "boringxml/boring_survey.h"
+#include "boringxml/boring_xml.h"
 #include "common/text_file.h"
+#include "document/file_reference.h"
+#include "document/strata_reference.h"
 #include "document/survey_file.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -15,10 +22,19 @@ namespace qz {
 namespace {
 
 constexpr const char* kSurveyFilter = "地下水解析ファイル (*.GWA)|*.GWA|すべてのファイル (*.*)|*.*|";
+constexpr const char* kBoringXmlFilter =
+    "ボーリング交換用データ (*.XML *.xml)|*.XML;*.xml|すべてのファイル (*.*)|*.*|";
 constexpr const char* kGoOnQuestion = "変更内容は破棄されますが、続けますか。";
 constexpr const char* kExitQuestion = "終了しますか。";
 
 QString Caption() { return QString::fromUtf8(kWindowCaption); }
+
+// Where the file dialogs start: the survey's own folder, else the home folder
+// (never the folder the program happened to be started from).
+QString SurveyFolder(const Survey& survey) {
+    if (survey.surveyPath.empty()) return QDir::homePath();
+    return QFileInfo(QString::fromStdString(NativePath(survey.surveyPath).string())).absolutePath();
+}
 
 }  // namespace
 
@@ -37,7 +53,7 @@ void QZRmain::NewSurvey() {
 
 void QZRmain::Open() {
     if (!MayDiscard(kGoOnQuestion)) return;
-    const auto chosen = dialogs_->OpenFileName(this, "開く", QString::fromUtf8(kSurveyFilter), QString());
+    const auto chosen = dialogs_->OpenFileName(this, "開く", QString::fromUtf8(kSurveyFilter), SurveyFolder(survey_));
     if (!chosen) return;
     ReadSurvey(*chosen);
 }
@@ -51,7 +67,7 @@ void QZRmain::ReadSurvey(const QString& path) {
         ResetDocument();
         bvno_->setFocus(Qt::OtherFocusReason);
         dialogs_->ShowError(this, Caption(),
-                            "ファイル " + path + " を開けません。\n\n" + QString::fromStdString(error->reason));
+                            "ファイル " + path + " を開けません。\n\n" + JapaneseReason(error->reason));
         return;
     }
     survey_.surveyPath = survey_.surveyTitle = path.toStdString();
@@ -73,11 +89,50 @@ bool QZRmain::MayDropRowsBelowGap() {
     return dialogs_->AskYesNoDefaultNo(this, Caption(), text);
 }
 
-bool QZRmain::WriteTo(const QString& path) {
-    if (auto error = WriteSurveyFile(NativePath(path.toStdString()), survey_, settings_)) {
+void QZRmain::ImportBoringXml() {
+    if (!MayDiscard(kGoOnQuestion)) return;
+    const auto chosen =
+        dialogs_->OpenFileName(this, "ボーリング交換用データの読込", QString::fromUtf8(kBoringXmlFilter), QString());
+    if (!chosen) return;
+    auto read = ReadBoringXml(NativePath(chosen->toStdString()));
+    if (const auto* error = std::get_if<ReadError>(&read)) {
+        // Read before the reset: a file that cannot be taken leaves the survey as it was.
         dialogs_->ShowError(this, Caption(),
-                            "ファイル " + path + " を保存できません。\n\n" + QString::fromStdString(*error));
+                            "ファイル " + *chosen + " を読み込めません。\n\n" + QString::fromStdString(error->reason));
+        return;
+    }
+    const BoringData& data = std::get<BoringData>(read);
+    ResetDocument();
+    ApplyBoringData(data, survey_);
+    ShowDocument();
+    bvno_->setFocus(Qt::OtherFocusReason);
+    // Nothing of it is saved yet: the user reviews it and saves it under a name of his own.
+    survey_.dirty = true;
+    if (!data.warnings.empty()) {
+        QString text = "ファイル " + *chosen + " の一部は読み込まれませんでした。\n";
+        for (const std::string& warning : data.warnings) text += "\n" + QString::fromStdString(warning);
+        dialogs_->ShowWarning(this, Caption(), text);
+    }
+}
+
+bool QZRmain::WriteTo(const QString& path) {
+    const std::filesystem::path target = NativePath(path.toStdString());
+    const Survey before = survey_;
+    // Saved into another folder, relative references would name other files.
+    MoveReferences(survey_, target.string());
+    const auto strataUnnamed = NameStrataFileBeside(survey_, target);
+    if (auto error = WriteSurveyFile(target, survey_, settings_)) {
+        survey_.AqtPath = before.AqtPath;
+        survey_.JFTpath = before.JFTpath;
+        survey_.strataFile = before.strataFile;
+        survey_.loggingFile = before.loggingFile;
+        dialogs_->ShowError(this, Caption(),
+                            "ファイル " + path + " を保存できません。\n\n" + JapaneseReason(*error));
         return false;
+    }
+    if (strataUnnamed) {
+        dialogs_->ShowWarning(this, Caption(),
+                              "地層区分は保存されませんでした。\n\n" + QString::fromStdString(*strataUnnamed));
     }
     return true;
 }
@@ -97,8 +152,11 @@ void QZRmain::SaveAs() {
     TakeScaleFromBox();
     CommitPendingEdits();
     if (!MayDropRowsBelowGap()) return;
-    const auto chosen = dialogs_->SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSurveyFilter),
-                                               QString::fromStdString(survey_.surveyPath));
+    const QString proposed = survey_.surveyPath.empty()
+                                 ? SurveyFolder(survey_)
+                                 : QString::fromStdString(NativePath(survey_.surveyPath).string());
+    const auto chosen =
+        dialogs_->SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSurveyFilter), proposed);
     if (!chosen || !WriteTo(*chosen)) return;
     // The test folders may have been rewritten for the new folder; the boxes
     // store what they show, so they show the survey's references again.

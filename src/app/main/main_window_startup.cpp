@@ -1,4 +1,5 @@
 // Start-up and the settings written at exit.
+#include "app/common/japanese_reason.h"
 #include "app/main/main_window.h"
 
 #include "dxf/dxf_settings_file.h"
@@ -41,14 +42,14 @@ void QZRmain::WriteSettingsAtExit() {
     if (auto error = WriteSettingsFile(settingsFolder_, settings_)) {
         const QString file = QString::fromStdString((settingsFolder_ / kSettingsFileName).string());
         dialogs_->ShowError(this, QString::fromUtf8(kWindowCaption),
-                            "設定ファイル " + file + " を保存できません。\n\n" + QString::fromStdString(*error));
+                            "設定ファイル " + file + " を保存できません。\n\n" + JapaneseReason(*error));
     }
     if (!dxfWritten_) return;
     const std::filesystem::path dxfFile = DxfSettingsFilePath(settingsFolder_);
     if (auto error = WriteDxfSettingsFile(dxfFile, dxfSettings_)) {
         dialogs_->ShowError(this, QString::fromUtf8(kWindowCaption),
                             "設定ファイル " + QString::fromStdString(dxfFile.string()) + " を保存できません。\n\n" +
-                                QString::fromStdString(*error));
+                                JapaneseReason(*error));
     }
 }
 

@@ -6,11 +6,20 @@
 #include "settings/settings_folder.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int RunMainWindow(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quzerin");
     QApplication::setWindowIcon(qz::ApplicationIcon());
+    // The program speaks Japanese whatever the machine's locale: Qt's own
+    // dialogs and buttons too.
+    QTranslator qtTranslation;
+    if (qtTranslation.load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslation);
     qz::QZRmain window(qz::SettingsFolder(qz::ProgramFolder()));
     window.show();
     if (argc == 2) window.OpenSurveyFile(QString::fromLocal8Bit(argv[1]));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 namespace qz {
 
@@ -18,10 +19,13 @@ struct StandIn {
     const char* family;
 };
 
-// The faces of the chart and the IPA families with the same metrics class
-// (proportional or fixed gothic, mincho).
+// The faces of the chart and the installed families with the same metrics
+// class (proportional or fixed gothic, mincho). The chart's proportional gothic
+// is drawn in VL PGothic: of the free Japanese fonts Debian packages, its
+// narrow digits and marks collide least with the chart's fixed text offsets
+// (measured on the example charts by the text-collision test).
 constexpr StandIn kStandIns[] = {
-    {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {"ＭＳ Ｐゴシック", "VL PGothic"},
     {"ＭＳ ゴシック", "IPAGothic"},
     {"ＭＳ 明朝", "IPAMincho"},
     {"ＭＳ Ｐ明朝", "IPAPMincho"},
@@ -39,9 +43,19 @@ Qt::PenStyle PenStyleOf(int style) {
 
 QColor ColourOf(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+std::map<std::string, QString>& StandInOverrides() {
+    static std::map<std::string, QString> overrides;
+    return overrides;
+}
+
 }  // namespace
 
+void PainterSurface::OverrideStandIn(const std::string& face, const QString& family) {
+    StandInOverrides()[face] = family;
+}
+
 QString PainterSurface::StandInFamily(const std::string& fontName) {
+    if (auto it = StandInOverrides().find(fontName); it != StandInOverrides().end()) return it->second;
     for (const StandIn& s : kStandIns)
         if (fontName == s.face) return QString::fromLatin1(s.family);
     return QString::fromStdString(fontName);

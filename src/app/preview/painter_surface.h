@@ -21,8 +21,10 @@ public:
     PainterSurface(QPainter& painter, double dotsPerInch, double lineWidthScale = 1);
 
     // The installed family that stands in for a face the chart names
-    // ("ＭＳ Ｐゴシック" is drawn in IPAPGothic, and so on); other names pass unchanged.
+    // ("ＭＳ Ｐゴシック" is drawn in VL PGothic, and so on); other names pass unchanged.
     static QString StandInFamily(const std::string& fontName);
+    // Draws `face` in `family` from now on: for comparing candidate fonts.
+    static void OverrideStandIn(const std::string& face, const QString& family);
     // Registers the stand-ins as font substitutions, so that widgets naming
     // the faces find them as well. Harmless to call more than once.
     static void InstallFontSubstitutions();

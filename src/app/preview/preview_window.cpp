@@ -1,5 +1,7 @@
 #include "app/preview/preview_window.h"
 
+#include "chart/extent_surface.h"
+
 #include "app/preview/chart_output.h"
 #include "app/preview/painter_surface.h"
 #include "chart/draw_chart.h"
@@ -27,6 +29,8 @@ namespace {
 constexpr int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 // The picture's surface millimetres at the screen's resolution.
 constexpr double kScreenDotsPerInch = 96;
+constexpr const char* kCaption = "プレビュー";
+constexpr const char* kPastThePage = "（図が用紙からはみ出しています）";
 
 QFont UiFont(double points, bool bold = false) {
     QFont font("ＭＳ Ｐゴシック");
@@ -68,7 +72,7 @@ FrmView::FrmView(Survey& survey, const Settings& settings, CurrentPrinter& print
       preview_(printer.PageSizeMm().width(), printer.PageSizeMm().height(),
                PictureSize(printer.PageSizeMm()).width() * 25.4 / kScreenDotsPerInch, survey) {
     setObjectName("FrmView");
-    setWindowTitle("プレビュー");
+    setWindowTitle(QString::fromUtf8(kCaption));
     PainterSurface::InstallFontSubstitutions();
     BuildControls(PictureSize(printer_.PageSizeMm()));
     Draw(false);
@@ -151,9 +155,15 @@ void FrmView::Draw(bool redraw) {
     image_.fill(Qt::white);
     QPainter painter(&image_);
     PainterSurface surface(painter, kScreenDotsPerInch);
-    DrawChart(survey_, settings_, surface, preview_.Screen(), carryOver_, redraw);
+    ExtentSurface measured(surface);
+    DrawChart(survey_, settings_, measured, preview_.Screen(), carryOver_, redraw);
     painter.end();
     Picture1->setPixmap(QPixmap::fromImage(image_));
+    // The picture is the page: what runs past it would not be printed.
+    const double millimetresPerPixel = 25.4 / kScreenDotsPerInch;
+    const bool onPage = measured.Extent().Within(image_.width() * millimetresPerPixel,
+                                                 image_.height() * millimetresPerPixel);
+    setWindowTitle(onPage ? QString::fromUtf8(kCaption) : QString::fromUtf8(kCaption) + QString::fromUtf8(kPastThePage));
 }
 
 bool FrmView::OnZoom() {

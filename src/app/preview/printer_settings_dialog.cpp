@@ -43,6 +43,23 @@ FrmPDialog::FrmPDialog(PrinterSettings& remembered, CurrentPrinter& printer, QWi
     if (!installed.contains(shown)) shown = printer_.name();
     CmbPrName->setCurrentIndex(installed.indexOf(shown));
 
+    if (installed.isEmpty()) {
+        LblSyurui->setText("種類:    プリンタがインストールされていません。");
+        LblBasyo->setText("場所:");
+        if (remembered_.ApliPrinter.empty()) {
+            // Nothing installed and nothing remembered: the fields stay empty
+            // rather than showing paper values no printer has, and OK has
+            // nothing to store.
+            TxbBusu->clear();
+            LblPOri->hide();   // no paper to show the shape of
+            for (QWidget* control : std::initializer_list<QWidget*>{
+                     CmbPrName, CmbPSize, CmbKyushi, TxbBusu, VScroll1, OptPOri[0], OptPOri[1],
+                     findChild<QWidget*>("CmdOK")})
+                control->setEnabled(false);
+            return;
+        }
+    }
+
     if (remembered_.ApliPrinter.empty() && printer_.isInstalled()) {
         // Nothing remembered yet: start from the printer itself, so that OK
         // never stores empty fields.
@@ -79,6 +96,11 @@ void FrmPDialog::BuildControls() {
     auto* sizeLabel = new QLabel("サイズ(&Z):", paperFrame);
     CmbPSize = new QComboBox(paperFrame);
     CmbPSize->setObjectName("CmbPSize");
+    // The paper names mix Japanese with digits: one Japanese font draws both,
+    // where the platform font would take the digits from another face.
+    QFont japanese(QStringLiteral("IPAPGothic"));
+    japanese.setPointSizeF(CmbPSize->font().pointSizeF());
+    CmbPSize->setFont(japanese);
     sizeLabel->setBuddy(CmbPSize);
     auto* trayLabel = new QLabel("給紙方法(&S):", paperFrame);
     CmbKyushi = new QComboBox(paperFrame);

@@ -1,0 +1,39 @@
+#pragma once
+// Boring exchange data: one borehole of an electronic delivery as an XML file
+// (root ボーリング情報, DTD versions 1.10 to 4.00). The reader takes what a
+// survey starts from: the boring name, elevation and drilled length, the
+// strata and the water levels taken while drilling. Permeability tests in the
+// file are not read: a survey's tests come from the field files.
+#include "common/text_file.h"
+#include "document/survey.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace qz {
+
+// Readings beyond these are left out with a warning.
+inline constexpr int kMostImportedReadings = 200;
+inline constexpr int kMostImportedStrata = kStrataSlots;
+
+struct BoringData {
+    std::string dtdVersion;             // "1.10", "2.00", "2.01", "2.10", "3.00" or "4.00"
+    std::string bvno;                   // the boring name as written
+    float GLHigt = 0;                   // elevation of the hole mouth, m
+    float BVdep = 0;                    // drilled length, m
+    std::vector<Stratum> strata;        // lower boundaries in file order, at most 20
+    std::vector<DrillingRow> rows;      // one per water reading in date order, at most 200
+    std::vector<std::string> warnings;  // what was left out or taken as 0
+};
+
+// Reads the file; a reason names the file and, where there is one, the
+// element and its problem. The DTD the file names is never fetched.
+std::variant<BoringData, ReadError> ReadBoringXml(const std::filesystem::path& path);
+
+// The same for bytes already in memory; `fileName` goes into the reasons.
+std::variant<BoringData, ReadError> ParseBoringXml(std::string_view bytes, const std::string& fileName);
+
+}  // namespace qz
