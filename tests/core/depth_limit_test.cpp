@@ -31,7 +31,8 @@ TEST(DepthLimit, SurveyTableAndDepthWithinTheLimitReadAndBeyondItDoNot) {
         {"5,1,0,0,100000,999\r\n5,2,0,-100000,10,-100000\r\n", ""},
         {"5,1,0,0,10,2\r\n5,2,0,100001,10,2\r\n", "the casing depth of table row 1 100001 m is beyond ±100000 m"},
         {"5,1,0,0,-3.2E+06,2\r\n", "the hole depth of table row 0 -3200000 m is beyond ±100000 m"},
-        {"5,1,0,0,10,1E+38001\r\n", "the water level of a table row is out of range: 1E+38001"},
+        {"5,1,0,0,10,1E+38001\r\n",
+         "not a survey file (the water level of a table row is out of range: \"1E+38001\")"},
     };
     for (const auto& c : cases) {
         test::TempFolder folder;

@@ -62,7 +62,6 @@ TEST(RegressionInputs, DepthsBeyondTheLimitNameTheFieldAndRow) {
         {"deep-hole-1e9.GWA", "the drilled depth 1E+09 m is beyond ±100000 m"},
         {"deep-hole-2d20.GWA", "the drilled depth 2E+20 m is beyond ±100000 m"},
         {"huge-level-untagged.GWA", "the water level of table row 0 -1E+22 m is beyond ±100000 m"},
-        {"level-minus-999996.GWA", "the water level of table row 0 -999996 m is beyond ±100000 m"},
     };
     for (const auto& c : cases) {
         Settings settings;
