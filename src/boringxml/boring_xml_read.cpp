@@ -4,6 +4,7 @@
 
 #include "boringxml/drilling_rows.h"
 #include "boringxml/xml_bytes.h"
+#include "common/depth_limit.h"
 #include "common/number_format.h"
 
 #include <pugixml.hpp>
@@ -316,6 +317,24 @@ int LineAt(const std::string& text, ptrdiff_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
 }
 
+// Numbers that are not finite ("INF", "NaN" read as numbers) and depths no
+// borehole has would reach the drawings.
+std::optional<std::string> ValueProblemIn(const BoringData& data) {
+    if (!std::isfinite(data.GLHigt)) return std::string("the elevation is not a finite number");
+    if (auto problem = DepthProblem(data.BVdep, "the drilled length")) return problem;
+    for (size_t i = 0; i < data.strata.size(); ++i)
+        if (auto problem = DepthProblem(data.strata[i].depth, "the depth of stratum " + std::to_string(i + 1)))
+            return problem;
+    for (size_t i = 0; i < data.rows.size(); ++i) {
+        const std::string where = " of water reading " + std::to_string(i + 1);
+        const DrillingRow& row = data.rows[i];
+        if (auto problem = DepthProblem(row.Bcpdep, "the casing depth" + where)) return problem;
+        if (auto problem = DepthProblem(row.Bbdep, "the hole depth" + where)) return problem;
+        if (auto problem = DepthProblem(row.Bwl, "the water level" + where)) return problem;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<BoringData, ReadError> ParseBoringXml(std::string_view bytes, const std::string& fileName) {
@@ -347,6 +366,7 @@ std::variant<BoringData, ReadError> ParseBoringXml(std::string_view bytes, const
     } catch (const Problem& problem) {
         return ReadError{fileName, problem.reason};
     }
+    if (auto problem = ValueProblemIn(data)) return ReadError{fileName, *problem};
     return data;
 }
 

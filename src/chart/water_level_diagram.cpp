@@ -2,6 +2,7 @@
 
 #include "chart/chart_run.h"
 #include "chart/palette.h"
+#include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "document/survey.h"
 #include "settings/settings.h"
@@ -166,7 +167,13 @@ void DrawDepthScale(ChartRun& run) {
     run.SetStyle(kSolid);
     run.SetFontPoints(8);
     const int thin = run.widths().WidthThin;
-    for (int d = static_cast<int>(l.Dtop); d <= run.survey.BVdep; ++d) {
+    // The readers refuse depths beyond the limit, but a depth typed into the
+    // window is drawn as it is: the scale never runs past the limit, so a
+    // mistyped depth cannot make the drawing tick for ever.
+    if (!std::isfinite(l.Dtop) || !std::isfinite(run.survey.BVdep)) return;
+    const int first = static_cast<int>(std::clamp<double>(l.Dtop, -kDepthLimitMetres, kDepthLimitMetres));
+    const double last = std::min<double>(run.survey.BVdep, kDepthLimitMetres);
+    for (int d = first; d <= last; ++d) {
         const double y = l.y(d);
         if (d % 5 == 0) {
             run.SetWidth(thin + 1);

@@ -6,6 +6,7 @@
 #include "cli/options.h"
 #include "common/cp932.h"
 #include "common/text_file.h"
+#include "document/file_reference.h"
 #include "document/survey_file.h"
 
 #include <cstdio>
@@ -43,6 +44,9 @@ int RunConvert(const std::vector<std::string>& args) {
                   << "); the new layout keeps strata only in a strata file, which this survey does not name\n";
     }
 
+    // Written into another folder, relative references follow the survey
+    // (standard output has no folder: they stay as read).
+    if (*output != "-") MoveReferences(survey, NativePath(*output).string());
     std::string text = SurveyFileText(survey, settings);
     if (*output == "-") {
         std::string bad;

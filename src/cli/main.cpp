@@ -42,6 +42,16 @@ void PrepareRuntimeFolder() {
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }
 
+// Output written to a full disk or a closed stream fails only when it is
+// flushed: a command that printed its result is a success only when the
+// result arrived.
+int CheckStandardOutput(const std::string& command, int code) {
+    const bool failed = !std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (!failed || code != kOk) return code;
+    std::cerr << "quzerin" << (command.empty() ? "" : " " + command) << ": standard output: write error\n";
+    return kFailed;
+}
+
 }  // namespace
 }  // namespace qz::cli
 
@@ -54,17 +64,17 @@ int main(int argc, char** argv) {
         std::string first = argv[1];
         if (first == "--help" || first == "-h") {
             PrintHelp();
-            return kOk;
+            return CheckStandardOutput("", kOk);
         }
         if (first == "--version") {
             std::cout << "quzerin " << QUZERIN_VERSION << "\n";
-            return kOk;
+            return CheckStandardOutput("", kOk);
         }
         for (const Command& c : Commands()) {
             if (c.name == first) {
                 setenv("QT_QPA_PLATFORM", "offscreen", 1);
                 PrepareRuntimeFolder();
-                return c.run(std::vector<std::string>(argv + 2, argv + argc));
+                return CheckStandardOutput(c.name, c.run(std::vector<std::string>(argv + 2, argv + argc)));
             }
         }
         if (!first.empty() && first[0] == '-') {

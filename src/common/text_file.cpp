@@ -3,11 +3,11 @@
 #include "common/cp932.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <sstream>
 
 namespace qz {
 
@@ -27,44 +27,6 @@ std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& p
     while (in.read(buffer, sizeof buffer), in.gcount() > 0) bytes.append(buffer, static_cast<size_t>(in.gcount()));
     if (in.bad()) return ReadError{path.string(), "read error"};
     return Cp932ToUtf8(bytes);
-}
-
-std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::path target = path;
-    std::filesystem::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) return std::string(std::strerror(errno));
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string reason = std::strerror(errno);
-            ::close(fd);
-            ::unlink(name.data());
-            return reason;
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string reason = std::strerror(errno);
-        ::unlink(name.data());
-        return reason;
-    }
-    // mkstemp makes the file private; a saved document gets the usual permissions.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(name.data(), 0666 & ~mask);
-    if (std::rename(name.data(), target.c_str()) != 0) {
-        std::string reason = std::strerror(errno);
-        ::unlink(name.data());
-        return reason;
-    }
-    return std::nullopt;
 }
 
 std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& path, const std::string& utf8) {

@@ -16,14 +16,18 @@ struct ReadError {
 // Reads the whole file and converts it to UTF-8 (line ends are left as they are).
 std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path);
 
-// Converts UTF-8 text to CP932 and writes it to a temporary file beside `path`,
-// then renames it over `path`: a failed write leaves the old file whole.
-// Returns the reason on failure, nothing on success. Text is written as given
-// (callers put in the CR LF line ends).
-std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& path, const std::string& utf8);
-
-// The same for bytes that are already in their final encoding.
+// The one way output files are written. A regular file is replaced
+// atomically (a temporary file beside it renamed over it), keeping its
+// permission bits, so a failed write leaves the old file whole; a target that
+// is a device, a FIFO or a socket is written in place, directly; a symbolic
+// link is followed and its target replaced, the link kept. A folder that
+// cannot be written fails with the reason and the old file stays whole.
+// Returns the reason on failure, nothing on success.
 std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+// Converts UTF-8 text to CP932 and writes it as above. Text is written as
+// given (callers put in the CR LF line ends).
+std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& path, const std::string& utf8);
 
 // Splits text into lines at CR LF, LF or CR; a final line end does not add an empty line.
 std::vector<std::string> SplitLines(const std::string& text);

@@ -1,5 +1,6 @@
 #include "document/strata_file.h"
 
+#include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "common/text_record.h"
 #include "document/text_line_breaks.h"
@@ -43,7 +44,7 @@ std::vector<std::string> Items(const std::string& line) {
 
 Stratum StratumFromItems(const std::vector<std::string>& items, size_t depthItem) {
     Stratum s;
-    if (depthItem < items.size()) s.depth = static_cast<float>(LeadingNumber(items[depthItem]));
+    if (depthItem < items.size()) s.depth = static_cast<float>(LeadingNumberOrInfinity(items[depthItem]));
     if (depthItem + 1 < items.size()) s.name = items[depthItem + 1];
     return s;
 }
@@ -67,7 +68,7 @@ std::variant<StrataLoad, ReadError> ReadClm(const std::filesystem::path& file, c
         if (reader.atEnd()) return ReadError{file.string(), "the file ends before the name of entry " + std::to_string(i + 1)};
         std::string name = reader.text();
         if (reader.truncated()) return ReadError{file.string(), "a quoted name is not closed"};
-        list[i].depth = static_cast<float>(LeadingNumber(depth));
+        list[i].depth = static_cast<float>(LeadingNumberOrInfinity(depth));
         list[i].name = FromFileLineBreaks(name);
     }
     strata = list;
@@ -144,12 +145,10 @@ constexpr std::uintmax_t kLargestStrataFile = 64 * 1024;
 
 bool HasStrataExtension(const std::filesystem::path& file) { return ExtensionKey(file) == "CLM"; }
 
-std::variant<StrataLoad, ReadError> ReadStrataFile(const std::filesystem::path& file, StrataList& strata) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return StrataLoad::NoFile;
-    auto content = ReadTextFile(file);
-    if (auto* error = std::get_if<ReadError>(&content)) return *error;
-    const std::string& text = std::get<std::string>(content);
+namespace {
+
+std::variant<StrataLoad, ReadError> ReadStrataText(const std::filesystem::path& file, const std::string& text,
+                                                   StrataList& strata) {
     if (HasStrataExtension(file)) return ReadClm(file, text, strata);
 
     std::vector<std::string> lines = SplitLines(text);
@@ -161,6 +160,25 @@ std::variant<StrataLoad, ReadError> ReadStrataFile(const std::filesystem::path& 
     }
     if (lines[0] == "GTJ Ge201" || lines[0] == "GTJ Ge201 2002") return ReadGtj(lines, strata);
     return StrataLoad::NotRecognised;
+}
+
+}  // namespace
+
+std::variant<StrataLoad, ReadError> ReadStrataFile(const std::filesystem::path& file, StrataList& strata) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return StrataLoad::NoFile;
+    auto content = ReadTextFile(file);
+    if (auto* error = std::get_if<ReadError>(&content)) return *error;
+    StrataList list = strata;
+    auto result = ReadStrataText(file, std::get<std::string>(content), list);
+    if (std::holds_alternative<StrataLoad>(result) && std::get<StrataLoad>(result) == StrataLoad::Loaded) {
+        for (int i = 0; i < kStrataSlots; ++i) {
+            if (auto problem = DepthProblem(list[i].depth, "the depth of entry " + std::to_string(i + 1)))
+                return ReadError{file.string(), *problem};
+        }
+        strata = list;
+    }
+    return result;
 }
 
 std::optional<std::string> StrataWriteRefusal(const std::filesystem::path& file) {

@@ -28,6 +28,13 @@ int Survey::FilledRowCount() const {
     return n;
 }
 
+int Survey::RowsBelowFirstGap() const {
+    int count = 0;
+    for (int i = FilledRowCount() + 1; i <= lastRowIndex && i < kTableRows; ++i)
+        if (!rows[i].isEmpty()) ++count;
+    return count;
+}
+
 void Survey::Reset(const Settings& settings) {
     bvno.clear();
     BVdep = 0;

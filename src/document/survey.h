@@ -140,6 +140,9 @@ struct Survey {
 
     // Rows before the first empty row: the rows a saved file holds.
     int FilledRowCount() const;
+    // Rows holding a reading below the first empty row (up to the last row
+    // index): saving stops at the empty row and leaves them out.
+    int RowsBelowFirstGap() const;
 
     bool operator==(const Survey&) const = default;
 };

@@ -1,5 +1,6 @@
 // The survey reader: QZR004 down to QZR000 and the untagged layout, each
 // upgraded by leaving what it does not store as it was.
+#include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "common/text_record.h"
 #include "common/text_escape.h"
@@ -33,7 +34,9 @@ public:
     double number(const char* what) {
         std::string value = field(what);
         if (!value.empty() && !IsNumberText(value)) fail(std::string(what) + " is not a number: " + QuotedExcerpt(value));
-        return LeadingNumber(value);
+        double v = LeadingNumberOrInfinity(value);
+        if (!std::isfinite(v)) fail(std::string(what) + " is out of range: " + QuotedExcerpt(value));
+        return std::isfinite(v) ? v : 0;
     }
 
     float single(const char* what) {
@@ -129,6 +132,20 @@ int ReadTableRows(FieldReader& f, Survey& s) {
         }
     }
     return count;
+}
+
+// Depths and levels that no borehole has; the drawings would step through
+// them metre by metre.
+std::optional<std::string> DepthProblemIn(const Survey& s) {
+    if (auto problem = DepthProblem(s.BVdep, "the drilled depth")) return problem;
+    for (int i = 0; i < kTableRows; ++i) {
+        const DrillingRow& row = s.rows[i];
+        const std::string where = " of table row " + std::to_string(i);
+        if (auto problem = DepthProblem(row.Bcpdep, "the casing depth" + where)) return problem;
+        if (auto problem = DepthProblem(row.Bbdep, "the hole depth" + where)) return problem;
+        if (auto problem = DepthProblem(row.Bwl, "the water level" + where)) return problem;
+    }
+    return std::nullopt;
 }
 
 constexpr const char* kNotASurveyFile = "not a survey file";
@@ -256,6 +273,7 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
         return failure(path.string(), f.problem());
     }
     if (rowsRead < 0) return failure(path.string(), "the file holds more than " + std::to_string(kTableRows) + " table rows");
+    if (auto problem = DepthProblemIn(s)) return failure(path.string(), *problem);
 
     if (found.version.empty()) {
         s.lastRowIndex = static_cast<int16_t>(std::clamp(rowsRead, kFirstLastRowIndex, kMaxRowIndex));

@@ -1,6 +1,7 @@
 // The borehole column: a frame 5 mm wide left of the base point from the
 // ground to the drilled depth, with the strata boundaries (or, without a
 // strata file, a depth scale every 5 m) labelled beside it.
+#include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "document/file_reference.h"
 #include "dxf/dxf_composition.h"
@@ -52,7 +53,8 @@ void DrawDxfColumn(DxfRun& run) {
             if (last) break;
         }
     } else {
-        for (int step = 0; 5.0f * step <= depth; ++step) {
+        // Bounded also for a depth that no reader would pass.
+        for (int step = 0; 5.0f * step <= depth && step <= kDepthLimitMetres / 5; ++step) {
             const float d = 5.0f * step;
             run.entities.WriteLine(labels, {X0 - 5 * s, Y0 - d}, {X0 - 7 * s, Y0 - d});
             label(d, FormatSingle(d, "0"));

@@ -2,6 +2,7 @@
 // One DXF export: header and tables, the composition, and the file written in
 // one piece (Shift-JIS, CR LF, replacing the target only when the whole file
 // could be written).
+#include "common/depth_limit.h"
 #include "document/survey.h"
 #include "dxf/dxf_entities.h"
 #include "dxf/dxf_settings.h"
@@ -15,7 +16,7 @@
 namespace qz {
 
 // Deeper holes than this are refused rather than drawn tick by tick.
-inline constexpr float kMaxDrawnDepth = 100000;
+inline constexpr float kMaxDrawnDepth = kDepthLimitMetres;
 
 struct DxfDrawing {
     DxfTables tables;

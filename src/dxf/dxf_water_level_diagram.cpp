@@ -2,6 +2,7 @@
 // day, with the before-work level left of the casing and open-hole bars and
 // the after-work level right of them, the date and level texts, the ground
 // line, the right edge and its depth scale.
+#include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "dxf/dxf_composition.h"
 #include "dxf/dxf_level_mark.h"
@@ -96,7 +97,8 @@ void DrawDxfWaterLevelDiagram(DxfRun& run) {
     const float Xe = X(end), depth = survey.BVdep;
     out.WriteLine(frame, {Xe, Y0}, {Xe, Y0 - depth});
     const DxfPen scale = DxfRun::Continuous(frame);
-    for (int step = 0; 5.0f * step <= depth; ++step) {
+    // Bounded also for a depth that no reader would pass.
+    for (int step = 0; 5.0f * step <= depth && step <= kDepthLimitMetres / 5; ++step) {
         const float d = 5.0f * step;
         out.WriteLine(scale, {Xe, Y0 - d}, {Xe + 2 * s, Y0 - d});
         out.WriteText(scale, {Xe + 1 * s, Y0 - d + 0.2f * s}, 2 * s, 0, FormatSingle(d, "0"));

@@ -1,5 +1,6 @@
 #include "fielddata/jft_file.h"
 
+#include "common/depth_limit.h"
 #include "fielddata/level_store.h"
 #include "fielddata/test_fields.h"
 
@@ -59,6 +60,9 @@ std::variant<JftTest, ReadError> ParseJftTest(const std::string& text, const std
         test.points.push_back(point);
     }
     if (in.failed()) return ReadError{file, in.failure()};
+    if (auto problem = DepthProblem(test.upperDepth, "the upper depth")) return ReadError{file, *problem};
+    if (auto problem = DepthProblem(test.lowerDepth, "the lower depth")) return ReadError{file, *problem};
+    if (auto problem = DepthProblem(test.gaugeDepth, "the gauge depth")) return ReadError{file, *problem};
     if (v3) {
         test.upperDepth = Downwards(test.upperDepth);
         test.lowerDepth = Downwards(test.lowerDepth);

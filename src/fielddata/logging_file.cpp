@@ -1,5 +1,6 @@
 #include "fielddata/logging_file.h"
 
+#include "common/depth_limit.h"
 #include "document/survey.h"
 #include "fielddata/test_fields.h"
 
@@ -74,6 +75,15 @@ std::variant<LoggingData, ReadError> ParseOld(TestFieldReader& in, const std::st
     return data;
 }
 
+
+// The depths a logging file gives (the old layout's drilled depth becomes
+// the survey's) must lie within what the drawings can show.
+std::optional<std::string> DepthProblemIn(const LoggingData& data) {
+    for (size_t j = 0; j < data.depth.size(); ++j)
+        if (auto problem = DepthProblem(data.depth[j], Indexed("depth", static_cast<int>(j)))) return problem;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<LoggingData, ReadError> ParseLoggingFile(const std::string& text, const std::string& file,
@@ -82,11 +92,20 @@ std::variant<LoggingData, ReadError> ParseLoggingFile(const std::string& text, c
     TestFieldReader in(text);
     const std::string tag = in.text("the first field");
     if (in.failed()) return ReadError{file, in.failure()};
-    if (tag == "SDC001" || tag == "SDC002" || tag == "SDC003") return ParseTagged(in, tag, file);
+    if (tag == "SDC001" || tag == "SDC002" || tag == "SDC003") {
+        auto result = ParseTagged(in, tag, file);
+        if (auto* data = std::get_if<LoggingData>(&result))
+            if (auto problem = DepthProblemIn(*data)) return ReadError{file, *problem};
+        return result;
+    }
 
     OldHeader header;
     auto result = ParseOld(in, file, header);
-    if (std::holds_alternative<LoggingData>(result)) borehole = LoggingBorehole{header.boringNumber, header.drilledDepth};
+    if (auto* data = std::get_if<LoggingData>(&result)) {
+        if (auto problem = DepthProblem(header.drilledDepth, "the drilled depth")) return ReadError{file, *problem};
+        if (auto problem = DepthProblemIn(*data)) return ReadError{file, *problem};
+        borehole = LoggingBorehole{header.boringNumber, header.drilledDepth};
+    }
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "fielddata/pump_test.h"
 
+#include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "settings/settings.h"
 #include "fielddata/level_store.h"
@@ -70,6 +71,8 @@ std::variant<CurrentTest, ReadError> ParsePumpTest(const std::string& text, cons
         if (aqt002) t.RecSkip[i] = in.int16(FieldName("RecSkip(", i, ")"));
     }
     if (in.failed()) return ReadError{file, in.failure()};
+    if (auto problem = DepthProblem(t.TopDepth, "TopDepth")) return ReadError{file, *problem};
+    if (auto problem = DepthProblem(t.BottomDepth, "BottomDepth")) return ReadError{file, *problem};
 
     // Only the older layouts feed the head-distribution profile. A test
     // without recovery rows has no final level to give.

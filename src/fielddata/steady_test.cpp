@@ -1,5 +1,6 @@
 #include "fielddata/steady_test.h"
 
+#include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "settings/settings.h"
 #include "fielddata/k_result.h"
@@ -99,6 +100,8 @@ std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, co
     }
     if (in.failed()) return ReadError{file, in.failure()};
     if (steps == 0) return ReadError{file, "the step table has no rows"};
+    if (auto problem = DepthProblem(f.top, "the top depth")) return ReadError{file, *problem};
+    if (auto problem = DepthProblem(f.bottom, "the bottom depth")) return ReadError{file, *problem};
 
     CurrentTest t;
     t.SteadyKind = f.kind;

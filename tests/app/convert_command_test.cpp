@@ -47,7 +47,10 @@ TEST_F(Convert, ExampleSurveyConvertsToItself) {
     EXPECT_EQ(toStdout.status, 0) << toStdout.err;
     EXPECT_EQ(toStdout.out, Bytes(example_));
 
-    ProgramRun toFile = run("convert " + example_ + " -o " + (dir_ / "out.gwa").string() + " --settings-dir " + dir_.string());
+    // Within one folder the relative references stay as they are.
+    std::filesystem::copy_file(example_, dir_ / "KB-1.GWA");
+    ProgramRun toFile = run("convert " + (dir_ / "KB-1.GWA").string() + " -o " + (dir_ / "out.gwa").string() +
+                            " --settings-dir " + dir_.string());
     EXPECT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(Bytes(dir_ / "out.gwa"), Bytes(example_));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "KB-1.CLM")) << "no strata file is written";

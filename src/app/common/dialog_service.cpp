@@ -52,6 +52,11 @@ bool QtDialogService::AskOkCancel(QWidget* parent, const QString& title, const Q
            QMessageBox::Ok;
 }
 
+bool QtDialogService::AskYesNoDefaultNo(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::warning(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 void QtDialogService::ShowError(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::critical(parent, title, text);
 }

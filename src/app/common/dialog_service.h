@@ -39,6 +39,10 @@ public:
     }
     // A box with an information icon and OK.
     virtual void ShowMessage(QWidget* parent, const QString& title, const QString& text) = 0;
+    // As AskYesNo, with No as the default button, for questions whose Yes loses data.
+    virtual bool AskYesNoDefaultNo(QWidget* parent, const QString& title, const QString& text) {
+        return AskYesNo(parent, title, text);
+    }
 };
 
 // The platform's dialogs.
@@ -54,6 +58,7 @@ public:
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
     void ShowWarning(QWidget* parent, const QString& title, const QString& text) override;
     void ShowMessage(QWidget* parent, const QString& title, const QString& text) override;
+    bool AskYesNoDefaultNo(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 }  // namespace qz

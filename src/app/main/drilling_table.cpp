@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -24,6 +25,27 @@ constexpr int kCellWidths[DrillingTable::kColumns] = {48, 48, 56, 82, 82, 82};
 
 QString Shown(float value, const char* picture) { return QString::fromStdString(FormatSingle(value, picture)); }
 float ValueOf(const QString& text) { return static_cast<float>(LeadingNumber(text.toStdString())); }
+
+// Month and day cells take whole numbers from 1 to their largest value only: a
+// letter typed there would read as 0, make the row empty and cut the saved
+// table short. A lone "0" may stand while "05" is being typed.
+class WholeNumberValidator : public QValidator {
+public:
+    WholeNumberValidator(int largest, QObject* parent) : QValidator(parent), largest_(largest) {}
+
+    State validate(QString& input, int&) const override {
+        if (input.isEmpty()) return Acceptable;
+        if (input.size() > 2) return Invalid;
+        for (QChar c : input)
+            if (c < '0' || c > '9') return Invalid;
+        const int value = input.toInt();
+        if (value > largest_) return Invalid;
+        return value == 0 ? Intermediate : Acceptable;
+    }
+
+private:
+    int largest_;
+};
 
 }  // namespace
 
@@ -52,6 +74,8 @@ DrillingTable::DrillingTable(Survey& survey, QWidget* parent) : QWidget(parent),
             } else {
                 auto* edit = new QLineEdit(this);
                 edit->setAlignment(column == Month || column == Day ? Qt::AlignCenter : Qt::AlignRight);
+                if (column == Month) edit->setValidator(new WholeNumberValidator(12, edit));
+                if (column == Day) edit->setValidator(new WholeNumberValidator(31, edit));
                 connect(edit, &QLineEdit::textChanged, this, [this, line, column] { StoreText(line, column); });
                 cell = edit;
                 grid->addWidget(edit, line + 1, c);

@@ -109,6 +109,7 @@ private:
     // main_window_files.cpp
     bool MayDiscard(const char* question);
     bool WriteTo(const QString& path);
+    bool MayDropRowsBelowGap();
     void ReadSurvey(const QString& path);
 
     Survey survey_;

@@ -9,6 +9,7 @@
 #include "boringxml/boring_survey.h"
 #include "boringxml/boring_xml.h"
 #include "common/text_file.h"
+#include "document/file_reference.h"
 #include "document/strata_reference.h"
 #include "document/survey_file.h"
 
@@ -87,6 +88,17 @@ void QZRmain::ReadSurvey(const QString& path) {
     survey_.dirty = false;
 }
 
+// Saving stops at the first empty row of the drilling table; readings below
+// it are dropped only when the user says so.
+bool QZRmain::MayDropRowsBelowGap() {
+    const int dropped = survey_.RowsBelowFirstGap();
+    if (dropped == 0) return true;
+    const QString text = QString("掘削中水位の表の %1 行目が空欄です。\n\nその下の %2 行は保存されません。削除して保存しますか。")
+                             .arg(survey_.FilledRowCount() + 1)
+                             .arg(dropped);
+    return dialogs_->AskYesNoDefaultNo(this, Caption(), text);
+}
+
 void QZRmain::ImportBoringXml() {
     if (!MayDiscard(kGoOnQuestion)) return;
     const auto chosen =
@@ -115,10 +127,15 @@ void QZRmain::ImportBoringXml() {
 
 bool QZRmain::WriteTo(const QString& path) {
     const std::filesystem::path target = NativePath(path.toStdString());
-    const std::string strataBefore = survey_.strataFile;
+    const Survey before = survey_;
+    // Saved into another folder, relative references would name other files.
+    MoveReferences(survey_, target.string());
     const auto strataUnnamed = NameStrataFileBeside(survey_, target);
     if (auto error = WriteSurveyFile(target, survey_, settings_)) {
-        survey_.strataFile = strataBefore;
+        survey_.AqtPath = before.AqtPath;
+        survey_.JFTpath = before.JFTpath;
+        survey_.strataFile = before.strataFile;
+        survey_.loggingFile = before.loggingFile;
         dialogs_->ShowError(this, Caption(),
                             "ファイル " + path + " を保存できません。\n\n" + JapaneseReason(*error));
         return false;
@@ -137,18 +154,24 @@ void QZRmain::Save() {
         SaveAs();
         return;
     }
+    if (!MayDropRowsBelowGap()) return;
     if (WriteTo(QString::fromStdString(survey_.surveyPath))) survey_.dirty = false;
 }
 
 void QZRmain::SaveAs() {
     TakeScaleFromBox();
     CommitPendingEdits();
+    if (!MayDropRowsBelowGap()) return;
     const QString proposed = survey_.surveyPath.empty()
                                  ? SurveyFolder(survey_)
                                  : QString::fromStdString(NativePath(survey_.surveyPath).string());
     const auto chosen =
         dialogs_->SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSurveyFilter), proposed);
     if (!chosen || !WriteTo(*chosen)) return;
+    // The test folders may have been rewritten for the new folder; the boxes
+    // store what they show, so they show the survey's references again.
+    AqtPath_->setText(QString::fromStdString(survey_.AqtPath));
+    JFTpath_->setText(QString::fromStdString(survey_.JFTpath));
     survey_.surveyPath = survey_.surveyTitle = chosen->toStdString();
     setWindowTitle(QString::fromStdString(survey_.Caption()));
     survey_.dirty = false;

@@ -1,11 +1,12 @@
 #include "app/preview/chart_output.h"
 
 #include "app/preview/painter_surface.h"
+#include "common/text_file.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -23,11 +24,10 @@ int PixelsOf(double millimetres, double dotsPerInch) {
     return std::max(1, static_cast<int>(std::lround(millimetres / 25.4 * dotsPerInch)));
 }
 
-QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
-std::optional<std::string> Commit(QSaveFile& file) {
-    if (!file.commit()) return file.errorString().toStdString();
-    return std::nullopt;
+// Every file is drawn into memory first and then handed to the one output
+// routine, which knows how to treat links, devices and unwritable folders.
+std::optional<std::string> WriteBuffer(const std::filesystem::path& path, const QByteArray& bytes) {
+    return WriteBytesAtomically(path, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 }  // namespace
@@ -47,16 +47,18 @@ QImage RenderChartImage(const PageSize& page, double dotsPerInch, const SurfaceD
     return image;
 }
 
+std::optional<std::string> WriteImageFile(const std::filesystem::path& path, const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format)) return "the image could not be encoded";
+    buffer.close();
+    return WriteBuffer(path, bytes);
+}
+
 std::optional<std::string> WriteChartImage(const std::filesystem::path& path, const char* format, const PageSize& page,
                                            double dotsPerInch, const SurfaceDrawing& draw) {
-    QImage image = RenderChartImage(page, dotsPerInch, draw);
-    QSaveFile file(QtPath(path));
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
-    if (!image.save(&file, format)) {
-        file.cancelWriting();
-        return "the image could not be encoded";
-    }
-    return Commit(file);
+    return WriteImageFile(path, RenderChartImage(page, dotsPerInch, draw), format);
 }
 
 std::optional<std::string> WriteChartPdf(const std::filesystem::path& path, const PageSize& page,
@@ -67,23 +69,20 @@ std::optional<std::string> WriteChartPdf(const std::filesystem::path& path, cons
 std::optional<std::string> WritePagesPdf(const std::filesystem::path& path, const PageSize& page, int pageCount,
                                          const PageDrawing& draw) {
     PainterSurface::InstallFontSubstitutions();
-    QSaveFile file(QtPath(path));
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setCreator("Quzerin");
         writer.setResolution(static_cast<int>(kPdfDotsPerInch));
         writer.setPageSize(QPageSize(QSizeF(page.widthMm, page.heightMm), QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return "the PDF could not be started";
-        }
+        if (!painter.begin(&writer)) return "the PDF could not be started";
         for (int n = 1; n <= pageCount; ++n) {
             if (n > 1 && !writer.newPage()) {
                 painter.end();
-                file.cancelWriting();
                 return "the PDF could not take another page";
             }
             PainterSurface surface(painter, kPdfDotsPerInch, PrintLikeLineWidthScale(kPdfDotsPerInch));
@@ -92,33 +91,33 @@ std::optional<std::string> WritePagesPdf(const std::filesystem::path& path, cons
         }
         painter.end();
     }
-    return Commit(file);
+    buffer.close();
+    return WriteBuffer(path, bytes);
 }
 
 std::optional<std::string> WriteChartSvg(const std::filesystem::path& path, const PageSize& page,
                                          const SurfaceDrawing& draw) {
     PainterSurface::InstallFontSubstitutions();
-    QSaveFile file(QtPath(path));
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
         QSvgGenerator generator;
-        generator.setOutputDevice(&file);
+        generator.setOutputDevice(&buffer);
         generator.setResolution(static_cast<int>(kSvgDotsPerInch));
         const QSize size(PixelsOf(page.widthMm, kSvgDotsPerInch), PixelsOf(page.heightMm, kSvgDotsPerInch));
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle("Quzerin");
         QPainter painter;
-        if (!painter.begin(&generator)) {
-            file.cancelWriting();
-            return "the SVG could not be started";
-        }
+        if (!painter.begin(&generator)) return "the SVG could not be started";
         PainterSurface surface(painter, kSvgDotsPerInch, 1);
         draw(surface);
         surface.Flush();
         painter.end();
     }
-    return Commit(file);
+    buffer.close();
+    return WriteBuffer(path, bytes);
 }
 
 std::optional<std::string> DrawChartOnPrinter(QPrinter& printer, const SurfaceDrawing& draw,

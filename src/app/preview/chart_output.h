@@ -28,8 +28,10 @@ using PageDrawing = std::function<void(int page, Surface&)>;
 // A white image of the page at `dotsPerInch`, with the drawing on it.
 QImage RenderChartImage(const PageSize& page, double dotsPerInch, const SurfaceDrawing& draw);
 
-// Each returns the reason on failure; the file is replaced only when it was written whole.
+// Each draws the file in memory and writes it through WriteBytesAtomically
+// (common/text_file.h); returns the reason on failure, the old file whole.
 // `format` is "PNG" or "BMP".
+std::optional<std::string> WriteImageFile(const std::filesystem::path& path, const QImage& image, const char* format);
 std::optional<std::string> WriteChartImage(const std::filesystem::path& path, const char* format, const PageSize& page,
                                            double dotsPerInch, const SurfaceDrawing& draw);
 std::optional<std::string> WriteChartPdf(const std::filesystem::path& path, const PageSize& page,

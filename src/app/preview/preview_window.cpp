@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 
@@ -207,9 +206,7 @@ void FrmView::OnBitmap() {
     if (name.isEmpty()) return;
     // A failure to save shows nothing, like a cancelled dialog, and leaves
     // any file of that name as it was.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "BMP")) return;
-    file.commit();
+    WriteImageFile(name.toStdString(), image_, "BMP");
 }
 
 bool FrmView::eventFilter(QObject* watched, QEvent* event) {

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Fuzzes every reader and the whole drawing: builds the harnesses of
+# tests/fuzz with clang and -fsanitize=fuzzer,address,undefined into
+# build-fuzz/, then runs each for SECONDS (default 60) with a 5 s timeout per
+# input and a 1 GB memory limit, starting from its seed corpus. Prints per
+# harness the executions and any finding; the input of a finding is left in
+# build-fuzz/findings/<harness>/ (keep it in tests/fuzz/regressions/ once the
+# fault is fixed). Exits 1 when anything was found.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build_dir=build-fuzz
+
+for p in clang libclang-rt-14-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev
+    break
+  fi
+done
+
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1"
+if [ ! -f "$build_dir/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja -DQUZERIN_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_C_FLAGS="$flags" >/dev/null
+fi
+BUILD_DIR=$build_dir scripts/build.sh
+
+harnesses=$(cd "$build_dir/tests/fuzz" && ls fuzz_* | grep -v '\.' | sort)
+found=0
+printf '%-14s %12s  %s\n' harness executions result
+for h in $harnesses; do
+  name=${h#fuzz_}
+  corpus="$build_dir/corpus/$name"
+  findings="$build_dir/findings/$name"
+  mkdir -p "$corpus" "$findings"
+  log="$build_dir/findings/$name.log"
+  seeds=()
+  [ -d "tests/fuzz/corpus/$name" ] && seeds+=("tests/fuzz/corpus/$name")
+  status=0
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
+    "$build_dir/tests/fuzz/$h" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 \
+      -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || status=$?
+  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
+  if [ "$status" -eq 0 ]; then
+    result="clean"
+  else
+    found=1
+    result="FINDING: $(grep -m1 -E 'ERROR: |runtime error|timeout|out-of-memory' "$log" || echo "exit $status") (see $log, $findings/)"
+  fi
+  printf '%-14s %12s  %s\n' "$name" "${execs:-?}" "$result"
+done
+exit $found
