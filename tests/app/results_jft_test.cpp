@@ -66,7 +66,8 @@ TEST(ResultsJft, WorkedTestSkippedAndUnreadableFiles) {
         << out;
     EXPECT_NE(out.find("T03.JFE\", \"status\": \"skipped\", \"reason\": \"the test interval starts below the drilled "
                        "depth\", \"top\": 13, \"bottom\": 14, \"kind\": 0, \"method\": null, \"window\": null, "
-                       "\"q_text\": \"\", \"k_mantissa\": \"\", \"k_exponent\": \"\", \"k\": null}"),
+                       "\"q_text\": \"\", \"k_mantissa\": \"\", \"k_exponent\": \"\", \"k\": null, \"fit_first_row\": null, "
+                       "\"fit_last_row\": null, \"fit_slope\": null, \"fit_intercept\": null, \"fit_r2\": null}"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("T05.JFE\", \"status\": \"unreadable\", \"reason\": \"not a JFT test file"), std::string::npos)
