@@ -2,7 +2,7 @@
 
 #include "chart/chart_run.h"
 #include "chart/logging_axis.h"
-#include "chart/palette.h"
+#include "chart/logging_curve_look.h"
 #include "document/survey.h"
 #include "fielddata/logging_data.h"
 #include "fielddata/logging_values.h"
@@ -11,27 +11,16 @@ namespace qz {
 
 namespace {
 
-constexpr const char* kNoMark = "なし";
-
-// Line types 0 to 2 are solid, dashed and dotted; anything else draws solid.
-int CurveStyle(const LoggingCurveRow& curve) {
-    return curve.lineType >= 0 && curve.lineType <= 2 ? curve.lineType : int{kSolid};
-}
-
-// A width below one pixel would draw nothing at all.
-int CurveWidth(const LoggingCurveRow& curve) { return curve.width >= 1 ? curve.width : 1; }
-
 void SetCurvePen(ChartRun& run, const LoggingCurveRow& curve) {
     run.SetWidth(CurveWidth(curve));
     run.SetStyle(CurveStyle(curve));
 }
 
-// The mark is a character printed at the mark size, centred on the point; a
-// size of 0 or below has nothing to print.
+// The mark is a character printed at the mark size, centred on the point.
 void DrawMark(ChartRun& run, const LoggingCurveRow& curve, double x, double y) {
-    if (curve.mark == kNoMark || curve.mark.empty() || !(curve.markSize > 0)) return;
+    if (!HasMark(curve)) return;
     run.SetFontPoints(curve.markSize);
-    run.SetColour(PaletteColour(curve.colour));
+    run.SetColour(CurveColour(curve));
     run.PlaceText(curve.mark, CentredOn(x), VerticallyCentredOn(y));
 }
 
@@ -62,7 +51,7 @@ void DrawLoggingLegend(ChartRun& run, const LoggingData& data) {
         const double yk = ya - 3 * k++;
         run.PlaceText(data.runLabel[r], From(xa), TopAt(yk));
         SetCurvePen(run, curve);
-        run.Line(xa + 10, yk - 1, xa + 20, yk - 1, PaletteColour(curve.colour));
+        run.Line(xa + 10, yk - 1, xa + 20, yk - 1, CurveColour(curve));
         DrawMark(run, curve, xa + 15, yk - 1);
         run.SetColour(Rgb{});
         run.SetFontPoints(7);
@@ -77,7 +66,7 @@ void DrawLoggingCurves(ChartRun& run, const LoggingData& data, const LoggingPlot
     for (int r = 0; r < kLoggingRuns; ++r) {
         const LoggingCurveRow& curve = display.curves[r];
         if (!data.hasRun(r) || curve.plot == 0) continue;
-        const Rgb colour = PaletteColour(curve.colour);
+        const Rgb colour = CurveColour(curve);
         auto x = [&](int j) { return axis.Position(plot.plotted[j][r]); };
         auto y = [&](int j) { return run.y(data.depth[j]); };
         SetCurvePen(run, curve);

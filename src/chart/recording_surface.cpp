@@ -30,8 +30,8 @@ std::string Number(double value) {
 
 }  // namespace
 
-RecordingSurface::RecordingSurface(Surface& inner, double magnification)
-    : inner_(inner), magnification_(magnification > 0 ? magnification : 1) {}
+RecordingSurface::RecordingSurface(Surface& inner, double magnification, VerticalAxis axis)
+    : inner_(inner), magnification_(magnification > 0 ? magnification : 1), axis_(axis) {}
 
 void RecordingSurface::SetFontName(const std::string& name) {
     fontName_ = name;

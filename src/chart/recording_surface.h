@@ -2,6 +2,7 @@
 // A surface that passes every call on to another surface (which renders and
 // measures the text) and keeps a record of every drawing operation in chart
 // millimetres: x to the right from X0, y upwards from Y0, at magnification 1.
+// The record sheet records with y downwards, as it lays itself out.
 // The record is written as JSON lines (docs/chart-jsonl.md).
 #include "chart/surface.h"
 
@@ -26,9 +27,11 @@ struct RecordedOp {
     int style = kSolid;      // lines, boxes and circles
 };
 
+enum class VerticalAxis { kUpwards, kDownwards };
+
 class RecordingSurface : public Surface {
 public:
-    RecordingSurface(Surface& inner, double magnification);
+    RecordingSurface(Surface& inner, double magnification, VerticalAxis axis = VerticalAxis::kUpwards);
 
     const std::vector<RecordedOp>& Ops() const { return ops_; }
     // One JSON object per line, each line ended by "\n".
@@ -60,12 +63,13 @@ public:
 
 private:
     double ChartX(double x) const { return x / magnification_; }
-    double ChartY(double y) const { return -y / magnification_; }
+    double ChartY(double y) const { return (axis_ == VerticalAxis::kUpwards ? -y : y) / magnification_; }
     void RecordShape(RecordedOp::Kind kind, double x1, double y1, double x2, double y2, std::optional<Rgb> colour);
     void RecordText(const std::string& text);
 
     Surface& inner_;
     double magnification_;
+    VerticalAxis axis_;
     std::string fontName_;
     Rgb foreColor_;
     int drawWidth_ = 1;

@@ -7,7 +7,9 @@
 #include "chart/recording_surface.h"
 #include "cli/command.h"
 #include "cli/command_setup.h"
+#include "cli/drawing_output.h"
 #include "cli/options.h"
+#include "cli/page_options.h"
 #include "cli/survey_batch.h"
 #include "common/number_format.h"
 #include "common/text_file.h"
@@ -29,42 +31,8 @@ namespace qz::cli {
 namespace {
 
 constexpr const char* kName = "chart";
-// Paper size codes of the remembered printer settings.
-constexpr int16_t kPaperA3 = 8;
 constexpr double kMinDpi = 50, kMaxDpi = 1200;
 constexpr double kMaxZoom = 1000;
-
-enum class Output { kPng, kBmp, kPdf, kSvg, kJsonLines };
-
-std::optional<Output> OutputOf(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".png") return Output::kPng;
-    if (ext == ".bmp") return Output::kBmp;
-    if (ext == ".pdf") return Output::kPdf;
-    if (ext == ".svg") return Output::kSvg;
-    if (ext == ".jsonl") return Output::kJsonLines;
-    return std::nullopt;
-}
-
-// A number option: the whole text must be a number in the range.
-std::optional<double> NumberOption(const std::string& text, double low, double high) {
-    if (text.empty()) return std::nullopt;
-    try {
-        size_t used = 0;
-        double value = std::stod(text, &used);
-        if (used != text.size() || !(value >= low && value <= high)) return std::nullopt;
-        return value;
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
-PageSize PaperOf(bool a3, bool landscape) {
-    PageSize page = a3 ? PageSize{297, 420} : PageSize{210, 297};
-    if (landscape) std::swap(page.widthMm, page.heightMm);
-    return page;
-}
 
 std::optional<Output> OutputOfFormat(std::string format) {
     return OutputOf(std::filesystem::path("chart." + format));
@@ -84,7 +52,6 @@ std::string ExtensionOf(Output output) {
 struct ChartOptions {
     std::string zoomText = "100";
     double dpi = 300;
-    std::optional<bool> a3;   // --paper
     bool landscape = false;
 };
 
@@ -95,22 +62,17 @@ struct PreparedChart {
     SurfaceParameters parameters;
 };
 
-// --paper and --landscape, else the remembered printer's paper and orientation.
-PageSize FixedPage(const ChartOptions& options, const Settings& settings) {
-    const bool landscape = options.landscape || (!options.a3 && settings.printer.ApliPOrient == 2);
-    return PaperOf(options.a3.value_or(settings.printer.ApliPSize == kPaperA3), landscape);
-}
-
 // Reads the survey and lays it out. With `fixedPage` the chart goes on that
 // page; without it, on the smallest page that holds it (or --paper's).
 std::optional<std::string> PrepareChart(const std::string& surveyPath, const Settings& settings,
-                                        const ChartOptions& options, std::optional<PageSize> fixedPage,
+                                        const ChartOptions& options, const ParsedArgs& parsed,
+                                        std::optional<PageSize> fixedPage,
                                         PreparedChart& prepared) {
     Survey& survey = prepared.survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
     WarnMissingReferences(kName, survey, surveyPath);
 
-    if (options.a3 && !fixedPage) fixedPage = FixedPage(options, settings);
+    if (parsed.value("paper") && !fixedPage) fixedPage = PageOf(parsed, settings);
     if (fixedPage) {
         prepared.page = *fixedPage;
     } else {
@@ -173,12 +135,7 @@ std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, 
     const SurfaceDrawing drawChart = DrawingOf(prepared, settings);
     const PageSize& page = prepared.page;
     std::optional<std::string> failure;
-    switch (output) {
-    case Output::kPng: failure = WriteChartImage(outPath, "PNG", page, dpi, drawChart); break;
-    case Output::kBmp: failure = WriteChartImage(outPath, "BMP", page, dpi, drawChart); break;
-    case Output::kPdf: failure = WriteChartPdf(outPath, page, drawChart); break;
-    case Output::kSvg: failure = WriteChartSvg(outPath, page, drawChart); break;
-    case Output::kJsonLines: {
+    if (output == Output::kJsonLines) {
         std::string lines;
         MeasureOnly([&](Surface& measuring) {
             RecordingSurface recorder(measuring, prepared.parameters.magnification);
@@ -186,8 +143,8 @@ std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, 
             lines = recorder.JsonLines();
         });
         failure = WriteBytesAtomically(outPath, lines);
-        break;
-    }
+    } else {
+        failure = WriteDrawing(output, outPath, page, dpi, drawChart);
     }
     if (failure) return outPath.string() + ": " + *failure;
     return std::nullopt;
@@ -232,12 +189,7 @@ int RunChart(const std::vector<std::string>& args) {
         if (!value) return Fail(kName, "--dpi takes a resolution from 50 to 1200", kUsage);
         options.dpi = *value;
     }
-    if (auto text = parsed.value("paper")) {
-        std::string paper = *text;
-        std::transform(paper.begin(), paper.end(), paper.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (paper != "A4" && paper != "A3") return Fail(kName, "--paper takes A4 or A3", kUsage);
-        options.a3 = paper == "A3";
-    }
+    if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
 
     Settings settings;
     if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
@@ -251,7 +203,7 @@ int RunChart(const std::vector<std::string>& args) {
     // The recorded operations have no page of their own: they take the
     // remembered printer's paper, as does every page of a book.
     std::optional<PageSize> fixedPage;
-    if (book || *output == Output::kJsonLines) fixedPage = FixedPage(options, settings);
+    if (book || *output == Output::kJsonLines) fixedPage = PageOf(parsed, settings);
 
     if (book) {
         const std::filesystem::path bookPath = NativePath(*book);
@@ -260,7 +212,7 @@ int RunChart(const std::vector<std::string>& args) {
         int status = ForEachSurvey(kName, parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
             if (bookBroken) return std::nullopt;
             PreparedChart prepared;
-            if (auto failure = PrepareChart(surveyPath, settings, options, fixedPage, prepared)) return failure;
+            if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, prepared)) return failure;
             WarnWhenCut(prepared, settings, surveyPath, options.zoomText);
             if (auto failure = pages.AddPage(prepared.page, DrawingOf(prepared, settings))) {
                 bookBroken = true;
@@ -276,7 +228,7 @@ int RunChart(const std::vector<std::string>& args) {
 
     if (!toFolder) {
         PreparedChart prepared;
-        if (auto failure = PrepareChart(parsed.positional[0], settings, options, fixedPage, prepared))
+        if (auto failure = PrepareChart(parsed.positional[0], settings, options, parsed, fixedPage, prepared))
             return Fail(kName, *failure);
         if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options.dpi))
             return Fail(kName, *failure);
@@ -291,7 +243,7 @@ int RunChart(const std::vector<std::string>& args) {
         if (colliding[index])
             return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
         PreparedChart prepared;
-        if (auto failure = PrepareChart(surveyPath, settings, options, fixedPage, prepared)) return failure;
+        if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, prepared)) return failure;
         return WriteChartFile(outPath, *output, prepared, settings, options.dpi);
     });
 }

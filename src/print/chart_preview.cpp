@@ -14,6 +14,15 @@ constexpr double kPrinterOriginInsetMm = 4;
 
 }  // namespace
 
+double PrintingLeftOffset(double screenLeftOffset, double zoom) {
+    const double magnification = zoom / 100;
+    // The offset rule of printing assumes an origin 4 mm in from the paper's
+    // edge; the page here starts at the edge, so that inset is added back
+    // (as chart millimetres: divided by the magnification). At 100 % the
+    // chart then stands at the left offset from the paper's edge.
+    return screenLeftOffset - kPrinterOriginInsetMm * magnification + kPrinterOriginInsetMm / magnification;
+}
+
 ChartPreview::ChartPreview(double pageWidthMm, double pageHeightMm, double pictureWidth, const Survey& survey)
     : pageWidthMm_(pageWidthMm),
       pageHeightMm_(pageHeightMm),
@@ -69,11 +78,7 @@ SurfaceParameters ChartPreview::Screen() const {
 SurfaceParameters ChartPreview::Printing(const Settings& settings) const {
     SurfaceParameters p;
     p.magnification = zoom_ / 100;
-    // The offset rule of printing assumes an origin 4 mm in from the paper's
-    // edge; the page here starts at the edge, so that inset is added back
-    // (as chart millimetres: divided by the magnification). At 100 % the
-    // chart then stands at the left margin from the paper's edge.
-    p.LeftOffset = LeftOffset_ - kPrinterOriginInsetMm * zoom_ / 100 + kPrinterOriginInsetMm / p.magnification;
+    p.LeftOffset = PrintingLeftOffset(LeftOffset_, zoom_);
     p.BaseOffset = BaseOffset_;
     p.widths = LineWidthSet::Printing(settings);
     return p;

@@ -10,6 +10,11 @@ namespace qz {
 struct Settings;
 struct Survey;
 
+// The left offset of printing at `zoom` for a chart whose left offset on the
+// picture is `screenLeftOffset`, on a page whose surface origin is the paper's
+// top-left corner (printing runs at magnification zoom / 100).
+double PrintingLeftOffset(double screenLeftOffset, double zoom);
+
 enum class PreviewMove { kLeft = 0, kDown = 1, kUp = 2, kRight = 3, kHome = 4 };
 
 class ChartPreview {

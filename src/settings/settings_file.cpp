@@ -146,21 +146,24 @@ std::string ValueText(const Key& key, Settings& settings) {
 
 Settings StartDefaults() { return Settings{}; }
 
+void KeepStartOnlyValues(const Settings& from, Settings& into) {
+    into.Scale = from.Scale;
+    into.scaleDenominator = from.scaleDenominator;
+    into.ZuIchi = from.ZuIchi;
+    into.BeforeMark = from.BeforeMark;
+    into.AfterMark = from.AfterMark;
+    into.KaifukuWid = from.KaifukuWid;
+    into.printer = from.printer;
+    into.BikouranSW = from.BikouranSW;
+    into.BikouWid = from.BikouWid;
+    into.KijiSW = from.KijiSW;
+    into.WHeadSW = from.WHeadSW;
+    into.ownPrinterDialog = from.ownPrinterDialog;
+}
+
 void ApplyFactoryDefaults(Settings& settings) {
     Settings factory;
-    // Values that only the start sets: the dialog's factory defaults leave them.
-    factory.Scale = settings.Scale;
-    factory.scaleDenominator = settings.scaleDenominator;
-    factory.ZuIchi = settings.ZuIchi;
-    factory.BeforeMark = settings.BeforeMark;
-    factory.AfterMark = settings.AfterMark;
-    factory.KaifukuWid = settings.KaifukuWid;
-    factory.printer = settings.printer;
-    factory.BikouranSW = settings.BikouranSW;
-    factory.BikouWid = settings.BikouWid;
-    factory.KijiSW = settings.KijiSW;
-    factory.WHeadSW = settings.WHeadSW;
-    factory.ownPrinterDialog = settings.ownPrinterDialog;
+    KeepStartOnlyValues(settings, factory);
     settings = factory;
 }
 

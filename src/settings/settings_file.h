@@ -14,6 +14,10 @@ inline constexpr const char* kSettingsFileName = "QZRSET.INI";
 Settings StartDefaults();
 // Puts the factory defaults into `settings`; values marked as start defaults stay.
 void ApplyFactoryDefaults(Settings& settings);
+// Copies the values that neither the factory defaults nor the graph options
+// dialog touch (scale, title position, water-level marks, recovery-graph
+// width, printer, remarks-column and head-diagram switches, remarks width).
+void KeepStartOnlyValues(const Settings& from, Settings& into);
 
 // Reads QZRSET.INI from `folder` when it exists; returns whether it existed
 // (and could be read). Keys it lacks keep their values.

@@ -47,11 +47,13 @@ size_t CollisionsOfExamples(std::string* described = nullptr) {
 }
 
 TEST(ChartTextCollisions, ExampleChartsStayBelowTheirMeasuredCount) {
-    // Measured with the chosen stand-in; what is left are collisions that the
-    // drawing rules themselves make (recovery curves ending at one level, ...).
+    // Measured with the chosen stand-in (IPA P Gothic gave 98). What is left
+    // are mostly collisions the drawing rules make themselves: level marks
+    // drawn on their lines, recovery curves ending at one level, time labels
+    // on the grid.
     std::string described;
     const size_t count = CollisionsOfExamples(&described);
-    EXPECT_LE(count, 1000u) << described;
+    EXPECT_LE(count, 66u) << described;
 }
 
 // Not run by default: prints the collision count of each candidate family

@@ -12,12 +12,12 @@ namespace qz {
 class FakeDialogs : public DialogService {
 public:
     struct Asked {
-        QString kind;   // "open", "save", "question", "error", "warning"
+        QString kind;   // "open", "save", "question", "okcancel", "error", "warning"
         QString title, text, filter, proposed;
     };
 
     std::deque<std::optional<QString>> fileAnswers;   // nothing: the user cancels
-    std::deque<bool> questionAnswers;                 // true: Yes
+    std::deque<bool> questionAnswers;                 // true: Yes (or OK)
     std::vector<Asked> asked;
 
     std::optional<QString> OpenFileName(QWidget*, const QString& title, const QString& filter,
@@ -32,6 +32,13 @@ public:
     }
     bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
         asked.push_back({"question", title, text, {}, {}});
+        if (questionAnswers.empty()) return false;
+        bool answer = questionAnswers.front();
+        questionAnswers.pop_front();
+        return answer;
+    }
+    bool AskOkCancel(QWidget*, const QString& title, const QString& text) override {
+        asked.push_back({"okcancel", title, text, {}, {}});
         if (questionAnswers.empty()) return false;
         bool answer = questionAnswers.front();
         questionAnswers.pop_front();

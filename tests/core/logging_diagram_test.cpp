@@ -1,5 +1,6 @@
 #include "chart_test_support.h"
 #include "temp_folder.h"
+#include "chart/logging_curve_look.h"
 #include "fielddata/logging_values.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,56 @@ TEST(LoggingDiagram, LegendStandsAtItsPositionAndListsPlottedRuns) {
     LoggingSurvey none(file);
     none.survey.logging.legendPosition = 4;
     EXPECT_FALSE(none.Record().HasText("0分"));
+}
+
+TEST(LoggingDiagram, SettingsWindowSampleDrawsTheLegendsPenAndMark) {
+    std::string file = LoggingFile({"0分", "10分", "30分"}, {{1, {5, 4, 3}}, {3, {5, 4, 3}}});
+    struct Case {
+        int16_t lineType, colour, width;
+        const char* mark;
+        float markSize;
+        bool markDrawn;
+    };
+    const Case cases[] = {
+        {0, 4, 2, "○", 6, true},  {1, 9, 3, "▲", 9.5f, true}, {2, 14, 0, "なし", 6, false},
+        {7, 0, -1, "×", 0, false},   // unknown line type solid, width at least 1, size 0 prints nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lineType);
+        LoggingSurvey s(file);
+        s.survey.logging.legendPosition = 0;
+        s.survey.logging.curves[0].plot = s.survey.logging.curves[1].plot = 0;   // run 2 heads the legend
+        LoggingCurveRow& row = s.survey.logging.curves[2];
+        row = {c.lineType, c.colour, c.width, c.mark, c.markSize, 1};
+        RecordedChart chart = s.Record();
+        const double xa = chart.layout.X4 + 2, y = chart.layout.Y1 - 2.5 - 1;   // the first entry
+        auto legend = chart.LinesBetween(xa + 10, y, xa + 20, y);
+        ASSERT_EQ(legend.size(), 1u);
+
+        FixedMetricsSurface metrics;
+        RecordingSurface sample(metrics, 1);
+        DrawLoggingCurveSample(sample, row, 58.5, 27);   // 585 × 270 in tenths
+        const std::vector<RecordedOp>& ops = sample.Ops();
+        ASSERT_EQ(ops.size(), c.markDrawn ? 2u : 1u);
+        RecordedOp expected;
+        expected.kind = RecordedOp::kLine;
+        expected.x1 = 0.5, expected.y1 = -13.5, expected.x2 = 58, expected.y2 = -13.5;
+        expected.color = legend[0].color;
+        expected.width = legend[0].width;
+        expected.style = legend[0].style;
+        EXPECT_EQ(JsonLine(ops[0]), JsonLine(expected));
+        if (!c.markDrawn) continue;
+        EXPECT_EQ(ops[1].text, c.mark);
+        EXPECT_EQ(ops[1].font, "ＭＳ ゴシック");
+        EXPECT_EQ(ops[1].size, c.markSize);
+        EXPECT_EQ(ops[1].color, legend[0].color);
+        // Centred on (29.3, 14) of the picture.
+        EXPECT_NEAR(ops[1].x1, 29.3 - metrics.TextWidth(c.mark) / 2, 1e-9);
+        EXPECT_NEAR(ops[1].y1, -(14 - EmOf(c.markSize) / 2), 1e-9);
+        auto marks = chart.Texts(c.mark);
+        ASSERT_FALSE(marks.empty());
+        EXPECT_EQ(marks[0].size, c.markSize);
+    }
 }
 
 TEST(LoggingDiagram, CurvesBreakWhereRunOneHasNoValue) {

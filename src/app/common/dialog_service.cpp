@@ -46,6 +46,11 @@ bool QtDialogService::AskYesNo(QWidget* parent, const QString& title, const QStr
            QMessageBox::Yes;
 }
 
+bool QtDialogService::AskOkCancel(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::information(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+           QMessageBox::Ok;
+}
+
 void QtDialogService::ShowError(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::critical(parent, title, text);
 }

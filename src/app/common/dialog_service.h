@@ -24,6 +24,8 @@ public:
                                                 const QString& proposed) = 0;
     // A warning box with Yes and No; true only for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A message box with OK and Cancel; true only for OK.
+    virtual bool AskOkCancel(QWidget* parent, const QString& title, const QString& text) = 0;
     // A box with a critical icon and OK.
     virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
     // A box with a warning icon and OK: the work was done, with something to tell.
@@ -40,6 +42,7 @@ public:
     std::optional<QString> SaveFileName(QWidget* parent, const QString& title, const QString& filter,
                                         const QString& proposed) override;
     bool AskYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    bool AskOkCancel(QWidget* parent, const QString& title, const QString& text) override;
     void ShowError(QWidget* parent, const QString& title, const QString& text) override;
     void ShowWarning(QWidget* parent, const QString& title, const QString& text) override;
 };

@@ -131,13 +131,14 @@ QString Translate(const QString& reason) {
 
 QString JapaneseReason(const std::string& reason) {
     const QString english = QString::fromStdString(reason);
-    if (QString whole = Translate(english); !whole.isEmpty()) return whole;
-    // "not a survey file (the scale denominator is not a number: ...)"
+    // "not a survey file (the scale denominator is not a number: ...)": the
+    // outer reason first, or a field pattern would swallow it.
     static const QRegularExpression wrapped(QStringLiteral("^(.+?) \\((.+)\\)$"));
     if (auto m = wrapped.match(english); m.hasMatch()) {
         const QString outer = Translate(m.captured(1)), inner = Translate(m.captured(2));
         if (!outer.isEmpty()) return inner.isEmpty() ? outer + "（" + m.captured(2) + "）" : outer + "（" + inner + "）";
     }
+    if (QString whole = Translate(english); !whole.isEmpty()) return whole;
     return QStringLiteral("読み込みまたは書き込みができませんでした（%1）").arg(english);
 }
 

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace qz {
 
 namespace {
@@ -40,6 +42,11 @@ frmAbout::frmAbout(QWidget* parent)
     grid->addWidget(title, 0, 1);
     auto* version = new QLabel(VersionText(QUZERIN_VERSION), this);
     version->setObjectName("lblVersion");
+    // Half-width katakana exist only in the Japanese fonts: drawn in a
+    // fallback they come out tiny.
+    QFont japanese(QStringLiteral("IPAPGothic"));
+    japanese.setPointSizeF(std::max(11.0, version->font().pointSizeF()));
+    version->setFont(japanese);
     grid->addWidget(version, 1, 1);
     auto* description = new QLabel(QString::fromUtf8(kDescription), this);
     description->setObjectName("lblDescription");

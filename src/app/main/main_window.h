@@ -5,6 +5,7 @@
 // Its construction is the program's start-up, its close the program's exit.
 #include "app/preview/current_printer.h"
 #include "app/common/dialog_service.h"
+#include "app/nup/composition_dialog_model.h"
 #include "document/survey.h"
 #include "dxf/dxf_settings.h"
 #include "settings/settings.h"
@@ -68,6 +69,7 @@ public slots:
     void ShowHelp();
     void ShowAbout();
     void ShowPreview();
+    void ShowComposition();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +117,7 @@ private:
     std::filesystem::path settingsFolder_;
     DxfSettings dxfSettings_;
     bool dxfWritten_ = false;
+    CompositionPaths compositionPaths_;   // the .CMB files last opened and saved
     std::unique_ptr<DialogService> dialogs_;
     bool displaying_ = false;   // fields are being filled from the document
 

@@ -6,7 +6,14 @@
 #include "app/preview/printer_settings_dialog.h"
 #include "app/preview/preview_window.h"
 #include "app/help/help_window.h"
+#include "app/logging_settings/logging_settings_dialog.h"
+#include "app/options/graph_options_dialog.h"
+#include "app/sheet/record_sheet_command.h"
 #include "app/main/main_window.h"
+#include "app/remarks_editor/remarks_editor_dialog.h"
+#include "app/strata_editor/strata_editor_dialog.h"
+
+#include "common/number_format.h"
 
 #include <QAction>
 
@@ -29,19 +36,38 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.about, &QZRmain::ShowAbout);
     connectCommand(actions_.printerSettings, [this] { RunPrinterSettingsCommand(this, settings_, printer_); });
     connectCommand(actions_.preview, &QZRmain::ShowPreview);
+    connectCommand(actions_.options, [this] { RunGraphOptionsCommand(this, settings_, survey_); });
+    connectCommand(actions_.logging, [this] {
+        const std::string bvno = survey_.bvno;
+        const float BVdep = survey_.BVdep;
+        RunLoggingSettingsCommand(this, survey_, *dialogs_);
+        // A logging file of the old format names the boring: show it, without
+        // making the survey dirty.
+        if (survey_.bvno == bvno && survey_.BVdep == BVdep) return;
+        const bool dirty = survey_.dirty;
+        Show(bvno_, QString::fromStdString(survey_.bvno));
+        Show(BVdep_, QString::fromStdString(FormatSingle(survey_.BVdep, "0.00")));
+        survey_.dirty = dirty;
+    });
+    connectCommand(actions_.recordSheet, [this] {
+        CommitPendingEdits();
+        RunRecordSheetCommand(this, survey_, settings_, printer_, *dialogs_);
+    });
+
+    connectCommand(actions_.nUp, &QZRmain::ShowComposition);
+
+    connectCommand(actions_.strata, [this] {
+        FrmClm editor(survey_, settingsFolder_, *dialogs_, this);
+        editor.exec();
+    });
+    connectCommand(actions_.remarks, [this] {
+        FrmBikou editor(survey_, settings_, this);
+        editor.exec();
+    });
 
     // Windows still to come:
     //   DXF export dialog (FrmMakeDXF)             actions_.dxf
-    //   measurement-record sheet                   actions_.recordSheet
-    //   multi-file composition and N-up printing   actions_.nUp
-    //     (MayDiscard(kGoOnQuestion), ResetDocument(), the window, then the
-    //      legend option of the document's position)
-    //   strata editor                              actions_.strata
-    //   remarks-column editor                      actions_.remarks
-    //   logging display settings dialog            actions_.logging
-    //   graph options dialog (FrmGrOption)         actions_.options
-    for (QAction* waiting : {actions_.dxf, actions_.recordSheet, actions_.nUp, actions_.strata,
-                             actions_.remarks, actions_.logging, actions_.options})
+    for (QAction* waiting : {actions_.dxf})
         waiting->setEnabled(false);
 }
 

@@ -4,6 +4,7 @@
 #include "app/help/help_window.h"
 #include "app/main/main_window.h"
 #include "app/common/japanese_reason.h"
+#include "app/nup/composition_dialog.h"
 
 #include "boringxml/boring_survey.h"
 #include "boringxml/boring_xml.h"
@@ -48,6 +49,15 @@ void QZRmain::NewSurvey() {
     if (!MayDiscard(kGoOnQuestion)) return;
     ResetDocument();
     bvno_->setFocus(Qt::OtherFocusReason);
+}
+
+void QZRmain::ShowComposition() {
+    if (!MayDiscard(kGoOnQuestion)) return;
+    ResetDocument();
+    // Every slot reads its survey into a copy of the new document, so the
+    // window keeps showing, and Save keeps writing, the document it holds.
+    const Survey newSurvey = survey_;
+    RunCompositionCommand(this, {newSurvey, settings_, printer_, *dialogs_}, settingsFolder_, compositionPaths_);
 }
 
 void QZRmain::Open() {

@@ -60,6 +60,11 @@ std::optional<std::string> WriteChartImage(const std::filesystem::path& path, co
 
 std::optional<std::string> WriteChartPdf(const std::filesystem::path& path, const PageSize& page,
                                          const SurfaceDrawing& draw) {
+    return WritePagesPdf(path, page, 1, [&draw](int, Surface& surface) { draw(surface); });
+}
+
+std::optional<std::string> WritePagesPdf(const std::filesystem::path& path, const PageSize& page, int pageCount,
+                                         const PageDrawing& draw) {
     PainterSurface::InstallFontSubstitutions();
     QSaveFile file(QtPath(path));
     if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
@@ -74,8 +79,15 @@ std::optional<std::string> WriteChartPdf(const std::filesystem::path& path, cons
             file.cancelWriting();
             return "the PDF could not be started";
         }
-        PainterSurface surface(painter, kPdfDotsPerInch, PrintLikeLineWidthScale(kPdfDotsPerInch));
-        draw(surface);
+        for (int n = 1; n <= pageCount; ++n) {
+            if (n > 1 && !writer.newPage()) {
+                painter.end();
+                file.cancelWriting();
+                return "the PDF could not take another page";
+            }
+            PainterSurface surface(painter, kPdfDotsPerInch, PrintLikeLineWidthScale(kPdfDotsPerInch));
+            draw(n, surface);
+        }
         painter.end();
     }
     return Commit(file);

@@ -23,6 +23,8 @@ struct PageSize {
 };
 
 using SurfaceDrawing = std::function<void(Surface&)>;
+// Draws page `page` (from 1) of a document of several pages.
+using PageDrawing = std::function<void(int page, Surface&)>;
 
 // A white image of the page at `dotsPerInch`, with the drawing on it.
 QImage RenderChartImage(const PageSize& page, double dotsPerInch, const SurfaceDrawing& draw);
@@ -33,6 +35,9 @@ std::optional<std::string> WriteChartImage(const std::filesystem::path& path, co
                                            double dotsPerInch, const SurfaceDrawing& draw);
 std::optional<std::string> WriteChartPdf(const std::filesystem::path& path, const PageSize& page,
                                          const SurfaceDrawing& draw);
+// A PDF of `pageCount` pages of one size, drawn in order.
+std::optional<std::string> WritePagesPdf(const std::filesystem::path& path, const PageSize& page, int pageCount,
+                                         const PageDrawing& draw);
 std::optional<std::string> WriteChartSvg(const std::filesystem::path& path, const PageSize& page,
                                          const SurfaceDrawing& draw);
 

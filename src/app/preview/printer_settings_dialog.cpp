@@ -51,6 +51,7 @@ FrmPDialog::FrmPDialog(PrinterSettings& remembered, CurrentPrinter& printer, QWi
             // rather than showing paper values no printer has, and OK has
             // nothing to store.
             TxbBusu->clear();
+            LblPOri->hide();   // no paper to show the shape of
             for (QWidget* control : std::initializer_list<QWidget*>{
                      CmbPrName, CmbPSize, CmbKyushi, TxbBusu, VScroll1, OptPOri[0], OptPOri[1],
                      findChild<QWidget*>("CmdOK")})
@@ -95,6 +96,11 @@ void FrmPDialog::BuildControls() {
     auto* sizeLabel = new QLabel("サイズ(&Z):", paperFrame);
     CmbPSize = new QComboBox(paperFrame);
     CmbPSize->setObjectName("CmbPSize");
+    // The paper names mix Japanese with digits: one Japanese font draws both,
+    // where the platform font would take the digits from another face.
+    QFont japanese(QStringLiteral("IPAPGothic"));
+    japanese.setPointSizeF(CmbPSize->font().pointSizeF());
+    CmbPSize->setFont(japanese);
     sizeLabel->setBuddy(CmbPSize);
     auto* trayLabel = new QLabel("給紙方法(&S):", paperFrame);
     CmbKyushi = new QComboBox(paperFrame);

@@ -1,0 +1,117 @@
+#include "app/nup/composition_dialog_model.h"
+
+#include "common/number_format.h"
+#include "composition/composition_file.h"
+
+namespace qz {
+namespace {
+
+constexpr const char* kCaption = "複数ファイルの作図";
+
+// A position as its box shows it: the leading number as an integer.
+std::string PositionText(const std::string& typed) { return FormatNumber(LeadingNumber(typed), "0"); }
+
+}  // namespace
+
+CompositionDialogModel::CompositionDialogModel(std::filesystem::path settingsFolder, CompositionPaths& remembered)
+    : settingsFolder_(std::move(settingsFolder)), remembered_(remembered), caption_(kCaption) {}
+
+std::optional<ReadError> CompositionDialogModel::Load() {
+    caption_ = kCaption;
+    CompositionList list;
+    std::optional<ReadError> problem;
+    const std::filesystem::path printList = settingsFolder_ / kPrintListFileName;
+    std::error_code ec;
+    if (std::filesystem::exists(printList, ec)) {
+        auto read = ReadPrintList(printList);
+        if (auto* error = std::get_if<ReadError>(&read))
+            problem = *error;
+        else
+            list = std::get<CompositionList>(read);
+    }
+    Show(list);
+    return problem;
+}
+
+void CompositionDialogModel::Show(const CompositionList& list) {
+    list_ = list;
+    for (int slot = 0; slot < kCompositionSlots; ++slot) {
+        const CompositionSlot& entry = list.entries[slot];
+        texts_[slot] = {FormatSingle(entry.x, "0"), FormatSingle(entry.y, "0"), entry.path,
+                        FormatNumber(entry.legend, "0")};
+    }
+}
+
+void CompositionDialogModel::TypeLegend(int slot, const std::string& text) {
+    texts_.at(slot).legend = text;
+    list_.entries.at(slot).legend = RoundToInt16(LeadingNumber(text));
+}
+
+const std::string& CompositionDialogModel::LeaveX(int slot) {
+    SlotTexts& texts = texts_.at(slot);
+    texts.x = PositionText(texts.x);
+    return texts.x;
+}
+
+const std::string& CompositionDialogModel::LeaveY(int slot) {
+    SlotTexts& texts = texts_.at(slot);
+    texts.y = PositionText(texts.y);
+    return texts.y;
+}
+
+void CompositionDialogModel::Clear() {
+    list_ = CompositionList{};
+    for (SlotTexts& texts : texts_) texts = SlotTexts{};
+}
+
+CompositionList CompositionDialogModel::ListFromBoxes() const {
+    CompositionList list = list_;
+    for (int slot = 0; slot < kCompositionSlots; ++slot) {
+        CompositionSlot& entry = list.entries[slot];
+        entry.x = static_cast<float>(LeadingNumber(PositionText(texts_[slot].x)));
+        entry.y = static_cast<float>(LeadingNumber(PositionText(texts_[slot].y)));
+        entry.path = texts_[slot].path;
+    }
+    return list;
+}
+
+std::optional<ReadError> CompositionDialogModel::WritePrintList() const {
+    const std::filesystem::path path = settingsFolder_ / kPrintListFileName;
+    if (auto reason = qz::WritePrintList(path, ListFromBoxes())) return ReadError{path.string(), *reason};
+    return std::nullopt;
+}
+
+std::string CompositionDialogModel::ProposedOpenName() const {
+    return remembered_.lastOpened.empty() ? kDefaultCompositionFileName : remembered_.lastOpened;
+}
+
+std::string CompositionDialogModel::ProposedSaveName() const {
+    return remembered_.lastSaved.empty() ? kDefaultCompositionFileName : remembered_.lastSaved;
+}
+
+std::optional<ReadError> CompositionDialogModel::OpenFile(const std::string& path) {
+    const std::filesystem::path file = NativePath(path);
+    auto read = ReadCompositionFile(file);
+    if (auto* error = std::get_if<ReadError>(&read)) return *error;
+    CompositionList list = std::get<CompositionList>(read);
+    for (CompositionSlot& slot : list.entries) {
+        if (!slot.used() || !NativePath(slot.path).is_relative()) continue;
+        std::filesystem::path resolved = ResolveSlotPath(slot.path, file);
+        std::error_code ec;
+        if (std::filesystem::path absolute = std::filesystem::absolute(resolved, ec); !ec) resolved = absolute;
+        slot.path = resolved.lexically_normal().string();
+    }
+    Show(list);
+    remembered_.lastOpened = path;
+    caption_ = std::string(kCaption) + " - " + path;
+    return std::nullopt;
+}
+
+std::optional<std::string> CompositionDialogModel::SaveFile(const std::string& path) {
+    if (auto reason = WriteCompositionFile(NativePath(path), ListFromBoxes())) return reason;
+    remembered_.lastSaved = path;
+    caption_ = std::string(kCaption) + " - " + path;
+    return std::nullopt;
+}
+
+}  // namespace qz

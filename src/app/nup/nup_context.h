@@ -1,0 +1,19 @@
+#pragma once
+// What the composition dialog and the N-up window work with, all owned by the
+// main window: the new survey every slot's survey starts from, the settings,
+// the printer and the dialogs.
+namespace qz {
+
+class CurrentPrinter;
+class DialogService;
+struct Settings;
+struct Survey;
+
+struct NupContext {
+    const Survey& newSurvey;   // a survey in its new state (the main window's document after its reset)
+    Settings& settings;        // the printer settings command may change the remembered printer
+    CurrentPrinter& printer;
+    DialogService& dialogs;
+};
+
+}  // namespace qz

@@ -1,0 +1,184 @@
+#include "app/nup/nup_window.h"
+
+#include "app/common/dialog_service.h"
+#include "app/preview/chart_output.h"
+#include "app/preview/current_printer.h"
+#include "app/preview/painter_surface.h"
+#include "common/text_file.h"
+#include "settings/settings.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qz {
+namespace {
+
+constexpr const char* kCaption = "Ｎup印刷";
+// Positions are given in twips; the screen has 15 of them to a pixel.
+constexpr int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+// The picture's surface millimetres at the screen's resolution.
+constexpr double kScreenDotsPerInch = 96;
+
+QFont UiFont() {
+    QFont font("ＭＳ Ｐゴシック");
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+int ScreenHeight() {
+    QScreen* screen = QApplication::primaryScreen();
+    return screen ? screen->availableGeometry().height() : 768;
+}
+
+// The picture fills the window below the button row and has the page's shape.
+QSize PictureSize(const QSizeF& pageMm) {
+    const int windowHeight = static_cast<int>(0.9 * ScreenHeight());
+    const int height = std::max(100, windowHeight - Px(900));
+    const int width = static_cast<int>(std::lround(height * pageMm.width() / pageMm.height()));
+    return {width, height};
+}
+
+}  // namespace
+
+FrmCrosVew::FrmCrosVew(const CompositionList& list, const NupContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      list_(list),
+      context_(context),
+      placement_(context.printer.PageSizeMm().width(), context.printer.PageSizeMm().height(),
+                 PictureSize(context.printer.PageSizeMm()).width() * 25.4 / kScreenDotsPerInch) {
+    setObjectName("FrmCrosVew");
+    setWindowTitle(kCaption);
+    PainterSurface::InstallFontSubstitutions();
+    BuildControls(PictureSize(context_.printer.PageSizeMm()));
+    Draw();
+    // The window shows first, then names what it could not draw.
+    if (!leftOut_.empty()) QTimer::singleShot(0, this, &FrmCrosVew::TellLeftOut);
+}
+
+void FrmCrosVew::BuildControls(QSize pictureSize) {
+    auto button = [this](const char* name, const QString& text, int left, int width) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setGeometry(Px(left), 0, Px(width), Px(345));
+        b->setFont(UiFont());
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* print = button("Command1_0", "印刷(&P)", 0, 795);
+    QPushButton* close = button("Command1_1", "閉じる(&C)", 795, 915);
+    Resize1 = new QLineEdit("100", this);
+    Resize1->setObjectName("Resize1");
+    Resize1->setAlignment(Qt::AlignRight);
+    Resize1->setGeometry(Px(1755), Px(15), Px(585), Px(285));
+    Resize1->setFont(UiFont());
+    Resize1->installEventFilter(this);
+    auto* percent = new QLabel("％", this);
+    percent->setFont(UiFont());
+    percent->adjustSize();
+    percent->move(Px(2370), Px(75));
+    QPushButton* bitmap = button("CmdBMP", "bmp出力(&B)", 2640, 1125);
+
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(Px(30), Px(360), pictureSize.width(), pictureSize.height());
+    image_ = QImage(pictureSize, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerInch / 0.0254));
+    image_.setDotsPerMeterX(dotsPerMetre);
+    image_.setDotsPerMeterY(dotsPerMetre);
+
+    const QSizeF page = context_.printer.PageSizeMm();
+    int width = static_cast<int>((0.9 * ScreenHeight() - Px(500)) * page.width() / page.height());
+    width = std::max({width, Px(3800), Picture1->geometry().right() + Px(30)});
+    setFixedSize(width, Picture1->geometry().bottom() + Px(60));
+    if (QScreen* screen = QApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+
+    connect(print, &QPushButton::clicked, this, &FrmCrosVew::OnPrint);
+    connect(close, &QPushButton::clicked, this, &FrmCrosVew::accept);
+    connect(bitmap, &QPushButton::clicked, this, &FrmCrosVew::OnBitmap);
+    connect(Resize1, &QLineEdit::returnPressed, this, &FrmCrosVew::OnZoom);
+}
+
+void FrmCrosVew::Draw() {
+    image_.fill(Qt::white);
+    QPainter painter(&image_);
+    PainterSurface surface(painter, kScreenDotsPerInch);
+    leftOut_ = DrawNupPage(list_, context_.newSurvey, context_.settings, surface,
+                           [this](const CompositionSlot& slot) { return placement_.Screen(slot); });
+    painter.end();
+    Picture1->setPixmap(QPixmap::fromImage(image_));
+}
+
+void FrmCrosVew::TellLeftOut() {
+    if (leftOut_.empty()) return;
+    QString text = "次の作図ファイルを読み込めなかったため、描画していません。\n";
+    for (const SlotFailure& left : leftOut_)
+        text += QString("\n%1: %2").arg(QString::fromStdString(left.file), QString::fromStdString(left.reason));
+    context_.dialogs.ShowError(this, kCaption, text);
+}
+
+bool FrmCrosVew::OnZoom() {
+    // A zoom that is no positive number leaves the picture as it was.
+    if (!placement_.ApplyZoom(Resize1->text().toStdString())) return false;
+    Draw();
+    TellLeftOut();
+    return true;
+}
+
+bool FrmCrosVew::EnterZoom(const QString& zoomText) {
+    Resize1->setText(zoomText);
+    return OnZoom();
+}
+
+std::optional<QString> FrmCrosVew::PrintPage() {
+    CurrentPrinter& printer = context_.printer;
+    if (auto refusal = printer.PrepareJob(kCaption)) return refusal;
+    auto failure = DrawChartOnPrinter(printer.printer(), [this](Surface& surface) {
+        leftOut_ = DrawNupPage(list_, context_.newSurvey, context_.settings, surface,
+                               [this](const CompositionSlot& slot) { return placement_.Printing(slot, context_.settings); });
+    });
+    if (failure) return QString::fromStdString(*failure);
+    return printer.JobResult();
+}
+
+void FrmCrosVew::OnPrint() {
+    if (!context_.printer.isInstalled()) {
+        context_.dialogs.ShowError(this, kCaption, "使用できるプリンタがありません。");
+        return;
+    }
+    if (auto failure = PrintPage()) {
+        context_.dialogs.ShowError(this, kCaption, "印刷できませんでした。\n" + *failure);
+        return;
+    }
+    TellLeftOut();
+}
+
+void FrmCrosVew::OnBitmap() {
+    auto name = context_.dialogs.SaveFileName(this, "bmp出力",
+                                              "ビットマップファイル (*.bmp)|*.bmp|すべてのファイル (*.*)|*.*|",
+                                              "Bitmap.bmp");
+    if (!name) return;
+    // A failure to save shows nothing, like a cancelled dialog, and leaves
+    // any file of that name as it was.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image_.save(&buffer, "BMP")) return;
+    WriteBytesAtomically(NativePath(name->toStdString()), bytes.toStdString());
+}
+
+bool FrmCrosVew::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Resize1 && event->type() == QEvent::FocusIn) QTimer::singleShot(0, Resize1, &QLineEdit::selectAll);
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace qz

@@ -1,0 +1,62 @@
+#include "app/sheet/data_sheet_window.h"
+
+#include "app/preview/painter_surface.h"
+#include "sheet/record_sheet.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qz {
+namespace {
+
+// The picture's millimetres at the screen's resolution.
+constexpr double kScreenDotsPerInch = 96;
+// The window is 0.9 of the screen high with its title bar, which takes about this much.
+constexpr int kTitleBarPixels = 27;
+
+QSize PictureSize(const QSizeF& pageMm) {
+    QScreen* screen = QApplication::primaryScreen();
+    const int screenHeight = screen ? screen->availableGeometry().height() : 768;
+    const int height = std::max(100, static_cast<int>(0.9 * screenHeight) - kTitleBarPixels);
+    const int width = std::max(1, static_cast<int>(std::lround(height * pageMm.width() / pageMm.height())));
+    return {width, height};
+}
+
+}  // namespace
+
+DataSheet::DataSheet(const Survey& survey, const Settings& settings, QSizeF pageMm, int page, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName("DataSheet");
+    setWindowTitle("プレビュー (データシート)");
+    PainterSurface::InstallFontSubstitutions();
+    setFont(QFont("ＭＳ ゴシック", 9));
+    if (!(pageMm.width() > 0 && pageMm.height() > 0)) pageMm = QSizeF(210, 297);
+
+    const QSize size = PictureSize(pageMm);
+    image_ = QImage(size, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerInch / 0.0254));
+    image_.setDotsPerMeterX(dotsPerMetre);
+    image_.setDotsPerMeterY(dotsPerMetre);
+    // The form's own background, as a window shows its content.
+    image_.fill(palette().color(QPalette::Base));
+    magnification_ = size.width() * 25.4 / kScreenDotsPerInch / pageMm.width();
+    {
+        QPainter painter(&image_);
+        PainterSurface surface(painter, kScreenDotsPerInch);
+        DrawRecordSheet(survey, settings, surface, SheetParameters::Preview(magnification_), page);
+    }
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName("Picture");
+    picture->setGeometry(0, 0, size.width(), size.height());
+    picture->setPixmap(QPixmap::fromImage(image_));
+    setFixedSize(size);
+    if (QScreen* screen = QApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+}  // namespace qz

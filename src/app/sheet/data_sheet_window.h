@@ -1,0 +1,31 @@
+#pragma once
+// DataSheet, "プレビュー (データシート)": one page of the measurement-record
+// sheet on a picture shaped like the printer's page. It has no controls; the
+// sheet command shows it while it asks whether to print that page.
+#include <QDialog>
+#include <QImage>
+#include <QSizeF>
+
+class QLabel;
+
+namespace qz {
+
+struct Settings;
+struct Survey;
+
+class DataSheet : public QDialog {
+    Q_OBJECT
+public:
+    // `pageMm` is the printer's page in its current orientation.
+    DataSheet(const Survey& survey, const Settings& settings, QSizeF pageMm, int page, QWidget* parent = nullptr);
+
+    // The page as drawn, and its magnification S (picture millimetres per sheet millimetre).
+    const QImage& picture() const { return image_; }
+    double magnification() const { return magnification_; }
+
+private:
+    QImage image_;
+    double magnification_ = 1;
+};
+
+}  // namespace qz

@@ -1,0 +1,58 @@
+#include "cli/page_options.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace qz::cli {
+namespace {
+
+// Paper size code of the remembered printer settings.
+constexpr int16_t kPaperA3 = 8;
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+}  // namespace
+
+std::optional<double> NumberOption(const std::string& text, double low, double high) {
+    if (text.empty()) return std::nullopt;
+    try {
+        size_t used = 0;
+        double value = std::stod(text, &used);
+        if (used != text.size() || !(value >= low && value <= high)) return std::nullopt;
+        return value;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> PaperProblem(const ParsedArgs& parsed) {
+    if (auto text = parsed.value("paper"); text && Upper(*text) != "A4" && Upper(*text) != "A3")
+        return "--paper takes A4 or A3";
+    return std::nullopt;
+}
+
+PageSize PageOf(const ParsedArgs& parsed, const Settings& settings) {
+    std::optional<bool> a3;
+    if (auto text = parsed.value("paper")) a3 = Upper(*text) == "A3";
+    const bool landscape = parsed.flag("landscape") || (!a3 && settings.printer.ApliPOrient == 2);
+    PageSize page = a3.value_or(settings.printer.ApliPSize == kPaperA3) ? PageSize{297, 420} : PageSize{210, 297};
+    if (landscape) std::swap(page.widthMm, page.heightMm);
+    return page;
+}
+
+std::optional<std::string> WriteDrawing(Output output, const std::filesystem::path& path, const PageSize& page,
+                                        double dotsPerInch, const SurfaceDrawing& draw) {
+    switch (output) {
+    case Output::kPng: return WriteChartImage(path, "PNG", page, dotsPerInch, draw);
+    case Output::kBmp: return WriteChartImage(path, "BMP", page, dotsPerInch, draw);
+    case Output::kPdf: return WriteChartPdf(path, page, draw);
+    case Output::kSvg: return WriteChartSvg(path, page, draw);
+    case Output::kJsonLines: break;
+    }
+    return "no drawing is written as JSON lines";
+}
+
+}  // namespace qz::cli

@@ -1,0 +1,112 @@
+// quzerin sheet: the measurement-record sheet of a survey as printing draws
+// it, on A4 portrait paper without printer margins: every page to a PDF or
+// to recorded drawing operations, one page to an image or an SVG.
+#include "app/preview/chart_output.h"
+#include "app/sheet/record_sheet_output.h"
+#include "cli/command.h"
+#include "cli/command_setup.h"
+#include "cli/drawing_output.h"
+#include "cli/options.h"
+#include "common/text_file.h"
+#include "document/survey.h"
+#include "settings/settings.h"
+#include "sheet/record_sheet.h"
+#include "sheet/record_sheet_jsonl.h"
+
+#include <QGuiApplication>
+
+#include <filesystem>
+#include <memory>
+
+namespace qz::cli {
+namespace {
+
+constexpr const char* kName = "sheet";
+constexpr double kImageDotsPerInch = 300;
+constexpr PageSize kA4Portrait{210, 297};
+
+struct SheetRequest {
+    std::filesystem::path outPath;
+    Output output = Output::kPdf;
+    std::optional<int> page;   // images and SVG only; page 1 when not given
+};
+
+// A page number: the whole text a whole number of 1 or more.
+std::optional<int> PageOption(const std::string& text) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const int page = std::stoi(text);
+    if (page < 1) return std::nullopt;
+    return page;
+}
+
+// Everything the command does for one survey: read it, check the page
+// against its sheet, draw and write. Returns the exit status.
+int WriteSheetOfSurvey(const std::string& surveyFile, const SheetRequest& request, const Settings& settings) {
+    Survey survey;
+    if (auto error = LoadCommandSurvey(surveyFile, settings, survey))
+        return Fail(kName, error->file + ": " + error->reason);
+    const int count = SheetPageCount(survey);
+    const int page = request.page.value_or(1);
+    if (page > count)
+        return Fail(kName, "--page " + std::to_string(page) + " is not a page of the sheet of " + surveyFile + " (1 to " +
+                               std::to_string(count) + ")",
+                    kUsage);
+
+    const SheetParameters parameters = SheetParameters::Printing(0);
+    auto drawPage = [&](Surface& surface) { DrawRecordSheet(survey, settings, surface, parameters, page); };
+    std::optional<std::string> failure;
+    switch (request.output) {
+    case Output::kPng: failure = WriteChartImage(request.outPath, "PNG", kA4Portrait, kImageDotsPerInch, drawPage); break;
+    case Output::kBmp: failure = WriteChartImage(request.outPath, "BMP", kA4Portrait, kImageDotsPerInch, drawPage); break;
+    case Output::kSvg: failure = WriteChartSvg(request.outPath, kA4Portrait, drawPage); break;
+    case Output::kPdf: failure = WriteRecordSheetPdf(request.outPath, kA4Portrait, survey, settings, 1, count); break;
+    case Output::kJsonLines: {
+        std::string lines;
+        MeasureOnly([&](Surface& measuring) { lines = RecordSheetJsonLines(survey, settings, measuring, parameters); });
+        failure = WriteBytesAtomically(request.outPath, lines);
+        break;
+    }
+    }
+    if (failure) return Fail(kName, request.outPath.string() + ": " + *failure);
+    return kOk;
+}
+
+int RunSheet(const std::vector<std::string>& args) {
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "page", "settings-dir"});
+    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
+    if (parsed.positional.size() != 1) return Fail(kName, "name one survey file (.GWA)", kUsage);
+    std::optional<std::string> out = parsed.value("o");
+    if (!out) out = parsed.value("output");
+    if (!out || out->empty()) return Fail(kName, "name the output file with -o", kUsage);
+
+    SheetRequest request;
+    request.outPath = NativePath(*out);
+    const std::optional<Output> output = OutputOf(request.outPath);
+    if (!output) return Fail(kName, "the output must end in .pdf, .png, .bmp, .svg or .jsonl", kUsage);
+    request.output = *output;
+    if (auto text = parsed.value("page")) {
+        if (request.output == Output::kPdf || request.output == Output::kJsonLines)
+            return Fail(kName, "--page applies to .png, .bmp and .svg; .pdf and .jsonl hold every page", kUsage);
+        request.page = PageOption(*text);
+        if (!request.page) return Fail(kName, "--page takes a page number from 1", kUsage);
+    }
+
+    Settings settings;
+    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+
+    int argc = 1;
+    char programName[] = "quzerin";
+    char* argv[] = {programName, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+
+    return WriteSheetOfSurvey(parsed.positional[0], request, settings);
+}
+
+const Registration kRegistration{
+    kName, "SURVEY.GWA -o OUT.pdf|.png|.bmp|.svg|.jsonl [--page N] [--settings-dir DIR]",
+    "draw the measurement-record sheet as printed: every page to .pdf or .jsonl, page N (1) to .png, .bmp or .svg",
+    &RunSheet};
+
+}  // namespace
+}  // namespace qz::cli

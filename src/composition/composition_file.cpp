@@ -1,0 +1,63 @@
+#include "composition/composition_file.h"
+
+#include "common/text_record.h"
+#include "document/file_reference.h"
+
+namespace qz {
+namespace {
+
+enum class Layout { kComposition, kPrintList };
+
+std::string ListText(const CompositionList& list, Layout layout) {
+    TextRecordWriter out;
+    for (const CompositionSlot& slot : list.entries) {
+        out.single(slot.x).single(slot.y).text(slot.path);
+        if (layout == Layout::kComposition) out.int16(slot.legend);
+        out.endLine();
+    }
+    if (layout == Layout::kComposition) out.int16(list.noRemarks ? 1 : 0).endLine();
+    return out.str();
+}
+
+std::variant<CompositionList, ReadError> ReadList(const std::filesystem::path& path, Layout layout) {
+    auto content = ReadTextFile(path);
+    if (auto* error = std::get_if<ReadError>(&content)) return *error;
+    TextRecordReader in(std::move(std::get<std::string>(content)));
+    CompositionList list;
+    for (CompositionSlot& slot : list.entries) {
+        slot.x = in.single();
+        slot.y = in.single();
+        slot.path = in.text();
+        if (layout == Layout::kComposition) slot.legend = in.int16();
+    }
+    if (layout == Layout::kComposition) list.noRemarks = in.int16() == 1;
+    if (in.overrun() || in.truncated()) return ReadError{path.string(), "the file ends before its last field"};
+    return list;
+}
+
+}  // namespace
+
+std::string CompositionFileText(const CompositionList& list) { return ListText(list, Layout::kComposition); }
+std::string PrintListText(const CompositionList& list) { return ListText(list, Layout::kPrintList); }
+
+std::variant<CompositionList, ReadError> ReadCompositionFile(const std::filesystem::path& path) {
+    return ReadList(path, Layout::kComposition);
+}
+
+std::variant<CompositionList, ReadError> ReadPrintList(const std::filesystem::path& path) {
+    return ReadList(path, Layout::kPrintList);
+}
+
+std::optional<std::string> WriteCompositionFile(const std::filesystem::path& path, const CompositionList& list) {
+    return WriteTextFileAtomically(path, CompositionFileText(list));
+}
+
+std::optional<std::string> WritePrintList(const std::filesystem::path& path, const CompositionList& list) {
+    return WriteTextFileAtomically(path, PrintListText(list));
+}
+
+std::filesystem::path ResolveSlotPath(const std::string& slotPath, const std::filesystem::path& listFile) {
+    return ResolveReference(slotPath, listFile.string());
+}
+
+}  // namespace qz

@@ -1,0 +1,43 @@
+#include "composition/nup_page.h"
+
+#include "chart/draw_chart.h"
+#include "composition/composition_file.h"
+#include "document/survey_file.h"
+
+namespace qz {
+
+std::variant<Survey, ReadError> ReadSlotSurvey(const CompositionList& list, int slot, const Survey& newSurvey,
+                                               const Settings& settings, const std::filesystem::path& listFile) {
+    const CompositionSlot& entry = list.entries.at(slot);
+    Survey survey = newSurvey;
+    if (auto error = ReadSurveyFile(ResolveSlotPath(entry.path, listFile), survey, settings)) return *error;
+    survey.BikouranSW = list.BikouranSW();
+    survey.OptHIchi = entry.legend;
+    return survey;
+}
+
+std::vector<SlotFailure> ForEachSlotSurvey(const CompositionList& list, const Survey& newSurvey,
+                                           const Settings& settings, const std::filesystem::path& listFile,
+                                           const std::function<void(int slot, Survey& survey)>& visit) {
+    std::vector<SlotFailure> failures;
+    for (int slot = 0; slot < kCompositionSlots; ++slot) {
+        if (!list.entries[slot].used()) continue;
+        auto read = ReadSlotSurvey(list, slot, newSurvey, settings, listFile);
+        if (auto* error = std::get_if<ReadError>(&read)) {
+            failures.push_back({slot, error->file, error->reason});
+            continue;
+        }
+        visit(slot, std::get<Survey>(read));
+    }
+    return failures;
+}
+
+std::vector<SlotFailure> DrawNupPage(const CompositionList& list, const Survey& newSurvey, const Settings& settings,
+                                     Surface& surface, const SlotParameters& parametersOf,
+                                     const std::filesystem::path& listFile) {
+    return ForEachSlotSurvey(list, newSurvey, settings, listFile, [&](int slot, Survey& survey) {
+        DrawChart(survey, settings, surface, parametersOf(list.entries[slot]));
+    });
+}
+
+}  // namespace qz

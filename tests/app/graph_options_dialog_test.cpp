@@ -1,0 +1,229 @@
+// FrmGrOption opened from the main window: what only the window shows, the
+// key orders, and settings changed by OK reaching QZRSET.INI and the chart.
+#include "app/options/graph_options_dialog.h"
+// GCC sees a maybe-uninitialised optional in the fixture's fake dialogs where there is none.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include "main_window_fixture.h"
+#pragma GCC diagnostic pop
+
+#include "run_program.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <functional>
+
+namespace qz {
+namespace {
+
+class GraphOptionsDialogTest : public MainWindowTest {
+protected:
+    // Opens the dialog from the menu and runs `work` in it while it is open;
+    // `work` ends by closing it.
+    void WithDialog(const std::function<void(FrmGrOption&)>& work) {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<FrmGrOption*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            opened = true;
+            dialog_ = dialog;
+            dialog->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            QApplication::processEvents();
+            work(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        auto* menu = window->findChild<QAction*>("mnuOption");
+        ASSERT_TRUE(menu->isEnabled());
+        menu->trigger();
+        EXPECT_TRUE(opened);
+    }
+    template <typename T = QWidget>
+    T* In(const QString& name) const {
+        T* found = dialog_->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void ClickIn(const QString& name) { QTest::mouseClick(In(name), Qt::LeftButton, {}, QPoint(6, In(name)->height() / 2)); }
+    void FocusIn(const QString& name) {
+        In(name)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    FrmGrOption* dialog_ = nullptr;
+};
+
+TEST_F(GraphOptionsDialogTest, QUnitShowsItsTextAtOnceAndCancelKeepsTheSettings) {
+    WithDialog([&](FrmGrOption&) {
+        EXPECT_TRUE(In<QRadioButton>("OptQunit_0")->isChecked());
+        ClickIn("OptQunit_1");
+        EXPECT_EQ(In<QLineEdit>("TxbTousui_3")->text(), "(l/min/m)");
+        ClickIn("CmdCancel");
+    });
+    EXPECT_EQ(window->settings().QUnit, 0);
+    EXPECT_EQ(window->settings().Tani1, "(l/min)");
+}
+
+TEST_F(GraphOptionsDialogTest, DefaultsThenCancelChangeNothing) {
+    window->settings().ThinLine = 7;
+    window->settings().AQTcolor = 4;
+    WithDialog([&](FrmGrOption&) {
+        EXPECT_EQ(In<QLineEdit>("TxbLineWidth_1")->text(), "7");
+        ClickIn("CmdInitialize");
+        EXPECT_EQ(In<QLineEdit>("TxbLineWidth_1")->text(), "2");
+        EXPECT_EQ(In<QComboBox>("CmbLineColor_2")->currentText(), "9 明るい青");
+        ClickIn("CmdCancel");
+    });
+    EXPECT_EQ(window->settings().ThinLine, 7);
+    EXPECT_EQ(window->settings().AQTcolor, 4);
+}
+
+TEST_F(GraphOptionsDialogTest, SimpleJacobIsStoredAndShownAtTheNextOpening) {
+    WithDialog([&](FrmGrOption&) {
+        EXPECT_EQ(In<QTabWidget>("SSTab1")->currentIndex(), 0);
+        ClickIn("OptKeisan_1");
+        ClickIn("CmdOK");
+    });
+    EXPECT_EQ(window->settings().KeisanShiki, 1);
+    EXPECT_EQ(window->survey().KeisanShiki, 1);
+    EXPECT_FALSE(window->survey().dirty);
+    WithDialog([&](FrmGrOption&) { EXPECT_TRUE(In<QRadioButton>("OptKeisan_1")->isChecked()); });
+}
+
+TEST_F(GraphOptionsDialogTest, SharedColumnSwitchSurvivesOkAndReachesTheSurvey) {
+    window->settings().KijiStuckSW = 1;
+    window->survey().KijiStuckSW = 1;
+    WithDialog([&](FrmGrOption&) {
+        EXPECT_TRUE(In<QCheckBox>("ChkKijiStack")->isChecked());
+        ClickIn("CmdOK");
+    });
+    EXPECT_EQ(window->settings().KijiStuckSW, 1);
+    WithDialog([&](FrmGrOption&) {
+        ClickIn("ChkKijiStack");
+        ClickIn("CmdOK");
+    });
+    // The survey shares the switch: the chart and the settings written at
+    // exit follow the dialog.
+    EXPECT_EQ(window->survey().KijiStuckSW, 0);
+    EXPECT_EQ(window->settings().KijiStuckSW, 0);
+}
+
+TEST_F(GraphOptionsDialogTest, FieldsAreShownWithTheirFormatsOnLeaving) {
+    WithDialog([&](FrmGrOption&) {
+        In<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        struct Case {
+            const char* field;
+            const char* typed;
+            const char* shown;
+        };
+        const Case cases[] = {{"TxbTousui_10", "300,-5,128", "255,1,128"},
+                              {"TxbTousui_10", "", "255,255,255"},
+                              {"TxbTousui_10", "7,8", "255,255,255"},
+                              {"TxbTousui_13", "2.5", "3"}};
+        for (const Case& c : cases) {
+            FocusIn(c.field);
+            auto* edit = In<QLineEdit>(c.field);
+            EXPECT_TRUE(edit->selectedText() == edit->text()) << c.field;
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, c.typed);
+            QTest::keyClick(edit, Qt::Key_Return);   // Enter leaves the field
+            EXPECT_EQ(edit->text(), c.shown) << c.typed;
+        }
+        ClickIn("CmdOK");
+    });
+    EXPECT_EQ(window->settings().JFTKukanRed, 255);
+    EXPECT_EQ(window->settings().JFTKukanGreen, 255);
+    EXPECT_EQ(window->settings().AQTLine, 3);
+}
+
+TEST_F(GraphOptionsDialogTest, EnterAndArrowsFollowTheTabsOrders) {
+    struct Move {
+        int tab;
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    };
+    const Move moves[] = {
+        {0, "TxbLineWidth_7", Qt::Key_Return, "CmbLineColor_0"}, {0, "CmbLineColor_0", Qt::Key_Return, "CmbLineColor_1"},
+        {0, "CmbLineColor_1", Qt::Key_Return, "TxbLineWidth_8"}, {0, "TxbLineWidth_10", Qt::Key_Down, "TxbLineWidth_0"},
+        {0, "TxbLineWidth_0", Qt::Key_Up, "TxbLineWidth_10"},    {0, "TxbLineWidth_8", Qt::Key_Up, "CmbLineColor_1"},
+        {1, "TxbTousui_7", Qt::Key_Down, "CmbLineColor_2"},      {1, "CmbLineColor_2", Qt::Key_Return, "TxbTousui_13"},
+        {1, "TxbTousui_9", Qt::Key_Return, "CmbLineColor_3"},    {1, "CmbLineColor_3", Qt::Key_Return, "TxbTousui_10"},
+        {1, "TxbTousui_8", Qt::Key_Up, "TxbTousui_13"},          {1, "TxbTousui_12", Qt::Key_Return, "TxbTousui_0"},
+        {2, "TxbKussaku_6", Qt::Key_Return, "CmbWLColor_0"},     {2, "CmbWLColor_2", Qt::Key_Return, "TxbKussaku_7"},
+        {2, "TxbKussaku_8", Qt::Key_Return, "TxbKussaku_9"},     {2, "TxbKussaku_8", Qt::Key_Down, "TxbKussaku_14"},
+        {2, "TxbKussaku_9", Qt::Key_Up, "TxbKussaku_14"},        {2, "TxbKussaku_13", Qt::Key_Down, "TxbKussaku_0"},
+        {3, "TxbKenso_5", Qt::Key_Return, "TxbKenso_0"},         {3, "TxbKenso_0", Qt::Key_Up, "TxbKenso_5"},
+    };
+    WithDialog([&](FrmGrOption& dialog) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        for (const Move& m : moves) {
+            In<QTabWidget>("SSTab1")->setCurrentIndex(m.tab);
+            FocusIn(m.from);
+            QTest::keyClick(QApplication::focusWidget(), m.key);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), m.to) << m.from << " " << m.key;
+        }
+        // In a colour list the arrows pick a colour and stay.
+        In<QTabWidget>("SSTab1")->setCurrentIndex(0);
+        FocusIn("CmbLineColor_0");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), "CmbLineColor_0");
+        EXPECT_EQ(In<QComboBox>("CmbLineColor_0")->currentText(), "12 明るい赤");
+    });
+}
+
+TEST_F(GraphOptionsDialogTest, FitsTheSmallestScreen) {
+    WithDialog([&](FrmGrOption& dialog) {
+        EXPECT_LE(dialog.frameGeometry().width(), 1366);
+        EXPECT_LE(dialog.frameGeometry().height(), 768 - 40);
+    });
+}
+
+// The recovery-curve colour chosen with OK is written to QZRSET.INI at exit
+// and the example's chart, drawn with that settings folder, uses it.
+TEST_F(GraphOptionsDialogTest, OkReachesTheSettingsFileAndTheChart) {
+    const std::string folderPath = folder.path().toStdString();
+    auto magentaLines = [&] {
+        const std::string out = folderPath + "/kb1.jsonl";
+        auto [status, output] = test::RunCommandLine(std::string(QUZERIN_BINARY) + " chart " + QUZERIN_EXAMPLES +
+                                                     "/KB-1.GWA -o " + out + " --settings-dir " + folderPath + " 2>&1");
+        EXPECT_EQ(status, 0) << output;
+        QFile file(QString::fromStdString(out));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        int count = 0;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QJsonObject op = QJsonDocument::fromJson(line).object();
+            if (op["op"] == "line" && op["color"].toArray() == QJsonArray{255, 0, 255}) ++count;
+        }
+        return count;
+    };
+    window->close();   // writes the start settings
+    ASSERT_EQ(magentaLines(), 0);
+
+    StartWindow();
+    WithDialog([&](FrmGrOption&) {
+        In<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        auto* colour = In<QComboBox>("CmbLineColor_2");
+        colour->setCurrentIndex(colour->findText("13 明るいマゼンタ"));
+        ClickIn("CmdOK");
+    });
+    EXPECT_EQ(window->settings().AQTcolor, 13);
+    window->close();
+    QFile ini(folder.filePath("QZRSET.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("AQTcolor=13\r\n"));
+    EXPECT_GT(magentaLines(), 0);
+}
+
+}  // namespace
+}  // namespace qz

@@ -1,0 +1,263 @@
+// FrmSettei opened from the main window on the example survey: the plot-kind
+// rule, the immediate changes that Cancel keeps, the samples and the Enter
+// rule around a run without a label, the file chosen with 参照, and OK.
+#include "app/logging_settings/logging_settings_dialog.h"
+// GCC sees a maybe-uninitialised optional in the fixture's fake dialogs where there is none.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include "main_window_fixture.h"
+#pragma GCC diagnostic pop
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace qz {
+namespace {
+
+const QString kExampleSurvey = QString(QUZERIN_EXAMPLES) + "/KB-1.GWA";
+const QString kExampleLogging = QString(QUZERIN_EXAMPLES) + "/KB-1.SDT";
+
+class LoggingSettingsDialogTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        window->OpenSurveyFile(kExampleSurvey);
+        ASSERT_EQ(window->survey().loggingFile, "KB-1.SDT");
+    }
+
+    // Opens the dialog with the toolbar key and runs `work` in it while it is
+    // open; the dialog is cancelled afterwards when `work` left it open.
+    void WithDialog(const std::function<void(FrmSettei&)>& work) {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<FrmSettei*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            opened = true;
+            dialog_ = dialog;
+            dialog->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+            QApplication::processEvents();
+            work(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        auto* key = window->findChild<QAction*>("検層図");
+        ASSERT_TRUE(key->isEnabled());
+        key->trigger();
+        EXPECT_TRUE(opened);
+    }
+    template <typename T = QWidget>
+    T* In(const QString& name) const {
+        T* found = dialog_->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    void ClickIn(const QString& name) { QTest::mouseClick(In(name), Qt::LeftButton, {}, QPoint(6, In(name)->height() / 2)); }
+    bool Checked(const QString& name) const { return In<QAbstractButton>(name)->isChecked(); }
+    void FocusIn(const QString& name) {
+        In(name)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    QString Focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; }
+    // Colours in a sample picture other than its white ground and grey frame.
+    static int InkedPixels(QWidget* picture) {
+        const QImage image = picture->grab().toImage();
+        int inked = 0;
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x)
+                if (image.pixelColor(x, y) != Qt::white) ++inked;
+        return inked;
+    }
+
+    FrmSettei* dialog_ = nullptr;
+};
+
+TEST_F(LoggingSettingsDialogTest, OpensOnTheSurveysSettingsAndTheFilesRuns) {
+    WithDialog([&](FrmSettei& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "地下水検層書式設定");
+        EXPECT_EQ(In<QLineEdit>("SdtFname")->text(), "KB-1.SDT");
+        EXPECT_EQ(Focused(), "SdtFname");
+        EXPECT_TRUE(In("CmdFlRef")->isEnabled());
+        EXPECT_TRUE(Checked("OptSakuzu_0"));
+        EXPECT_EQ(In<QComboBox>("CmbMax")->currentText(), "自動");
+        EXPECT_EQ(In<QLabel>("Label10")->text(), "kΩ･cm");
+        EXPECT_EQ(In<QComboBox>("CmbMemori_0")->currentText(), "10");
+        EXPECT_TRUE(Checked("OptHanrei_3"));
+        EXPECT_EQ(In<QLineEdit>("TxtJikan_0")->text(), "投入前");
+        EXPECT_EQ(In<QLineEdit>("TxtJikan_7")->text(), "240分");
+        EXPECT_EQ(In<QComboBox>("CmbColor_6")->currentText(), "09明るい青");
+        EXPECT_EQ(In<QLineEdit>("TxtOkisa_2")->text(), "6.0");
+        EXPECT_FALSE(Checked("ChkSakuzu_1"));
+        EXPECT_TRUE(Checked("ChkSakuzu_2"));
+        EXPECT_LE(dialog.frameGeometry().width(), 1366);
+        EXPECT_LE(dialog.frameGeometry().height(), 768 - 40);
+    });
+}
+
+TEST_F(LoggingSettingsDialogTest, PlotKindRuleAndCancel) {
+    window->survey().logging.curves[0].plot = 1;
+    window->survey().logging.curves[1].plot = 1;
+    WithDialog([&](FrmSettei&) {
+        ClickIn("OptSakuzu_2");
+        EXPECT_FALSE(Checked("ChkSakuzu_0"));
+        EXPECT_FALSE(Checked("ChkSakuzu_1"));
+        EXPECT_TRUE(Checked("ChkSakuzu_2"));
+        EXPECT_FALSE(Checked("ChkTaisu"));
+        EXPECT_EQ(In<QComboBox>("CmbMax")->currentText(), "1.0");
+        EXPECT_EQ(In<QLabel>("Label10")->text(), "×100%");
+        ClickIn("ChkSakuzu_0");
+        ClickIn("OptSakuzu_1");   // 測定値 changes no plot box
+        EXPECT_TRUE(Checked("ChkSakuzu_0"));
+        EXPECT_FALSE(Checked("ChkSakuzu_1"));
+        EXPECT_EQ(In<QLabel>("Label10")->text(), "kΩ･cm");
+        ClickIn("CmdCansel");
+    });
+    EXPECT_EQ(window->survey().logging.plotKind, 0);
+    EXPECT_EQ(window->survey().logging.curves[1].plot, 1);
+    EXPECT_FALSE(window->survey().dirty);
+}
+
+TEST_F(LoggingSettingsDialogTest, CancelKeepsTheLogScaleAndTheFileReference) {
+    WithDialog([&](FrmSettei&) {
+        ClickIn("ChkTaisu");
+        EXPECT_EQ(window->survey().logging.logScale, 1);   // at once
+        FocusIn("SdtFname");
+        QTest::keyClicks(In("SdtFname"), "X");
+        EXPECT_EQ(window->survey().loggingFile, "KB-1.SDTX");
+        ClickIn("CmdCansel");
+    });
+    EXPECT_EQ(window->survey().logging.logScale, 1);
+    EXPECT_EQ(window->survey().loggingFile, "KB-1.SDTX");
+}
+
+TEST_F(LoggingSettingsDialogTest, RunWithoutLabelHasNoSampleAndEnterSkipsIt) {
+    WithDialog([&](FrmSettei&) {
+        EXPECT_GT(InkedPixels(In("PicSampl_7")), 0);
+        EXPECT_EQ(InkedPixels(In("PicSampl_8")), 0);
+        FocusIn("ChkSakuzu_6");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Focused(), "CmbSensyu_7");
+        FocusIn("ChkSakuzu_7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Focused(), "OptSakuzu_0");
+    });
+}
+
+TEST_F(LoggingSettingsDialogTest, SampleFollowsTheLine) {
+    WithDialog([&](FrmSettei&) {
+        QWidget* picture = In("PicSampl_2");
+        const int plain = InkedPixels(picture);
+        auto* mark = In<QComboBox>("CmbMark_2");
+        mark->setCurrentIndex(mark->findText("●"));
+        EXPECT_GT(InkedPixels(picture), plain);
+        auto* colour = In<QComboBox>("CmbColor_2");
+        colour->setCurrentIndex(colour->findText("12明るい赤"));
+        EXPECT_TRUE(picture->grab().toImage().pixelColor(picture->width() / 8, picture->height() / 2).red() > 200);
+    });
+}
+
+TEST_F(LoggingSettingsDialogTest, EnterAndArrowMoves) {
+    struct Move {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    };
+    const Move moves[] = {
+        {"SdtFname", Qt::Key_Return, "OptSakuzu_0"},  {"SdtFname", Qt::Key_Up, "OptHanrei_3"},
+        {"OptSakuzu_0", Qt::Key_Return, "CmbMax"},    {"OptSakuzu_0", Qt::Key_Up, "ChkSakuzu_9"},
+        {"OptSakuzu_1", Qt::Key_Down, "OptSakuzu_2"}, {"OptSakuzu_2", Qt::Key_Down, "OptHanrei_0"},
+        {"OptSakuzu_2", Qt::Key_Return, "CmbMemori_0"}, {"CmbMax", Qt::Key_Return, "CmbMemori_0"},
+        {"ChkTaisu", Qt::Key_Return, "CmbMemori_0"},  {"CmbMemori_2", Qt::Key_Return, "OptHanrei_0"},
+        {"OptHanrei_0", Qt::Key_Up, "OptSakuzu_2"},   {"OptHanrei_4", Qt::Key_Return, "CmbSensyu_0"},
+        {"OptHanrei_4", Qt::Key_Down, "TxtFutosa_0"}, {"CmbSensyu_3", Qt::Key_Return, "CmbColor_3"},
+        {"CmbColor_3", Qt::Key_Return, "TxtFutosa_3"}, {"TxtFutosa_3", Qt::Key_Return, "CmbMark_3"},
+        {"CmbMark_3", Qt::Key_Return, "TxtOkisa_3"},  {"TxtOkisa_3", Qt::Key_Return, "ChkSakuzu_3"},
+        {"TxtFutosa_9", Qt::Key_Down, "TxtOkisa_0"},  {"TxtFutosa_0", Qt::Key_Up, "OptHanrei_3"},
+        {"TxtOkisa_9", Qt::Key_Down, "OptSakuzu_0"},  {"TxtOkisa_0", Qt::Key_Up, "TxtFutosa_3"},
+    };
+    WithDialog([&](FrmSettei&) {
+        for (const Move& m : moves) {
+            FocusIn(m.from);
+            QTest::keyClick(QApplication::focusWidget(), m.key);
+            EXPECT_EQ(Focused(), m.to) << m.from << " " << m.key;
+        }
+        EXPECT_TRUE(Checked("OptSakuzu_0"));   // moving never chooses an option
+    });
+}
+
+TEST_F(LoggingSettingsDialogTest, RefusedValuesComeBackOnLeavingAndOkTakesTheRest) {
+    WithDialog([&](FrmSettei&) {
+        auto typeAndLeave = [&](const char* name, const char* text) {
+            FocusIn(name);
+            QTest::keyClicks(QApplication::focusWidget(), text);   // over the selected text
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        typeAndLeave("CmbMax", "7");
+        EXPECT_EQ(In<QComboBox>("CmbMax")->currentText(), "7.0");
+        typeAndLeave("CmbMax", "-3");
+        EXPECT_EQ(In<QComboBox>("CmbMax")->currentText(), "7.0");
+        typeAndLeave("CmbMemori_1", "0");
+        EXPECT_EQ(In<QComboBox>("CmbMemori_1")->currentText(), "1");
+        typeAndLeave("CmbMemori_2", "2");
+        typeAndLeave("TxtFutosa_4", "3.6");
+        EXPECT_EQ(In<QLineEdit>("TxtFutosa_4")->text(), "4");
+        ClickIn("OptHanrei_1");
+        ClickIn("CmdOK");
+    });
+    const LoggingDisplay& logging = window->survey().logging;
+    EXPECT_FLOAT_EQ(logging.maximum, 7);
+    EXPECT_FLOAT_EQ(logging.scaleIntervals[1], 1);
+    EXPECT_FLOAT_EQ(logging.scaleIntervals[2], 2);
+    EXPECT_EQ(logging.curves[4].width, 4);
+    EXPECT_EQ(logging.legendPosition, 1);
+    EXPECT_FALSE(window->survey().dirty);
+}
+
+TEST_F(LoggingSettingsDialogTest, ReferenceButtonReadsTheChosenFile) {
+    window->survey().loggingFile.clear();
+    dialogs->fileAnswers.push_back(std::nullopt);   // cancelled: nothing changes
+    dialogs->fileAnswers.push_back(kExampleLogging);
+    WithDialog([&](FrmSettei&) {
+        EXPECT_EQ(In<QLineEdit>("TxtJikan_0")->text(), "");
+        EXPECT_EQ(InkedPixels(In("PicSampl_2")), 0);
+        FocusIn("OptSakuzu_0");
+        ClickIn("CmdFlRef");
+        EXPECT_EQ(In<QLineEdit>("SdtFname")->text(), "");
+        ClickIn("CmdFlRef");
+        EXPECT_EQ(In<QLineEdit>("SdtFname")->text(), kExampleLogging);
+        EXPECT_EQ(In<QLineEdit>("TxtJikan_0")->text(), "投入前");
+        EXPECT_GT(InkedPixels(In("PicSampl_2")), 0);
+        EXPECT_EQ(Focused(), "SdtFname");
+        // The Enter rule follows the runs just read.
+        FocusIn("ChkSakuzu_0");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(Focused(), "CmbSensyu_1");
+    });
+    ASSERT_FALSE(dialogs->asked.empty());
+    EXPECT_EQ(dialogs->asked.back().filter, "地下水検層ファイル (*.SDT)|*.SDT|すべてのファイル (*.*)|*.*|");
+    EXPECT_EQ(window->survey().loggingFile, kExampleLogging.toStdString());
+}
+
+TEST_F(LoggingSettingsDialogTest, OldFormatFileNamesTheBoringWithoutMakingTheSurveyDirty) {
+    const QString old = folder.filePath("OLD.SDT");
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\"OLD\",\"B-7\",20,5,2,15,2\r\n\"15\",1,2,3,4,5\r\n\"30\",6,7,8,9,10\r\n");
+    file.close();
+    window->survey().loggingFile = old.toStdString();
+    WithDialog([&](FrmSettei&) { EXPECT_EQ(In<QLineEdit>("TxtJikan_1")->text(), "30"); });
+    EXPECT_EQ(Text("bvno"), "B-7");
+    EXPECT_EQ(Text("BVdep"), "20.00");
+    EXPECT_FLOAT_EQ(window->survey().logging.depthRange[2], 20);
+    EXPECT_FALSE(window->survey().dirty);
+}
+
+}  // namespace
+}  // namespace qz
