@@ -98,11 +98,15 @@ TEST_F(BatchCommands, WrongBatchUsage) {
         EXPECT_EQ(Run(args).first, 2) << args;
 }
 
-TEST_F(BatchCommands, DxfIntoFolder) {
+TEST_F(BatchCommands, DxfAndSheetIntoFolder) {
     auto [status, out] = Run("dxf " + kKb1 + " " + kKb2 + " -o " + Path("dxf/"));
     EXPECT_EQ(status, 0) << Errors();
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("dxf/KB-1.DXF")));
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("dxf/KB-2.DXF")));
+    auto [sheetStatus, sheetOut] = Run("sheet " + kKb1 + " " + kKb2 + " -o " + Path("sheets/"));
+    EXPECT_EQ(sheetStatus, 0) << Errors();
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("sheets/KB-1.pdf")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(Path("sheets/KB-2.pdf")));
 }
 
 TEST_F(BatchCommands, ResultsOfSeveralSurveysCarryTheSurveyColumn) {
