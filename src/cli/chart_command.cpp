@@ -53,6 +53,7 @@ struct ChartOptions {
     std::string zoomText = "100";
     double dpi = 300;
     bool landscape = false;
+    bool nameSurvey = false;   // warnings name the survey when there are several
 };
 
 // A survey read and laid out on its page, ready to draw.
@@ -91,7 +92,8 @@ std::optional<std::string> PrepareChart(const std::string& surveyPath, const Set
             std::string advice = choice.fittingZoom > 0
                                      ? "--zoom " + std::to_string(choice.fittingZoom) + " fits it"
                                      : "no zoom fits it";
-            std::cerr << "quzerin " << kName << ": warning: " << surveyPath << ": the chart is "
+            std::cerr << "quzerin " << kName << ": warning: " << (options.nameSurvey ? surveyPath + ": " : "")
+                      << "the chart is "
                       << FormatNumber(choice.chartWidthMm, "0") << " mm wide and "
                       << FormatNumber(choice.chartHeightMm, "0") << " mm high at " << options.zoomText
                       << " %, more than A3 landscape holds; " << advice << "\n";
@@ -163,7 +165,8 @@ int RunChart(const std::vector<std::string>& args) {
     if (!book && (!out || out->empty())) return Fail(kName, "name the output with -o (or a PDF book with --book)", kUsage);
 
     const size_t count = parsed.positional.size();
-    const bool toFolder = !book && OutputIsFolder(*out, count);
+    const bool toFolder = !book && OutputIsFolder(*out);
+    if (!book && !toFolder && count > 1) return Fail(kName, "several surveys need an output folder: -o DIR/", kUsage);
     std::optional<Output> output;
     if (book) {
         if (OutputOf(NativePath(*book)) != Output::kPdf) return Fail(kName, "the book must end in .pdf", kUsage);
@@ -180,6 +183,7 @@ int RunChart(const std::vector<std::string>& args) {
 
     ChartOptions options;
     options.landscape = parsed.flag("landscape");
+    options.nameSurvey = count > 1;
     if (auto text = parsed.value("zoom")) {
         if (!NumberOption(*text, 1, kMaxZoom)) return Fail(kName, "--zoom takes a percentage from 1 to 1000", kUsage);
         options.zoomText = *text;

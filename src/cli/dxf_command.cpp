@@ -25,6 +25,8 @@ int RunDxf(const std::vector<std::string>& args) {
     std::optional<std::string> out = parsed.value("o");
     if (!out) out = parsed.value("output");
     if (!out || out->empty()) return Fail(kName, "name the output file (or folder for several surveys) with -o", kUsage);
+    const bool toFolder = OutputIsFolder(*out);
+    if (!toFolder && parsed.positional.size() > 1) return Fail(kName, "several surveys need an output folder: -o DIR/", kUsage);
 
     Settings settings;
     std::filesystem::path settingsFolder;
@@ -61,7 +63,7 @@ int RunDxf(const std::vector<std::string>& args) {
         return std::nullopt;
     };
 
-    if (!OutputIsFolder(*out, parsed.positional.size())) {
+    if (!toFolder) {
         if (auto failure = exportOne(parsed.positional[0], NativePath(*out))) return Fail(kName, *failure);
         return kOk;
     }

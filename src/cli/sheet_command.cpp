@@ -86,7 +86,8 @@ int RunSheet(const std::vector<std::string>& args) {
     if (!out) out = parsed.value("output");
     if (!out || out->empty()) return Fail(kName, "name the output file (or folder for several surveys) with -o", kUsage);
 
-    const bool toFolder = OutputIsFolder(*out, parsed.positional.size());
+    const bool toFolder = OutputIsFolder(*out);
+    if (!toFolder && parsed.positional.size() > 1) return Fail(kName, "several surveys need an output folder: -o DIR/", kUsage);
     SheetRequest request;
     request.outPath = NativePath(*out);
     const std::optional<Output> output = toFolder ? OutputOf("sheet." + parsed.value("format").value_or("pdf"))

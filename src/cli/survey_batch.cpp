@@ -55,8 +55,7 @@ int ForEachSurvey(const std::string& command, const std::vector<std::string>& su
     return failed ? kFailed : kOk;
 }
 
-bool OutputIsFolder(const std::string& output, size_t surveyCount) {
-    if (surveyCount > 1) return true;
+bool OutputIsFolder(const std::string& output) {
     if (!output.empty() && (output.back() == '/' || output.back() == '\\')) return true;
     std::error_code ec;
     return std::filesystem::is_directory(NativePath(output), ec);

@@ -18,9 +18,10 @@ using SurveyStep = std::function<std::optional<std::string>(size_t index, const 
 // Runs `step` for every survey; exit status kOk when all were done, else kFailed.
 int ForEachSurvey(const std::string& command, const std::vector<std::string>& surveyPaths, const SurveyStep& step);
 
-// Where "-o" sends one file per survey: a folder when it ends in a slash or
-// names an existing folder, or always when several surveys are given.
-bool OutputIsFolder(const std::string& output, size_t surveyCount);
+// Whether "-o" names a folder for one file per survey: it ends in a slash or
+// names an existing folder. Several surveys need one (a name like OUT.DXF is
+// more likely a slip than a folder to make).
+bool OutputIsFolder(const std::string& output);
 
 // The file of a survey in the output folder: the survey's own name with `extension`.
 std::filesystem::path FileInFolder(const std::filesystem::path& folder, const std::string& surveyPath,

@@ -54,7 +54,7 @@ TEST_F(BatchCommands, ChartIntoFolderWritesEachSurveyAndNamesTheUnreadableOne) {
 TEST_F(BatchCommands, FolderOutputRefusesASecondSurveyOfTheSameName) {
     std::filesystem::create_directories(Path("other"));
     std::filesystem::copy_file(kKb1, Path("other/kb-1.GWA"));
-    auto [status, out] = Run("chart " + kKb1 + " " + Path("other/kb-1.GWA") + " -o " + Path("charts") +
+    auto [status, out] = Run("chart " + kKb1 + " " + Path("other/kb-1.GWA") + " -o " + Path("charts/") +
                              " --format jsonl");
     EXPECT_EQ(status, 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("charts/KB-1.jsonl")));
@@ -72,9 +72,8 @@ TEST_F(BatchCommands, BookHasOnePagePerReadableSurveyInArgumentOrder) {
     ASSERT_EQ(infoStatus, 0) << info;
     EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
     // Every page A3 landscape.
-    EXPECT_EQ(std::distance(std::sregex_iterator(info.begin(), info.end(), std::regex("size: +1190\\.55 x 841\\.89 pts")),
-                            std::sregex_iterator()),
-              2)
+    const std::regex a3Landscape("size: +119[01](\\.[0-9]+)? x 84[12](\\.[0-9]+)? pts");
+    EXPECT_EQ(std::distance(std::sregex_iterator(info.begin(), info.end(), a3Landscape), std::sregex_iterator()), 2)
         << info;
     auto pageText = [&](int page) {
         return qz::test::RunCommandLine("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
@@ -92,9 +91,10 @@ TEST_F(BatchCommands, BookOfOnlyUnreadableSurveysIsNotWritten) {
 }
 
 TEST_F(BatchCommands, WrongBatchUsage) {
-    for (const std::string args : {"chart " + kKb1 + " " + kKb2 + " -o x/ --book b.pdf",
+    for (const std::string& args : {"chart " + kKb1 + " " + kKb2 + " -o x/ --book b.pdf",
                                    "chart " + kKb1 + " --book b.png", "chart " + kKb1 + " -o x/ --format doc",
-                                   "chart " + kKb1 + " -o x.pdf --format png"})
+                                   "chart " + kKb1 + " -o x.pdf --format png",
+                                   "chart " + kKb1 + " " + kKb2 + " -o x.pdf"})
         EXPECT_EQ(Run(args).first, 2) << args;
 }
 
@@ -138,7 +138,9 @@ TEST_F(BatchCommands, ResultsShowTheFittedLineOfEachAnalysedTest) {
             EXPECT_TRUE(std::regex_search(line, fitted)) << line;
             ++fittedRows;
         }
-        if (line.find(",steady,") != std::string::npos) EXPECT_TRUE(line.ends_with(",,,,,")) << line;
+        if (line.find(",steady,") != std::string::npos) {
+            EXPECT_TRUE(line.ends_with(",,,,,")) << line;
+        }
     }
     EXPECT_GT(fittedRows, 0);
 

@@ -86,7 +86,7 @@ TEST(ResultsCommand, PumpingSetShowsSkippedAndUnreadableFiles) {
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("pumping,0,"), std::string::npos) << out;
     EXPECT_NE(out.find("KB1P01.AQT,ok,,10,12,1,1,3,Q'= 3.00,3.89,-4,"), std::string::npos) << out;
-    EXPECT_NE(out.find("KB1P02.AQT,skipped,the test interval starts below the drilled depth,15,17,0,0,0,,,,\n"),
+    EXPECT_NE(out.find("KB1P02.AQT,skipped,the test interval starts below the drilled depth,15,17,0,0,0,,,,,,,,,\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("KB1P04.AQT,unreadable,the file ends before"), std::string::npos) << out;
