@@ -32,7 +32,8 @@ for needed in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6printsupport6 libpugixm
               fonts-vlgothic fonts-ipafont-gothic fonts-ipafont-mincho; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-dpkg-deb -I "$deb" | grep -q "Package: quzerin" || fail "the control record names no package"
+control=$(dpkg-deb -I "$deb")
+grep -q "Package: quzerin" <<<"$control" || fail "the control record names no package"
 
 if command -v desktop-file-validate >/dev/null; then
   dpkg-deb -x "$deb" "$scratch/root"
