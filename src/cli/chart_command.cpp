@@ -10,6 +10,7 @@
 #include "cli/drawing_output.h"
 #include "cli/options.h"
 #include "cli/page_options.h"
+#include "cli/survey_batch.h"
 #include "common/number_format.h"
 #include "common/text_file.h"
 #include "document/survey.h"
@@ -33,52 +34,50 @@ constexpr const char* kName = "chart";
 constexpr double kMinDpi = 50, kMaxDpi = 1200;
 constexpr double kMaxZoom = 1000;
 
-int RunChart(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "zoom", "paper", "dpi", "settings-dir"}, {"landscape"});
-    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
-    if (parsed.positional.size() != 1) return Fail(kName, "name one survey file (.GWA)", kUsage);
-    std::optional<std::string> out = parsed.value("o");
-    if (!out) out = parsed.value("output");
-    if (!out || out->empty()) return Fail(kName, "name the output file with -o", kUsage);
-    const std::filesystem::path outPath = NativePath(*out);
-    const std::optional<Output> output = OutputOf(outPath);
-    if (!output) return Fail(kName, "the output must end in .png, .bmp, .pdf, .svg or .jsonl", kUsage);
+std::optional<Output> OutputOfFormat(std::string format) {
+    return OutputOf(std::filesystem::path("chart." + format));
+}
 
+std::string ExtensionOf(Output output) {
+    switch (output) {
+    case Output::kPng: return ".png";
+    case Output::kBmp: return ".bmp";
+    case Output::kPdf: return ".pdf";
+    case Output::kSvg: return ".svg";
+    case Output::kJsonLines: return ".jsonl";
+    }
+    return "";
+}
+
+struct ChartOptions {
     std::string zoomText = "100";
-    if (auto text = parsed.value("zoom")) {
-        if (!NumberOption(*text, 1, kMaxZoom)) return Fail(kName, "--zoom takes a percentage from 1 to 1000", kUsage);
-        zoomText = *text;
-    }
     double dpi = 300;
-    if (auto text = parsed.value("dpi")) {
-        auto value = NumberOption(*text, kMinDpi, kMaxDpi);
-        if (!value) return Fail(kName, "--dpi takes a resolution from 50 to 1200", kUsage);
-        dpi = *value;
-    }
-    if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
+    bool landscape = false;
+    bool nameSurvey = false;   // warnings name the survey when there are several
+};
 
-    Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
-
+// A survey read and laid out on its page, ready to draw.
+struct PreparedChart {
     Survey survey;
-    if (auto error = LoadCommandSurvey(parsed.positional[0], settings, survey))
-        return Fail(kName, error->file + ": " + error->reason);
-    WarnMissingReferences(kName, survey, parsed.positional[0]);
-
-    int argc = 1;
-    char programName[] = "quzerin";
-    char* argv[] = {programName, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
-
-    // With --paper, that paper. Without it a file takes the smallest page that
-    // holds the whole chart; the recorded operations, which have no page, the
-    // remembered printer's paper and orientation.
     PageSize page;
-    if (parsed.value("paper") || *output == Output::kJsonLines) {
-        page = PageOf(parsed, settings);
+    SurfaceParameters parameters;
+};
+
+// Reads the survey and lays it out. With `fixedPage` the chart goes on that
+// page; without it, on the smallest page that holds it (or --paper's).
+std::optional<std::string> PrepareChart(const std::string& surveyPath, const Settings& settings,
+                                        const ChartOptions& options, const ParsedArgs& parsed,
+                                        std::optional<PageSize> fixedPage,
+                                        PreparedChart& prepared) {
+    Survey& survey = prepared.survey;
+    if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
+    WarnMissingReferences(kName, survey, surveyPath);
+
+    if (parsed.value("paper") && !fixedPage) fixedPage = PageOf(parsed, settings);
+    if (fixedPage) {
+        prepared.page = *fixedPage;
     } else {
-        const PaperChoice choice = ChoosePaper(survey, settings, zoomText, parsed.flag("landscape"),
+        const PaperChoice choice = ChoosePaper(survey, settings, options.zoomText, options.landscape,
                                                [&](const SurfaceParameters& parameters) {
                                                    DrawnExtent extent;
                                                    MeasureOnly([&](Surface& measuring) {
@@ -88,42 +87,177 @@ int RunChart(const std::vector<std::string>& args) {
                                                    });
                                                    return extent;
                                                });
-        page = {choice.paper.widthMm, choice.paper.heightMm};
+        prepared.page = {choice.paper.widthMm, choice.paper.heightMm};
         if (!choice.fits) {
             std::string advice = choice.fittingZoom > 0
                                      ? "--zoom " + std::to_string(choice.fittingZoom) + " fits it"
                                      : "no zoom fits it";
-            std::cerr << "quzerin " << kName << ": warning: the chart is " << FormatNumber(choice.chartWidthMm, "0")
-                      << " mm wide and " << FormatNumber(choice.chartHeightMm, "0") << " mm high at " << zoomText
+            std::cerr << "quzerin " << kName << ": warning: " << (options.nameSurvey ? surveyPath + ": " : "")
+                      << "the chart is "
+                      << FormatNumber(choice.chartWidthMm, "0") << " mm wide and "
+                      << FormatNumber(choice.chartHeightMm, "0") << " mm high at " << options.zoomText
                       << " %, more than A3 landscape holds; " << advice << "\n";
         }
     }
 
     // As printing from the preview at this zoom, on a page whose origin is the paper's corner.
-    ChartPreview preview(page.widthMm, page.heightMm, page.widthMm, survey);
-    preview.ApplyZoom(zoomText);
-    const SurfaceParameters parameters = preview.Printing(settings);
+    ChartPreview preview(prepared.page.widthMm, prepared.page.heightMm, prepared.page.widthMm, survey);
+    preview.ApplyZoom(options.zoomText);
+    prepared.parameters = preview.Printing(settings);
+    return std::nullopt;
+}
 
-    auto drawChart = [&](Surface& surface) { DrawChart(survey, settings, surface, parameters); };
+SurfaceDrawing DrawingOf(PreparedChart& prepared, const Settings& settings) {
+    return [&](Surface& surface) { DrawChart(prepared.survey, settings, surface, prepared.parameters); };
+}
+
+// A page of a book has the paper it is given: a chart larger than that is
+// cut at the edge, which the user is told rather than left to find.
+void WarnWhenCut(PreparedChart& prepared, const Settings& settings, const std::string& surveyPath,
+                 const std::string& zoomText) {
+    DrawnExtent extent;
+    MeasureOnly([&](Surface& measuring) {
+        ExtentSurface measured(measuring);
+        DrawingOf(prepared, settings)(measured);
+        extent = measured.Extent();
+    });
+    constexpr double kToleranceMm = 0.5;
+    if (extent.empty() || (extent.left >= -kToleranceMm && extent.top >= -kToleranceMm &&
+                           extent.right <= prepared.page.widthMm + kToleranceMm &&
+                           extent.bottom <= prepared.page.heightMm + kToleranceMm))
+        return;
+    std::cerr << "quzerin " << kName << ": warning: " << surveyPath << ": the chart is "
+              << FormatNumber(extent.width(), "0") << " mm wide and " << FormatNumber(extent.height(), "0")
+              << " mm high at " << zoomText << " %, more than its page of " << FormatNumber(prepared.page.widthMm, "0")
+              << " x " << FormatNumber(prepared.page.heightMm, "0") << " mm holds; it is cut (--paper A3 --landscape or --zoom)\n";
+}
+
+std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, Output output,
+                                          PreparedChart& prepared, const Settings& settings, double dpi) {
+    const SurfaceDrawing drawChart = DrawingOf(prepared, settings);
+    const PageSize& page = prepared.page;
     std::optional<std::string> failure;
-    if (*output == Output::kJsonLines) {
+    if (output == Output::kJsonLines) {
         std::string lines;
         MeasureOnly([&](Surface& measuring) {
-            RecordingSurface recorder(measuring, parameters.magnification);
+            RecordingSurface recorder(measuring, prepared.parameters.magnification);
             drawChart(recorder);
             lines = recorder.JsonLines();
         });
         failure = WriteBytesAtomically(outPath, lines);
     } else {
-        failure = WriteDrawing(*output, outPath, page, dpi, drawChart);
+        failure = WriteDrawing(output, outPath, page, dpi, drawChart);
     }
-    if (failure) return Fail(kName, outPath.string() + ": " + *failure);
-    return kOk;
+    if (failure) return outPath.string() + ": " + *failure;
+    return std::nullopt;
+}
+
+int RunChart(const std::vector<std::string>& args) {
+    ParsedArgs parsed =
+        ParseArgs(args, {"o", "output", "book", "format", "zoom", "paper", "dpi", "settings-dir"}, {"landscape"});
+    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
+    if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
+    std::optional<std::string> out = parsed.value("o");
+    if (!out) out = parsed.value("output");
+    const std::optional<std::string> book = parsed.value("book");
+    if (book && out) return Fail(kName, "give either -o or --book, not both", kUsage);
+    if (book && book->empty()) return Fail(kName, "name the book with --book OUT.pdf", kUsage);
+    if (!book && (!out || out->empty())) return Fail(kName, "name the output with -o (or a PDF book with --book)", kUsage);
+
+    const size_t count = parsed.positional.size();
+    const bool toFolder = !book && OutputIsFolder(*out);
+    if (!book && !toFolder && count > 1) return Fail(kName, "several surveys need an output folder: -o DIR/", kUsage);
+    std::optional<Output> output;
+    if (book) {
+        if (OutputOf(NativePath(*book)) != Output::kPdf) return Fail(kName, "the book must end in .pdf", kUsage);
+        if (parsed.value("format")) return Fail(kName, "a book is always a PDF: leave out --format", kUsage);
+        output = Output::kPdf;
+    } else if (toFolder) {
+        output = OutputOfFormat(parsed.value("format").value_or("pdf"));
+        if (!output) return Fail(kName, "--format takes pdf, png, bmp, svg or jsonl", kUsage);
+    } else {
+        if (parsed.value("format")) return Fail(kName, "--format is for an output folder (-o DIR/)", kUsage);
+        output = OutputOf(NativePath(*out));
+        if (!output) return Fail(kName, "the output must end in .png, .bmp, .pdf, .svg or .jsonl", kUsage);
+    }
+
+    ChartOptions options;
+    options.landscape = parsed.flag("landscape");
+    options.nameSurvey = count > 1;
+    if (auto text = parsed.value("zoom")) {
+        if (!NumberOption(*text, 1, kMaxZoom)) return Fail(kName, "--zoom takes a percentage from 1 to 1000", kUsage);
+        options.zoomText = *text;
+    }
+    if (auto text = parsed.value("dpi")) {
+        auto value = NumberOption(*text, kMinDpi, kMaxDpi);
+        if (!value) return Fail(kName, "--dpi takes a resolution from 50 to 1200", kUsage);
+        options.dpi = *value;
+    }
+    if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
+
+    Settings settings;
+    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+
+    int argc = 1;
+    char programName[] = "quzerin";
+    char* argv[] = {programName, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+
+    // The recorded operations have no page of their own: they take the
+    // remembered printer's paper, as does every page of a book.
+    std::optional<PageSize> fixedPage;
+    if (book || *output == Output::kJsonLines) fixedPage = PageOf(parsed, settings);
+
+    if (book) {
+        const std::filesystem::path bookPath = NativePath(*book);
+        ChartBook pages(bookPath);
+        bool bookBroken = false;
+        int status = ForEachSurvey(kName, parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
+            if (bookBroken) return std::nullopt;
+            PreparedChart prepared;
+            if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, prepared)) return failure;
+            WarnWhenCut(prepared, settings, surveyPath, options.zoomText);
+            if (auto failure = pages.AddPage(prepared.page, DrawingOf(prepared, settings))) {
+                bookBroken = true;
+                return bookPath.string() + ": " + *failure;
+            }
+            return std::nullopt;
+        });
+        if (bookBroken) return kFailed;
+        if (pages.PageCount() == 0) return Fail(kName, bookPath.string() + ": no survey could be read; nothing written");
+        if (auto failure = pages.Finish()) return Fail(kName, bookPath.string() + ": " + *failure);
+        return status;
+    }
+
+    if (!toFolder) {
+        PreparedChart prepared;
+        if (auto failure = PrepareChart(parsed.positional[0], settings, options, parsed, fixedPage, prepared))
+            return Fail(kName, *failure);
+        if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options.dpi))
+            return Fail(kName, *failure);
+        return kOk;
+    }
+
+    const std::filesystem::path folder = NativePath(*out);
+    if (auto problem = PrepareOutputFolder(folder)) return Fail(kName, *problem);
+    const std::vector<bool> colliding = CollidingNames(parsed.positional);
+    return ForEachSurvey(kName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
+        const std::filesystem::path outPath = FileInFolder(folder, surveyPath, ExtensionOf(*output));
+        if (colliding[index])
+            return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
+        PreparedChart prepared;
+        if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, prepared)) return failure;
+        return WriteChartFile(outPath, *output, prepared, settings, options.dpi);
+    });
 }
 
 const Registration kRegistration{
-    kName, "SURVEY.GWA -o OUT [--zoom PCT] [--paper A4|A3] [--landscape] [--dpi N] [--settings-dir DIR]",
-    "draw the analysis chart as printed, to .png, .bmp, .pdf, .svg or .jsonl (drawing operations)", &RunChart};
+    kName,
+    "SURVEY.GWA... (-o OUT | -o DIR/ [--format pdf|png|bmp|svg|jsonl] | --book OUT.pdf) [--zoom PCT] "
+    "[--paper A4|A3] [--landscape] [--dpi N] [--settings-dir DIR]",
+    "draw the analysis chart as printed, to .png, .bmp, .pdf, .svg or .jsonl (drawing operations); "
+    "several surveys into a folder or one PDF book", &RunChart};
 
 }  // namespace
 }  // namespace qz::cli

@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
+#include "cli/survey_batch.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "dxf/dxf_export.h"
@@ -20,10 +21,12 @@ constexpr const char* kName = "dxf";
 int RunDxf(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "dxf-settings", "settings-dir"});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
-    if (parsed.positional.size() != 1) return Fail(kName, "name one survey file (.GWA)", kUsage);
+    if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.value("o");
     if (!out) out = parsed.value("output");
-    if (!out || out->empty()) return Fail(kName, "name the output file with -o", kUsage);
+    if (!out || out->empty()) return Fail(kName, "name the output file (or folder for several surveys) with -o", kUsage);
+    const bool toFolder = OutputIsFolder(*out);
+    if (!toFolder && parsed.positional.size() > 1) return Fail(kName, "several surveys need an output folder: -o DIR/", kUsage);
 
     Settings settings;
     std::filesystem::path settingsFolder;
@@ -46,22 +49,36 @@ int RunDxf(const std::vector<std::string>& args) {
         if (dxfSettingsFile && settingsFileRead) ReadDxfSettingsFile(kept, dxf);
     }
 
-    Survey survey;
-    if (auto error = LoadCommandSurvey(parsed.positional[0], settings, survey))
-        return Fail(kName, error->file + ": " + error->reason);
-    WarnMissingReferences(kName, survey, parsed.positional[0]);
+    // Each survey starts from the same settings: the dialog adjusts its copy to the survey.
+    auto exportOne = [&](const std::string& surveyPath,
+                         const std::filesystem::path& outPath) -> std::optional<std::string> {
+        Survey survey;
+        if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
+        WarnMissingReferences(kName, survey, surveyPath);
+        DxfSettings forSurvey = dxf;
+        AdjustDxfSettingsForSurvey(forSurvey, survey, dxfSettingsFile);
+        ReadDxfLoggingData(survey);
+        ApplyDxfDialogFill(forSurvey);
+        if (auto error = ExportDxf(outPath, survey, settings, forSurvey)) return outPath.string() + ": " + *error;
+        return std::nullopt;
+    };
 
-    AdjustDxfSettingsForSurvey(dxf, survey, dxfSettingsFile);
-    ReadDxfLoggingData(survey);
-    ApplyDxfDialogFill(dxf);
-
-    const std::filesystem::path outPath = NativePath(*out);
-    if (auto error = ExportDxf(outPath, survey, settings, dxf)) return Fail(kName, outPath.string() + ": " + *error);
-    return kOk;
+    if (!toFolder) {
+        if (auto failure = exportOne(parsed.positional[0], NativePath(*out))) return Fail(kName, *failure);
+        return kOk;
+    }
+    const std::filesystem::path folder = NativePath(*out);
+    if (auto problem = PrepareOutputFolder(folder)) return Fail(kName, *problem);
+    const std::vector<bool> colliding = CollidingNames(parsed.positional);
+    return ForEachSurvey(kName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
+        const std::filesystem::path outPath = FileInFolder(folder, surveyPath, ".DXF");
+        if (colliding[index]) return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
+        return exportOne(surveyPath, outPath);
+    });
 }
 
-const Registration reg{kName, "SURVEY.GWA -o OUT.DXF [--dxf-settings FILE] [--settings-dir DIR]",
-                       "write the DXF drawing of a survey with the DXF export settings", &RunDxf};
+const Registration reg{kName, "SURVEY.GWA... -o OUT.DXF|DIR/ [--dxf-settings FILE] [--settings-dir DIR]",
+                       "write the DXF drawing of a survey (several into a folder) with the DXF export settings", &RunDxf};
 
 }  // namespace
 }  // namespace qz::cli

@@ -4,6 +4,7 @@
 #include "common/text_escape.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
+#include "cli/survey_batch.h"
 #include "common/number_format.h"
 #include "common/text_file.h"
 #include "document/survey.h"
@@ -12,6 +13,7 @@
 #include "fielddata/test_results.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -70,9 +72,29 @@ std::optional<std::string> Integer(const std::optional<int>& v) {
     return std::to_string(*v);
 }
 
-std::vector<Column> Columns(const Settings& settings) {
+std::optional<std::string> FitNumber(const TestResultRow& r, double LineFit::*member) {
+    if (!r.fit) return std::nullopt;
+    return FormatDouble((*r.fit).*member);
+}
+std::optional<std::string> FitRow(const TestResultRow& r, int LineFit::*member) {
+    if (!r.fit) return std::nullopt;
+    return std::to_string((*r.fit).*member);
+}
+// The JFT line falls by thousandths of a decade per second: small values in
+// the text table keep their digits with an exponent.
+std::optional<std::string> FitText(const TestResultRow& r, double LineFit::*member, const char* picture) {
+    if (!r.fit) return std::nullopt;
+    const double value = (*r.fit).*member;
+    if (value != 0 && std::fabs(value) < 0.01) return FormatNumber(value, "0.000E-0");
+    return FormatNumber(value, picture);
+}
+
+// `severalSurveys` puts the survey column into the text table, `fit` the fit
+// diagnostics; csv and json always carry both so that their columns never change.
+std::vector<Column> Columns(const Settings& settings, bool severalSurveys, bool fit) {
     const std::string kHeading = settings.kUnit == 1 ? "k(ｍ/sec)" : "k(cm/sec)";
     return {
+        {"survey", "調査", false, [](const TestResultRow& r) { return r.survey; }, nullptr, severalSurveys},
         {"set", "試験", false, [](const TestResultRow& r) { return r.set; },
          [](const TestResultRow& r) { return SetWord(r.set); }},
         {"number", "番号", true, [](const TestResultRow& r) { return std::to_string(r.number); }},
@@ -93,6 +115,19 @@ std::vector<Column> Columns(const Settings& settings) {
         {"k_mantissa", "k仮数", false, [](const TestResultRow& r) { return r.kMantissa; }, nullptr, false},
         {"k_exponent", "k指数", false, [](const TestResultRow& r) { return r.kExponent; }, nullptr, false},
         {"k", kHeading, true, [](const TestResultRow& r) { return Single(r.k); }, &ShownK},
+        // The fitted line: pumping tests plot the residual drawdown (cm) against
+        // log10 of the time abscissa, JFT log10 of the head difference against time.
+        {"fit_first_row", "始行", true, [](const TestResultRow& r) { return FitRow(r, &LineFit::firstRow); }, nullptr, fit},
+        {"fit_last_row", "終行", true, [](const TestResultRow& r) { return FitRow(r, &LineFit::lastRow); }, nullptr, fit},
+        {"fit_slope", "傾き", true, [](const TestResultRow& r) { return FitNumber(r, &LineFit::slope); },
+         [](const TestResultRow& r) { return FitText(r, &LineFit::slope, "0.000"); }, fit},
+        {"fit_intercept", "切片", true, [](const TestResultRow& r) { return FitNumber(r, &LineFit::intercept); },
+         [](const TestResultRow& r) { return FitText(r, &LineFit::intercept, "0.000"); }, fit},
+        {"fit_r2", "r²", true, [](const TestResultRow& r) { return FitNumber(r, &LineFit::r2); },
+         [](const TestResultRow& r) -> std::optional<std::string> {
+             if (!r.fit) return std::nullopt;
+             return FormatNumber(r.fit->r2, "0.0000");
+         }, fit},
     };
 }
 
@@ -175,9 +210,9 @@ void PrintText(const std::vector<TestResultRow>& rows, const std::vector<Column>
 }
 
 int RunResults(const std::vector<std::string>& args) {
-    const ParsedArgs parsed = ParseArgs(args, {"format", "settings-dir"});
+    const ParsedArgs parsed = ParseArgs(args, {"format", "settings-dir"}, {"fit"});
     if (!parsed.error.empty()) return Fail("results", parsed.error, kUsage);
-    if (parsed.positional.size() != 1) return Fail("results", "give exactly one survey file", kUsage);
+    if (parsed.positional.empty()) return Fail("results", "give at least one survey file", kUsage);
     const std::string format = parsed.value("format").value_or("text");
     if (format != "text" && format != "csv" && format != "json")
         return Fail("results", "unknown format " + format + " (text, csv or json)", kUsage);
@@ -185,25 +220,30 @@ int RunResults(const std::vector<std::string>& args) {
     Settings settings;
     if (auto problem = LoadCommandSettings(parsed, settings)) return Fail("results", *problem);
 
-    Survey survey;
-    if (auto error = LoadCommandSurvey(parsed.positional[0], settings, survey))
-        return Fail("results", error->file + ": " + error->reason);
-    WarnMissingReferences("results", survey, parsed.positional[0]);
-
+    // The listing is printed whole at the end, with the tests of every survey
+    // that could be read; a survey that could not is named on standard error.
     std::vector<TestResultRow> rows;
-    for (Collector collect : kCollectors) {
-        auto set = collect(survey, settings);
-        rows.insert(rows.end(), set.begin(), set.end());
-    }
-    const std::vector<Column> columns = Columns(settings);
+    const int status = ForEachSurvey("results", parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
+        Survey survey;
+        if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
+        WarnMissingReferences("results", survey, surveyPath);
+        for (Collector collect : kCollectors) {
+            for (TestResultRow& row : collect(survey, settings)) {
+                row.survey = surveyPath;
+                rows.push_back(std::move(row));
+            }
+        }
+        return std::nullopt;
+    });
+    const std::vector<Column> columns = Columns(settings, parsed.positional.size() > 1, parsed.flag("fit"));
     if (format == "json") PrintJson(rows, columns);
     else if (format == "csv") PrintCsv(rows, columns);
     else PrintText(rows, columns);
-    return kOk;
+    return status;
 }
 
-const Registration kRegistration{"results", "SURVEY.GWA [--format text|csv|json] [--settings-dir DIR]",
-                                 "list the survey's tests with their discharges and permeability coefficients",
+const Registration kRegistration{"results", "SURVEY.GWA... [--format text|csv|json] [--fit] [--settings-dir DIR]",
+                                 "list the surveys' tests with their discharges and permeability coefficients (--fit: the fitted lines)",
                                  &RunResults};
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
+#include "cli/survey_batch.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "settings/settings.h"
@@ -39,18 +40,24 @@ std::optional<int> PageOption(const std::string& text) {
     return page;
 }
 
+struct SheetFailure {
+    std::string message;
+    int status = kFailed;
+};
+
 // Everything the command does for one survey: read it, check the page
-// against its sheet, draw and write. Returns the exit status.
-int WriteSheetOfSurvey(const std::string& surveyFile, const SheetRequest& request, const Settings& settings) {
+// against its sheet, draw and write. Returns what went wrong.
+std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, const SheetRequest& request,
+                                               const Settings& settings) {
     Survey survey;
     if (auto error = LoadCommandSurvey(surveyFile, settings, survey))
-        return Fail(kName, error->file + ": " + error->reason);
+        return SheetFailure{error->file + ": " + error->reason};
     const int count = SheetPageCount(survey);
     const int page = request.page.value_or(1);
     if (page > count)
-        return Fail(kName, "--page " + std::to_string(page) + " is not a page of the sheet of " + surveyFile + " (1 to " +
-                               std::to_string(count) + ")",
-                    kUsage);
+        return SheetFailure{"--page " + std::to_string(page) + " is not a page of the sheet of " + surveyFile +
+                                " (1 to " + std::to_string(count) + ")",
+                            kUsage};
 
     const SheetParameters parameters = SheetParameters::Printing(0);
     auto drawPage = [&](Surface& surface) { DrawRecordSheet(survey, settings, surface, parameters, page); };
@@ -67,22 +74,26 @@ int WriteSheetOfSurvey(const std::string& surveyFile, const SheetRequest& reques
         break;
     }
     }
-    if (failure) return Fail(kName, request.outPath.string() + ": " + *failure);
-    return kOk;
+    if (failure) return SheetFailure{request.outPath.string() + ": " + *failure};
+    return std::nullopt;
 }
 
 int RunSheet(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "page", "settings-dir"});
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
-    if (parsed.positional.size() != 1) return Fail(kName, "name one survey file (.GWA)", kUsage);
+    if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.value("o");
     if (!out) out = parsed.value("output");
-    if (!out || out->empty()) return Fail(kName, "name the output file with -o", kUsage);
+    if (!out || out->empty()) return Fail(kName, "name the output file (or folder for several surveys) with -o", kUsage);
 
+    const bool toFolder = OutputIsFolder(*out);
+    if (!toFolder && parsed.positional.size() > 1) return Fail(kName, "several surveys need an output folder: -o DIR/", kUsage);
     SheetRequest request;
     request.outPath = NativePath(*out);
-    const std::optional<Output> output = OutputOf(request.outPath);
-    if (!output) return Fail(kName, "the output must end in .pdf, .png, .bmp, .svg or .jsonl", kUsage);
+    const std::optional<Output> output = toFolder ? OutputOf("sheet." + parsed.value("format").value_or("pdf"))
+                                                  : OutputOf(request.outPath);
+    if (!toFolder && parsed.value("format")) return Fail(kName, "--format is for an output folder (-o DIR/)", kUsage);
+    if (!output) return Fail(kName, "the output must be .pdf, .png, .bmp, .svg or .jsonl", kUsage);
     request.output = *output;
     if (auto text = parsed.value("page")) {
         if (request.output == Output::kPdf || request.output == Output::kJsonLines)
@@ -100,11 +111,26 @@ int RunSheet(const std::vector<std::string>& args) {
     std::unique_ptr<QGuiApplication> app;
     if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
 
-    return WriteSheetOfSurvey(parsed.positional[0], request, settings);
+    if (!toFolder) {
+        if (auto failure = WriteSheetOfSurvey(parsed.positional[0], request, settings))
+            return Fail(kName, failure->message, failure->status);
+        return kOk;
+    }
+    const std::filesystem::path folder = request.outPath;
+    if (auto problem = PrepareOutputFolder(folder)) return Fail(kName, *problem);
+    const std::vector<bool> colliding = CollidingNames(parsed.positional);
+    const std::string extension = std::filesystem::path("sheet." + parsed.value("format").value_or("pdf")).extension().string();
+    return ForEachSurvey(kName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
+        SheetRequest one = request;
+        one.outPath = FileInFolder(folder, surveyPath, extension);
+        if (colliding[index]) return surveyPath + ": " + one.outPath.string() + " is an earlier survey's output; not written";
+        if (auto failure = WriteSheetOfSurvey(surveyPath, one, settings)) return failure->message;
+        return std::nullopt;
+    });
 }
 
 const Registration kRegistration{
-    kName, "SURVEY.GWA -o OUT.pdf|.png|.bmp|.svg|.jsonl [--page N] [--settings-dir DIR]",
+    kName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--settings-dir DIR]",
     "draw the measurement-record sheet as printed: every page to .pdf or .jsonl, page N (1) to .png, .bmp or .svg",
     &RunSheet};
 

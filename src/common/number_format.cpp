@@ -1,5 +1,6 @@
 #include "common/number_format.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -217,6 +218,12 @@ std::string FormatSingle(float value) {
         if (!mantissa.empty() && mantissa.back() == '.') mantissa.pop_back();
     }
     return mantissa + exponent;
+}
+
+std::string FormatDouble(double value) {
+    std::array<char, 32> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
 }
 
 }  // namespace qz

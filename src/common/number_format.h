@@ -31,4 +31,8 @@ std::string FormatSingle(float value, std::string_view picture);
 // than 7 significant digits' room.
 std::string FormatSingle(float value);
 
+// A double for machine-read output (csv, json): the shortest text that reads
+// back as the same double ("0.25", "-1.5e-05").
+std::string FormatDouble(double value);
+
 }  // namespace qz

@@ -1,6 +1,8 @@
 #pragma once
 // The current test: the one pumping, injection or steady-state test record
 // that the readers fill and the analysis and the chart read.
+#include "fielddata/line_fit.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -40,6 +42,9 @@ struct CurrentTest {
     float KValue = 0;                  // the coefficient in the unit of k-Unit; 0 when none
     std::optional<float> Discharge;    // the discharge of QText (l/min or l/min/m); none when undefined
     int16_t SteadyKind = 0;            // steady state: the kind as stored (0 pumping, other injection)
+    // Pumping: the window whose slope gave the coefficient; x is log10 of the
+    // abscissa, y the residual drawdown in cm (slope in cm per decade).
+    std::optional<LineFit> recoveryFit;
 
     bool hasCoefficient() const { return !KMantissa.empty(); }
     int pumpRowCount() const;   // rows 0 .. PumpRows

@@ -42,7 +42,7 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
     const int n = static_cast<int>(test.points.size());
     if (first < 1 || last > n || last < first) return Failed(std::move(result));
 
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
     for (int i = first; i <= last; ++i) {
         const float h = result.headDifference[i - 1];
         if (!(h > 0)) return Failed(std::move(result));
@@ -52,6 +52,7 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
         sy += y;
         sxx += x * x;
         sxy += x * y;
+        syy += y * y;
     }
     const double m = last - first + 1;
     const double spread = sxx - sx * sx / m;
@@ -61,6 +62,7 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
     result.slope = b;
     result.intercept = a;
     result.fittedCount = static_cast<int16_t>(last - first + 1);
+    result.fit = LineFit{first, last, b, a, DeterminationOf(spread, sxy - sx * sy / m, syy - sy * sy / m)};
 
     // The decay rate is the fall of the line between the first and the last
     // fitted time; a test whose last fitted time is not after its first has none.

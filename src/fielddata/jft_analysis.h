@@ -2,8 +2,10 @@
 // The permeability coefficient of a JFT test, from a straight-line fit of
 // log10 head difference against time over the chosen points.
 #include "fielddata/jft_test.h"
+#include "fielddata/line_fit.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ struct JftResult {
     std::string powerBase;          // "10" with k
     int16_t fittedCount = kJftNotAnalysed;   // points fitted, 0 or 999
     double slope = 0, intercept = 0;         // of log10 h against time
+    // The fitted points (first to last point number), the line and its r²;
+    // none when no line was fitted.
+    std::optional<LineFit> fit;
     std::vector<float> headDifference;       // h(i) of every point, cm
 
     bool operator==(const JftResult&) const = default;

@@ -56,6 +56,7 @@ std::vector<TestResultRow> JftSetResults(const Survey& survey, const Settings& s
             row.kMantissa = result.kMantissa;
             row.kExponent = result.kExponent;
             if (result.hasK) row.k = result.k;
+            row.fit = result.fit;
         }
         rows.push_back(std::move(row));
     }

@@ -24,12 +24,14 @@ constexpr double kFourPi = 12.56636;
 struct Point {
     double x;   // log10 of the abscissa
     double y;   // drawdown, cm
+    int row;    // recovery row number
 };
 
 void SetNoCoefficient(CurrentTest& test) {
     test.KMantissa.clear();
     test.KExponent.clear();
     test.KValue = 0;
+    test.recoveryFit.reset();
 }
 
 // FitWindow as a whole number of points: a fraction is rounded, and a window
@@ -66,26 +68,32 @@ void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings
         if (test.RecSkip[i] != 0) continue;
         const double a = points.abscissa[i];
         if (!(a > 0) || !std::isfinite(a)) continue;
-        kept.push_back({std::log10(a), 100.0 * points.drawdown[i]});
+        kept.push_back({std::log10(a), 100.0 * points.drawdown[i], i});
     }
     const int n = static_cast<int>(kept.size());
     if (test.FitWindow > n) return;
     const int w = static_cast<int>(test.FitWindow);
 
     float b = 0;   // the steepest slope, cm per decade; the first of equal ones wins
+    LineFit fit;
     for (int j = 0; j + w <= n; ++j) {
-        double sx = 0, sy = 0, sxx = 0, sxy = 0;
+        double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
         for (int i = j; i < j + w; ++i) {
             sx += kept[i].x;
             sy += kept[i].y;
             sxx += kept[i].x * kept[i].x;
             sxy += kept[i].x * kept[i].y;
+            syy += kept[i].y * kept[i].y;
         }
         const double Sxx = sxx - sx * sx / w;
         const double Sxy = sxy - sx * sy / w;
         if (Sxx == 0) continue;   // all abscissae equal: the window has no slope
         const double slope = Sxy / Sxx;
-        if (std::fabs(slope) > std::fabs(b)) b = static_cast<float>(slope);
+        if (std::fabs(slope) > std::fabs(b)) {
+            b = static_cast<float>(slope);
+            fit = {kept[j].row, kept[j + w - 1].row, slope, (sy - slope * sx) / w,
+                   DeterminationOf(Sxx, Sxy, syy - sy * sy / w)};
+        }
     }
     if (b == 0) return;
 
@@ -96,6 +104,7 @@ void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings
     test.KMantissa = result.mantissa;
     test.KExponent = result.exponent;
     test.KValue = result.value;
+    test.recoveryFit = fit;
 }
 
 void SetDischargeText(CurrentTest& test, const RecoveryPoints& points, const Settings& settings) {

@@ -35,6 +35,7 @@ TestResultRow RowOf(const CurrentTest& test, TestSetKind kind, float BVdep) {
     row.kMantissa = test.KMantissa;
     row.kExponent = test.KExponent;
     if (test.hasCoefficient()) row.k = test.KValue;
+    row.fit = test.recoveryFit;
     return row;
 }
 

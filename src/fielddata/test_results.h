@@ -2,6 +2,8 @@
 // One row per test file that exists, as the results listing shows it: what
 // the chart would draw for the file, or why it would pass it over. Each test
 // set contributes its rows through its own function.
+#include "fielddata/line_fit.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@ struct Survey;
 struct Settings;
 
 struct TestResultRow {
+    std::string survey;              // the survey file as named; set by the listing of several surveys
     std::string set;                 // "pumping", "steady", "jft"
     int number = 0;                  // 0 to 99
     std::string path;                // the file read
@@ -24,6 +27,7 @@ struct TestResultRow {
     std::string qText;               // the discharge text as the chart shows it
     std::string kMantissa, kExponent;
     std::optional<float> k;          // in the unit of k-Unit; none without a coefficient
+    std::optional<LineFit> fit;      // the line behind k, as the analysis fitted it; none without one
 };
 
 inline constexpr const char* kStatusOk = "ok";

@@ -34,15 +34,15 @@ std::string Jft001(int upper, int method) {
 TEST(ResultsJft, JftRowsFollowThePumpingSetWithTheirOwnKeys) {
     auto [status, out] = RunResults(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --format csv");
     ASSERT_EQ(status, 0) << out;
-    const size_t lastPumping = out.rfind("\npumping,");
-    const size_t firstJft = out.find("\njft,");
+    const size_t lastPumping = out.rfind(".GWA,pumping,");
+    const size_t firstJft = out.find(".GWA,jft,");
     ASSERT_NE(firstJft, std::string::npos) << out;
     EXPECT_LT(lastPumping, firstJft) << out;
     // kind is the method flag, method stays empty, window is the fitted count
     // (n, 999 for a failed fit, 0 when not analysed), and there is no discharge.
     EXPECT_NE(out.find("KB1J00.JFE,ok,,8,9,0,,11,,9.15,-5,"), std::string::npos) << out;
-    EXPECT_NE(out.find("KB1J02.JFE,ok,,18,19,0,,999,,,,\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("KB1J03.JFE,ok,,23,24,0,,0,,,,\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("KB1J02.JFE,ok,,18,19,0,,999,,,,,,,,,\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("KB1J03.JFE,ok,,23,24,0,,0,,,,,,,,,\n"), std::string::npos) << out;
 }
 
 TEST(ResultsJft, WorkedTestSkippedAndUnreadableFiles) {
@@ -66,7 +66,8 @@ TEST(ResultsJft, WorkedTestSkippedAndUnreadableFiles) {
         << out;
     EXPECT_NE(out.find("T03.JFE\", \"status\": \"skipped\", \"reason\": \"the test interval starts below the drilled "
                        "depth\", \"top\": 13, \"bottom\": 14, \"kind\": 0, \"method\": null, \"window\": null, "
-                       "\"q_text\": \"\", \"k_mantissa\": \"\", \"k_exponent\": \"\", \"k\": null}"),
+                       "\"q_text\": \"\", \"k_mantissa\": \"\", \"k_exponent\": \"\", \"k\": null, \"fit_first_row\": null, "
+                       "\"fit_last_row\": null, \"fit_slope\": null, \"fit_intercept\": null, \"fit_r2\": null}"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("T05.JFE\", \"status\": \"unreadable\", \"reason\": \"not a JFT test file"), std::string::npos)

@@ -65,6 +65,27 @@ TEST(JftAnalysis, WorkedCoefficients) {
     EXPECT_EQ(r.headDifference, (std::vector<float>{1000, 100, 10}));
 }
 
+TEST(JftAnalysis, FitKeepsItsPointsLineAndDetermination) {
+    // h = 1000, 100, 100 at t = 0, 10, 20: log10 h = 3, 2, 2, mean 7/3 at t = 10.
+    // Sxx = 200, Sxy = -10 × 2/3 + 10 × (-1/3) = -10: b = -0.05, a = 7/3 + 0.5;
+    // Syy = 4/9 + 1/9 + 1/9 = 2/3, r² = 100 / (200 × 2/3) = 0.75.
+    JftTest scattered = WorkedTest();
+    scattered.points[2].head = 900;
+    JftResult r = AnalyseJftTest(scattered, 0);
+    ASSERT_TRUE(r.fit);
+    EXPECT_EQ(r.fit->firstRow, 1);
+    EXPECT_EQ(r.fit->lastRow, 3);
+    EXPECT_NEAR(r.fit->slope, -0.05, 1e-9);
+    EXPECT_NEAR(r.fit->intercept, 7.0 / 3 + 0.5, 1e-9);
+    EXPECT_NEAR(r.fit->r2, 0.75, 1e-9);
+    // The worked test's points lie on their line.
+    EXPECT_NEAR(AnalyseJftTest(WorkedTest(), 0).fit->r2, 1, 1e-12);
+
+    JftTest notAnalysed = WorkedTest();
+    notAnalysed.firstPoint = 0;
+    EXPECT_FALSE(AnalyseJftTest(notAnalysed, 0).fit);
+}
+
 TEST(JftAnalysis, EveryCaseWithoutCoefficientShowsTheDash) {
     auto with = [](auto change) {
         JftTest t = WorkedTest();

@@ -89,6 +89,41 @@ TEST(PumpAnalysis, SteepestWindowGivesTheCoefficient) {
     }
 }
 
+TEST(PumpAnalysis, SteepestWindowKeepsItsRowsLineAndDetermination) {
+    // JacobTest with windows of 3: rows 2-4 (x 2, 3, 4; y 90, 60, 40 cm) are the
+    // steepest, slope -25 cm per decade through the means (3, 63.333):
+    // intercept 63.333 + 25 × 3 = 138.333. Syy = 26.667² + 3.333² + 23.333² = 1266.67,
+    // r² = Sxy² / (Sxx Syy) = 50² / (2 × 1266.67) = 0.986842.
+    // With row 3 left out and windows of 2, rows 2 and 4 lie on their line exactly.
+    struct Case {
+        const char* name;
+        float window;
+        int skippedRow;
+        int firstRow, lastRow;
+        double slope, intercept, r2;
+    } cases[] = {
+        {"three-point windows", 3, 0, 2, 4, -25, 415.0 / 3, 2500.0 / 2533.3333333},
+        {"left-out row is passed over", 2, 3, 2, 4, -25, 140, 1},
+    };
+    for (const Case& c : cases) {
+        CurrentTest t = JacobTest();
+        t.FitWindow = c.window;
+        if (c.skippedRow) t.RecSkip[c.skippedRow] = 1;
+        FitRecovery(t, PrepareRecovery(t), Settings{});
+        ASSERT_TRUE(t.recoveryFit) << c.name;
+        EXPECT_EQ(t.recoveryFit->firstRow, c.firstRow) << c.name;
+        EXPECT_EQ(t.recoveryFit->lastRow, c.lastRow) << c.name;
+        // The drawdowns come from singles: a few millionths of a centimetre off.
+        EXPECT_NEAR(t.recoveryFit->slope, c.slope, 1e-4) << c.name;
+        EXPECT_NEAR(t.recoveryFit->intercept, c.intercept, 1e-4) << c.name;
+        EXPECT_NEAR(t.recoveryFit->r2, c.r2, 1e-6) << c.name;
+    }
+    CurrentTest none = JacobTest();
+    none.FitWindow = 6;   // more than the five points: no line
+    FitRecovery(none, PrepareRecovery(none), Settings{});
+    EXPECT_FALSE(none.recoveryFit);
+}
+
 TEST(PumpAnalysis, RecoveryFormulaUsesTimeSincePumpingBegan) {
     // T = 99 min; recovery times 1 and 11 give a = 100 and 10 (x = 2, 1);
     // drawdowns 80 and 40 cm: slope (40 − 80) / (1 − 2) = 40 cm per decade.

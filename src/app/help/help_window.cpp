@@ -62,6 +62,9 @@ QString FrmHelp::UsageText(const std::vector<std::filesystem::path>& folders) {
 std::vector<std::filesystem::path> FrmHelp::UsageTextFolders(const std::filesystem::path& settingsFolder) {
     const std::filesystem::path program = ProgramFolder();
     std::vector<std::filesystem::path> folders{settingsFolder, program, program.parent_path() / "share" / "quzerin"};
+#ifdef QUZERIN_INSTALL_DATA_DIR
+    folders.push_back(std::filesystem::path(QUZERIN_INSTALL_DATA_DIR));
+#endif
 #ifdef QUZERIN_SOURCE_DIR
     folders.push_back(std::filesystem::path(QUZERIN_SOURCE_DIR) / "share");
 #endif

@@ -95,6 +95,59 @@ std::optional<std::string> WritePagesPdf(const std::filesystem::path& path, cons
     return WriteBuffer(path, bytes);
 }
 
+struct ChartBook::Writer {
+    QSaveFile file;
+    std::unique_ptr<QPdfWriter> pdf;
+    QPainter painter;
+    explicit Writer(const QString& path) : file(path) {}
+};
+
+ChartBook::ChartBook(std::filesystem::path path) : path_(std::move(path)) {}
+
+ChartBook::~ChartBook() {
+    if (writer_) {
+        if (writer_->painter.isActive()) writer_->painter.end();
+        writer_->pdf.reset();
+        writer_->file.cancelWriting();
+    }
+}
+
+std::optional<std::string> ChartBook::AddPage(const PageSize& page, const SurfaceDrawing& draw) {
+    PainterSurface::InstallFontSubstitutions();
+    const QPageSize pageSize(QSizeF(page.widthMm, page.heightMm), QPageSize::Millimeter);
+    if (!writer_) {
+        writer_ = std::make_unique<Writer>(QtPath(path_));
+        if (!writer_->file.open(QIODevice::WriteOnly)) {
+            std::string reason = writer_->file.errorString().toStdString();
+            writer_.reset();
+            return reason;
+        }
+        writer_->pdf = std::make_unique<QPdfWriter>(&writer_->file);
+        writer_->pdf->setCreator("Quzerin");
+        writer_->pdf->setResolution(static_cast<int>(kPdfDotsPerInch));
+        writer_->pdf->setPageSize(pageSize);
+        writer_->pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        if (!writer_->painter.begin(writer_->pdf.get())) return "the PDF could not be started";
+    } else {
+        // The size is set before the new page starts so that each page keeps its own.
+        writer_->pdf->setPageSize(pageSize);
+        if (!writer_->pdf->newPage()) return "the PDF could not take another page";
+    }
+    PainterSurface surface(writer_->painter, kPdfDotsPerInch, PrintLikeLineWidthScale(kPdfDotsPerInch));
+    draw(surface);
+    ++pageCount_;
+    return std::nullopt;
+}
+
+std::optional<std::string> ChartBook::Finish() {
+    if (!writer_ || pageCount_ == 0) return "no page to write";
+    writer_->painter.end();
+    writer_->pdf.reset();
+    auto failure = Commit(writer_->file);
+    writer_.reset();
+    return failure;
+}
+
 std::optional<std::string> WriteChartSvg(const std::filesystem::path& path, const PageSize& page,
                                          const SurfaceDrawing& draw) {
     PainterSurface::InstallFontSubstitutions();

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,28 @@ std::optional<std::string> WritePagesPdf(const std::filesystem::path& path, cons
                                          const PageDrawing& draw);
 std::optional<std::string> WriteChartSvg(const std::filesystem::path& path, const PageSize& page,
                                          const SurfaceDrawing& draw);
+
+// A PDF of several pages, one drawing each, every page with its own size.
+// The file appears only when Finish succeeds after at least one page; a book
+// dropped unfinished leaves any earlier file as it was.
+class ChartBook {
+public:
+    explicit ChartBook(std::filesystem::path path);
+    ~ChartBook();
+    ChartBook(const ChartBook&) = delete;
+    ChartBook& operator=(const ChartBook&) = delete;
+
+    // The reason when the page could not be added (the book cannot go on).
+    std::optional<std::string> AddPage(const PageSize& page, const SurfaceDrawing& draw);
+    int PageCount() const { return pageCount_; }
+    std::optional<std::string> Finish();
+
+private:
+    struct Writer;
+    std::filesystem::path path_;
+    std::unique_ptr<Writer> writer_;
+    int pageCount_ = 0;
+};
 
 // Prints the drawing as a document of one page. Printer drivers report resolutions far above those the pixel
 // widths of the settings were chosen for; `lineWidthScale` defaults to the
