@@ -96,33 +96,27 @@ std::optional<std::string> WritePagesPdf(const std::filesystem::path& path, cons
 }
 
 struct ChartBook::Writer {
-    QSaveFile file;
+    QByteArray bytes;
+    QBuffer buffer;
     std::unique_ptr<QPdfWriter> pdf;
     QPainter painter;
-    explicit Writer(const QString& path) : file(path) {}
+    Writer() : buffer(&bytes) {}
 };
 
 ChartBook::ChartBook(std::filesystem::path path) : path_(std::move(path)) {}
 
 ChartBook::~ChartBook() {
-    if (writer_) {
-        if (writer_->painter.isActive()) writer_->painter.end();
-        writer_->pdf.reset();
-        writer_->file.cancelWriting();
-    }
+    if (writer_ && writer_->painter.isActive()) writer_->painter.end();
 }
 
 std::optional<std::string> ChartBook::AddPage(const PageSize& page, const SurfaceDrawing& draw) {
     PainterSurface::InstallFontSubstitutions();
     const QPageSize pageSize(QSizeF(page.widthMm, page.heightMm), QPageSize::Millimeter);
     if (!writer_) {
-        writer_ = std::make_unique<Writer>(QtPath(path_));
-        if (!writer_->file.open(QIODevice::WriteOnly)) {
-            std::string reason = writer_->file.errorString().toStdString();
-            writer_.reset();
-            return reason;
-        }
-        writer_->pdf = std::make_unique<QPdfWriter>(&writer_->file);
+        // The book is made in memory and written by the one output routine at the end.
+        writer_ = std::make_unique<Writer>();
+        writer_->buffer.open(QIODevice::WriteOnly);
+        writer_->pdf = std::make_unique<QPdfWriter>(&writer_->buffer);
         writer_->pdf->setCreator("Quzerin");
         writer_->pdf->setResolution(static_cast<int>(kPdfDotsPerInch));
         writer_->pdf->setPageSize(pageSize);
@@ -135,6 +129,7 @@ std::optional<std::string> ChartBook::AddPage(const PageSize& page, const Surfac
     }
     PainterSurface surface(writer_->painter, kPdfDotsPerInch, PrintLikeLineWidthScale(kPdfDotsPerInch));
     draw(surface);
+    surface.Flush();
     ++pageCount_;
     return std::nullopt;
 }
@@ -143,7 +138,8 @@ std::optional<std::string> ChartBook::Finish() {
     if (!writer_ || pageCount_ == 0) return "no page to write";
     writer_->painter.end();
     writer_->pdf.reset();
-    auto failure = Commit(writer_->file);
+    writer_->buffer.close();
+    auto failure = WriteBuffer(path_, writer_->bytes);
     writer_.reset();
     return failure;
 }
