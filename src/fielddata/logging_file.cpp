@@ -80,7 +80,8 @@ std::variant<LoggingData, ReadError> ParseOld(TestFieldReader& in, const std::st
 // the survey's) must lie within what the drawings can show.
 std::optional<std::string> DepthProblemIn(const LoggingData& data) {
     for (size_t j = 0; j < data.depth.size(); ++j)
-        if (auto problem = DepthProblem(data.depth[j], Indexed("depth", static_cast<int>(j)))) return problem;
+        if (!IsDrawableDepth(data.depth[j]))
+            return DepthProblem(data.depth[j], Indexed("depth", static_cast<int>(j)).str());
     return std::nullopt;
 }
 
