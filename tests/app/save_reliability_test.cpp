@@ -18,9 +18,10 @@ class SaveReliabilityTest : public MainWindowTest {
 protected:
     void Run(const char* action) { window->findChild<QAction*>(action)->trigger(); }
     std::filesystem::path Folder() const { return folder.path().toStdString(); }
+    // The tests found, without the first column (the survey's own path).
     std::string Results(const std::filesystem::path& survey) const {
         return test::RunCommandLine("QUZERIN_HOME=" + (Folder() / "settings").string() + " " + QUZERIN_BINARY +
-                                    " results " + survey.string() + " --format csv 2>&1")
+                                    " results " + survey.string() + " --format csv 2>&1 | cut -d, -f2-")
             .second;
     }
 };

@@ -47,8 +47,10 @@ TEST(ConvertCommand, RelativeReferencesNameTheSameFilesFromTheNewFolder) {
     const std::string out = (folder / "KB-1.GWA").string();
     auto [status, message] = qz::test::RunCommandLine(Quzerin() + " convert " + kSurvey + " -o " + out + " 2>&1");
     ASSERT_EQ(status, 0) << message;
-    auto [before, original] = qz::test::RunCommandLine(Quzerin() + " results " + kSurvey + " --format csv 2>&1");
-    auto [after, converted] = qz::test::RunCommandLine(Quzerin() + " results " + out + " --format csv 2>&1");
+    // Compared without the first column, the survey's own path.
+    auto [before, original] =
+        qz::test::RunCommandLine(Quzerin() + " results " + kSurvey + " --format csv 2>&1 | cut -d, -f2-");
+    auto [after, converted] = qz::test::RunCommandLine(Quzerin() + " results " + out + " --format csv 2>&1 | cut -d, -f2-");
     EXPECT_EQ(converted, original);
     const std::string text = qz::test::ReadBytes(folder / "KB-1.GWA");
     EXPECT_NE(text.find("\"" + std::string(QUZERIN_EXAMPLES) + "/KB-1.CLM\""), std::string::npos) << text;
