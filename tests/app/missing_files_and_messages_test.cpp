@@ -59,7 +59,8 @@ TEST(MissingFiles, SurveyCopiedWithoutItsFilesIsDrawnAndEachMissingReferenceName
 TEST(Messages, PictureRenamedAsSurveyGivesOneCleanLine) {
     QTemporaryDir dir;
     const std::string fake = dir.path().toStdString() + "/photo.GWA";
-    std::ofstream(fake, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24);
+    static const char kPngStart[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+    std::ofstream(fake, std::ios::binary) << std::string(kPngStart, sizeof kPngStart - 1);
     for (const char* command : {"results ", "chart ", "print "}) {
         const std::string args = command + fake + (std::string(command) == "chart " ? " -o x.png" : "");
         const Outcome run = Quzerin(dir, args);
