@@ -58,6 +58,9 @@ double MedianMs(int runs, const std::function<void()>& work) {
 // Figures whose names hold this text are taken; all when it is empty
 // (--only, for profiling one figure).
 std::string onlyFigures;
+// Where the generated surveys go and stay (--keep, for comparing outputs of
+// two builds); a temporary folder removed at the end when empty.
+std::string keptFolder;
 
 bool Wanted(const char* name) { return onlyFigures.empty() || std::string(name).find(onlyFigures) != std::string::npos; }
 
@@ -145,8 +148,9 @@ void ClearFieldFileCache() { SharedFieldFileCache().Clear(); }
 
 int Run(int runs) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("quzerin-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+        keptFolder.empty() ? std::filesystem::temp_directory_path() / ("quzerin-bench-" + std::to_string(::getpid()))
+                           : std::filesystem::path(keptFolder);
+    if (keptFolder.empty()) std::filesystem::remove_all(folder);
     const std::filesystem::path examples = QUZERIN_EXAMPLES;
     Settings settings;
     Survey heavy = WriteHeavySurvey(folder / "heavy", examples, HeavySizes());
@@ -205,7 +209,7 @@ int Run(int runs) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Report("peak_rss_mb", usage.ru_maxrss / 1024.0);
-    std::filesystem::remove_all(folder);
+    if (keptFolder.empty()) std::filesystem::remove_all(folder);
     return 0;
 }
 
@@ -217,6 +221,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::string(argv[i]) == "--only") qz::bench::onlyFigures = argv[i + 1];
+        if (std::string(argv[i]) == "--keep") qz::bench::keptFolder = argv[i + 1];
     }
     QGuiApplication app(argc, argv);
     qz::PainterSurface::InstallFontSubstitutions();

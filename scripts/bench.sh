@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quzerin in Release in its own build folder and prints the speed
 # figures (median CPU milliseconds of several runs). Not part of the tests.
-# Usage: scripts/bench.sh [--runs N] [--only PART-OF-A-FIGURE-NAME]
+# Usage: scripts/bench.sh [--runs N] [--only PART-OF-A-FIGURE-NAME] [--keep DIR]
+# (--keep: the generated surveys are written into DIR and left there.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export BUILD_DIR=${BENCH_BUILD_DIR:-build-bench}

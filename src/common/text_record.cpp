@@ -21,31 +21,32 @@ bool TextRecordReader::atEnd() {
     return p >= text_.size();
 }
 
-std::string TextRecordReader::text() {
+std::string_view TextRecordReader::field() {
     // A field starts after any line ends left by the previous record.
     while (pos_ < text_.size() && (IsBlank(text_[pos_]) || IsLineEnd(text_[pos_]))) ++pos_;
     if (pos_ >= text_.size()) {
         overrun_ = true;
         return {};
     }
-    std::string value;
+    const std::string_view all(text_);
+    std::string_view value;
     if (text_[pos_] == '"') {
         size_t close = text_.find('"', pos_ + 1);
         if (close == std::string::npos) {
             truncated_ = true;
-            value = text_.substr(pos_ + 1);
+            value = all.substr(pos_ + 1);
             pos_ = text_.size();
             return value;
         }
-        value = text_.substr(pos_ + 1, close - pos_ - 1);
+        value = all.substr(pos_ + 1, close - pos_ - 1);
         pos_ = close + 1;
         // Anything up to the separator after the closing quote is dropped.
         while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
     } else {
         size_t start = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
-        value = text_.substr(start, pos_ - start);
-        while (!value.empty() && IsBlank(value.back())) value.pop_back();
+        value = all.substr(start, pos_ - start);
+        while (!value.empty() && IsBlank(value.back())) value.remove_suffix(1);
     }
     if (pos_ < text_.size() && text_[pos_] == ',') {
         ++pos_;

@@ -17,7 +17,9 @@ public:
     // The next field as text: a quoted field runs to the next double quote,
     // line breaks included; any other field to the next comma or line end,
     // with the surrounding blanks dropped.
-    std::string text();
+    std::string text() { return std::string(field()); }
+    // The same field as a view into the text, valid as long as the reader.
+    std::string_view field();
     double number();           // the leading numeric part of the next field, 0 when there is none
     float single() { return static_cast<float>(number()); }
     int16_t int16();           // rounded to the nearest integer and held to the int16 range

@@ -23,31 +23,74 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+namespace {
+
+// 10^0 to 10^22: every one is a double exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
 std::optional<double> NumberOfField(std::string_view s) {
     size_t i = 0;
+    const bool negative = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     const size_t mantissa = i;
+    // The digits as one integer while it stays exact (at most 15 significant
+    // digits), and the power of ten that scales it.
+    uint64_t digitsValue = 0;
+    int significant = 0;
+    long scale = 0;
     bool digits = false;
-    while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
+    auto take = [&](char c, bool fraction) {
+        digits = true;
+        if (significant == 0 && c == '0') {
+            if (fraction) --scale;
+            return;
+        }
+        if (significant < 19) digitsValue = digitsValue * 10 + static_cast<uint64_t>(c - '0');
+        else if (!fraction) ++scale;
+        if (significant < 19 && fraction) --scale;
+        ++significant;
+    };
+    while (i < s.size() && IsDigit(s[i])) take(s[i++], false);
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && IsDigit(s[i])) ++i, digits = true;
+        while (i < s.size() && IsDigit(s[i])) take(s[i++], true);
     }
     if (!digits) return std::nullopt;
     const size_t exponent = i;
+    long written = 0;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         ++i;
+        const bool exponentNegative = i < s.size() && s[i] == '-';
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         bool exponentDigits = false;
-        while (i < s.size() && IsDigit(s[i])) ++i, exponentDigits = true;
+        while (i < s.size() && IsDigit(s[i])) {
+            if (written < 100000) written = written * 10 + (s[i] - '0');
+            ++i, exponentDigits = true;
+        }
         if (!exponentDigits) return std::nullopt;
+        if (exponentNegative) written = -written;
     }
     if (i != s.size()) return std::nullopt;
+
+    // The common field: a few digits and a small power of ten. The integer and
+    // the power are both exact, so one multiplication or division rounds
+    // correctly, as a full conversion would.
+    if (digitsValue == 0 && significant == 0) return negative ? -0.0 : 0.0;
+    const long power = scale + written;
+    if (significant <= 15 && power >= -22 && power <= 22) {
+        const double value = power >= 0 ? static_cast<double>(digitsValue) * kExactPowersOfTen[power]
+                                         : static_cast<double>(digitsValue) / kExactPowersOfTen[-power];
+        return negative ? -value : value;
+    }
 
     // from_chars takes no leading "+" and no "D" exponent: the text it reads
     // is the field with the sign dropped and the exponent letter made "e".
     std::string number;
-    if (s[0] == '-') number += '-';
+    number.reserve(s.size() + 1);
+    if (negative) number += '-';
     number.append(s.substr(mantissa, exponent - mantissa));
     if (exponent < s.size()) {
         number += 'e';
@@ -61,9 +104,9 @@ std::optional<double> NumberOfField(std::string_view s) {
     return value;
 }
 
-std::string TestFieldReader::text(const FieldName& what) {
+std::string_view TestFieldReader::field(const FieldName& what) {
     if (failure_) return {};
-    std::string value = reader_.text();
+    const std::string_view value = reader_.field();
     if (reader_.overrun()) {
         fail("the file ends before " + what.str());
         return {};
@@ -75,32 +118,34 @@ std::string TestFieldReader::text(const FieldName& what) {
     return value;
 }
 
+std::string TestFieldReader::text(const FieldName& what) { return std::string(field(what)); }
+
 float TestFieldReader::single(const FieldName& what) {
-    std::string t = text(what);
+    const std::string_view t = field(what);
     if (failure_ || t.empty()) return 0;
     const std::optional<double> v = NumberOfField(t);
     if (!v) {
-        fail(what.str() + " is not a number: \"" + t + "\"");
+        fail(what.str() + " is not a number: \"" + std::string(t) + "\"");
         return 0;
     }
     if (std::fabs(*v) > FLT_MAX) {
-        fail(what.str() + " is out of range: " + t);
+        fail(what.str() + " is out of range: " + std::string(t));
         return 0;
     }
     return static_cast<float>(*v);
 }
 
 int16_t TestFieldReader::int16(const FieldName& what) {
-    std::string t = text(what);
+    const std::string_view t = field(what);
     if (failure_ || t.empty()) return 0;
     const std::optional<double> v = NumberOfField(t);
     if (!v) {
-        fail(what.str() + " is not a number: \"" + t + "\"");
+        fail(what.str() + " is not a number: \"" + std::string(t) + "\"");
         return 0;
     }
     if (std::fabs(*v) > 32767.5 || std::round(*v) > std::numeric_limits<int16_t>::max() ||
         std::round(*v) < std::numeric_limits<int16_t>::min()) {
-        fail(what.str() + " is out of range: " + t);
+        fail(what.str() + " is out of range: " + std::string(t));
         return 0;
     }
     return RoundToInt16(*v);

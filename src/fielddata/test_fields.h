@@ -63,6 +63,9 @@ public:
     }
 
 private:
+    // The next field as a view into the file's text, "" after a failure.
+    std::string_view field(const FieldName& what);
+
     TextRecordReader reader_;
     std::optional<std::string> failure_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -29,11 +30,13 @@ TEST(NumberOfField, ReadsWholeDecimalFieldsOnly) {
     EXPECT_EQ(*NumberOfField("4.9e-324"), std::strtod("4.9e-324", nullptr));
 }
 
-// The value is the correctly rounded one strtod has always given.
+// The value is the correctly rounded one strtod has always given, whether
+// the field takes the short way (few digits, small power of ten) or not.
 TEST(NumberOfField, AgreesWithStrtodOnRandomFields) {
     std::mt19937 random(21);
-    std::uniform_int_distribution<int> digit(0, 9), length(1, 18), exponent(-330, 330), pick(0, 3);
-    for (int i = 0; i < 20000; ++i) {
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 18), exponent(-330, 330), smallExponent(-26, 26),
+        pick(0, 3);
+    for (int i = 0; i < 50000; ++i) {
         std::string field = pick(random) == 0 ? "-" : "";
         for (int n = length(random); n > 0; --n) field += static_cast<char>('0' + digit(random));
         if (pick(random) != 0) {
@@ -42,9 +45,12 @@ TEST(NumberOfField, AgreesWithStrtodOnRandomFields) {
             field.insert(std::max(first, field.size() - std::min(field.size(), back)), ".");
         }
         if (pick(random) == 0) field += "e" + std::to_string(exponent(random));
+        else if (pick(random) == 0) field += "D" + std::to_string(smallExponent(random));
         const std::optional<double> value = NumberOfField(field);
         ASSERT_TRUE(value) << field;
-        const double expected = std::strtod(field.c_str(), nullptr);
+        std::string written = field;
+        std::replace(written.begin(), written.end(), 'D', 'e');
+        const double expected = std::strtod(written.c_str(), nullptr);
         EXPECT_TRUE(*value == expected || (std::isnan(*value) && std::isnan(expected))) << field;
     }
 }
