@@ -4,28 +4,47 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <sstream>
 
 namespace qz {
 
-std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    // Opened without waiting, so that a FIFO without a writer is refused
+    // below instead of blocking; the type and size come from the open file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
         std::error_code ec;
-        return ReadError{path.string(), std::filesystem::exists(path, ec) ? "not a regular file" : "file not found"};
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP) return ReadError{path.string(), "file not found"};
+        if (!std::filesystem::exists(path, ec)) return ReadError{path.string(), "file not found"};
+        return ReadError{path.string(), std::strerror(error)};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ReadError{path.string(), std::strerror(errno)};
-    // Read in one piece of the file's size (a stream copied through a
-    // string stream grows and copies it several times).
-    std::string bytes;
-    if (status.st_size > 0 && status.st_size < (off_t{1} << 31)) bytes.reserve(static_cast<size_t>(status.st_size));
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer), in.gcount() > 0) bytes.append(buffer, static_cast<size_t>(in.gcount()));
-    if (in.bad()) return ReadError{path.string(), "read error"};
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return ReadError{path.string(), std::strerror(errno)};
+    if (!S_ISREG(status.st_mode)) return ReadError{path.string(), "not a regular file"};
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+        return ReadError{path.string(), "the file is larger than " + std::to_string(maxBytes) + " bytes"};
+    // Read in one piece of the file's size; a file that grows meanwhile is
+    // read to its end all the same.
+    std::string bytes(static_cast<size_t>(status.st_size) + 1, '\0');
+    size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return ReadError{path.string(), "read error"};
+        }
+        if (got == 0) break;
+        used += static_cast<size_t>(got);
+    }
+    bytes.resize(used);
     return Cp932ToUtf8(bytes);
 }
 

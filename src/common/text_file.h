@@ -1,5 +1,6 @@
 #pragma once
 // Whole text files in CP932 with CR LF line ends, read and written in one piece.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +14,10 @@ struct ReadError {
     std::string reason;
 };
 
-// Reads the whole file and converts it to UTF-8 (line ends are left as they are).
-std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path);
+// Reads the whole file and converts it to UTF-8 (line ends are left as they
+// are). A file of more than `maxBytes` bytes is refused unread.
+std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path,
+                                                  std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // The one way output files are written. A regular file is replaced
 // atomically (a temporary file beside it renamed over it), keeping its

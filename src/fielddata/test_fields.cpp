@@ -156,11 +156,7 @@ void TestFieldReader::skip(int fields, const FieldName& what) {
 }
 
 std::variant<std::string, ReadError> ReadTestFileText(const std::filesystem::path& path) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > kMaxTestFileBytes)
-        return ReadError{path.string(), "the file is larger than " + std::to_string(kMaxTestFileBytes) + " bytes"};
-    return ReadTextFile(path);
+    return ReadTextFile(path, kMaxTestFileBytes);
 }
 
 }  // namespace qz
