@@ -13,7 +13,7 @@ bool DrawnExtent::Within(double surfaceWidth, double surfaceHeight) const {
 void ExtentSurface::SetScale(double left, double top) {
     scaleLeft_ = left;
     scaleTop_ = top;
-    inner_.SetScale(left, top);
+    inner().SetScale(left, top);
 }
 
 void ExtentSurface::Take(double x, double y) {
@@ -26,59 +26,59 @@ void ExtentSurface::Take(double x, double y) {
 
 void ExtentSurface::TakeText(const std::string& text) {
     if (text.empty()) return;
-    const double x = inner_.CurrentX(), y = inner_.CurrentY();
+    const double x = inner().CurrentX(), y = inner().CurrentY();
     Take(x, y);
-    Take(x + inner_.TextWidth(text), y + inner_.TextHeight(text));
+    Take(x + inner().TextWidth(text), y + inner().TextHeight(text));
 }
 
 void ExtentSurface::Print(const std::string& text) {
     TakeText(text);
-    inner_.Print(text);
+    inner().Print(text);
 }
 
 void ExtentSurface::PrintContinued(const std::string& text) {
     TakeText(text);
-    inner_.PrintContinued(text);
+    inner().PrintContinued(text);
 }
 
 void ExtentSurface::Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
     Take(x1, y1);
     Take(x2, y2);
-    inner_.Line(x1, y1, x2, y2, colour);
+    inner().Line(x1, y1, x2, y2, colour);
 }
 
 void ExtentSurface::LineTo(double x2, double y2, std::optional<Rgb> colour) {
-    Take(inner_.CurrentX(), inner_.CurrentY());
+    Take(inner().CurrentX(), inner().CurrentY());
     Take(x2, y2);
-    inner_.LineTo(x2, y2, colour);
+    inner().LineTo(x2, y2, colour);
 }
 
 void ExtentSurface::Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
     Take(x1, y1);
     Take(x2, y2);
-    inner_.Box(x1, y1, x2, y2, colour);
+    inner().Box(x1, y1, x2, y2, colour);
 }
 
 void ExtentSurface::FilledBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
     Take(x1, y1);
     Take(x2, y2);
-    inner_.FilledBox(x1, y1, x2, y2, colour);
+    inner().FilledBox(x1, y1, x2, y2, colour);
 }
 
 void ExtentSurface::Circle(double x, double y, double radius, std::optional<Rgb> colour) {
     Take(x - radius, y - radius);
     Take(x + radius, y + radius);
-    inner_.Circle(x, y, radius, colour);
+    inner().Circle(x, y, radius, colour);
 }
 
 void ExtentSurface::PSet(double x, double y, std::optional<Rgb> colour) {
     Take(x, y);
-    inner_.PSet(x, y, colour);
+    inner().PSet(x, y, colour);
 }
 
 void ExtentSurface::Cls() {
     extent_ = DrawnExtent{};
-    inner_.Cls();
+    inner().Cls();
 }
 
 }  // namespace qz

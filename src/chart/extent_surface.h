@@ -3,7 +3,7 @@
 // what was drawn, in the units of the surface measured from its top-left
 // corner: whether a chart stays on its page can then be told without
 // recording every operation.
-#include "chart/surface.h"
+#include "chart/forwarding_surface.h"
 
 #include <limits>
 
@@ -23,27 +23,15 @@ struct DrawnExtent {
     bool Within(double surfaceWidth, double surfaceHeight) const;
 };
 
-class ExtentSurface : public Surface {
+class ExtentSurface : public ForwardingSurface {
 public:
-    explicit ExtentSurface(Surface& inner) : inner_(inner) {}
+    explicit ExtentSurface(Surface& inner) : ForwardingSurface(inner) {}
 
     const DrawnExtent& Extent() const { return extent_; }
 
     void SetScale(double left, double top) override;
-    void SetFontName(const std::string& name) override { inner_.SetFontName(name); }
-    void SetFontSize(double points) override { inner_.SetFontSize(points); }
-    double FontSize() const override { return inner_.FontSize(); }
-    void SetForeColor(Rgb colour) override { inner_.SetForeColor(colour); }
-    void SetDrawWidth(int pixels) override { inner_.SetDrawWidth(pixels); }
-    void SetDrawStyle(int style) override { inner_.SetDrawStyle(style); }
-    void SetCurrentX(double x) override { inner_.SetCurrentX(x); }
-    void SetCurrentY(double y) override { inner_.SetCurrentY(y); }
-    double CurrentX() const override { return inner_.CurrentX(); }
-    double CurrentY() const override { return inner_.CurrentY(); }
     void Print(const std::string& text) override;
     void PrintContinued(const std::string& text) override;
-    double TextWidth(const std::string& text) override { return inner_.TextWidth(text); }
-    double TextHeight(const std::string& text) override { return inner_.TextHeight(text); }
     void Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
     void LineTo(double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
     void Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
@@ -52,13 +40,11 @@ public:
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
     // Clears the extent as well: it describes what the surface shows.
     void Cls() override;
-    void Flush() override { inner_.Flush(); }
 
 private:
     void Take(double x, double y);
     void TakeText(const std::string& text);
 
-    Surface& inner_;
     double scaleLeft_ = 0, scaleTop_ = 0;
     DrawnExtent extent_;
 };

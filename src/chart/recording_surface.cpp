@@ -31,26 +31,26 @@ std::string Number(double value) {
 }  // namespace
 
 RecordingSurface::RecordingSurface(Surface& inner, double magnification, VerticalAxis axis)
-    : inner_(inner), magnification_(magnification > 0 ? magnification : 1), axis_(axis) {}
+    : ForwardingSurface(inner), magnification_(magnification > 0 ? magnification : 1), axis_(axis) {}
 
 void RecordingSurface::SetFontName(const std::string& name) {
     fontName_ = name;
-    inner_.SetFontName(name);
+    inner().SetFontName(name);
 }
 
 void RecordingSurface::SetForeColor(Rgb colour) {
     foreColor_ = colour;
-    inner_.SetForeColor(colour);
+    inner().SetForeColor(colour);
 }
 
 void RecordingSurface::SetDrawWidth(int pixels) {
     drawWidth_ = pixels;
-    inner_.SetDrawWidth(pixels);
+    inner().SetDrawWidth(pixels);
 }
 
 void RecordingSurface::SetDrawStyle(int style) {
     drawStyle_ = style;
-    inner_.SetDrawStyle(style);
+    inner().SetDrawStyle(style);
 }
 
 void RecordingSurface::RecordText(const std::string& text) {
@@ -58,13 +58,13 @@ void RecordingSurface::RecordText(const std::string& text) {
     if (text.empty()) return;
     RecordedOp op;
     op.kind = RecordedOp::kText;
-    op.x1 = ChartX(inner_.CurrentX());
-    op.y1 = ChartY(inner_.CurrentY());
+    op.x1 = ChartX(inner().CurrentX());
+    op.y1 = ChartY(inner().CurrentY());
     op.text = text;
     op.font = fontName_;
-    op.size = inner_.FontSize() / magnification_;
-    op.w = inner_.TextWidth(text) / magnification_;
-    op.h = inner_.TextHeight(text) / magnification_;
+    op.size = inner().FontSize() / magnification_;
+    op.w = inner().TextWidth(text) / magnification_;
+    op.h = inner().TextHeight(text) / magnification_;
     op.color = foreColor_;
     op.width = drawWidth_;
     op.style = drawStyle_;
@@ -73,12 +73,12 @@ void RecordingSurface::RecordText(const std::string& text) {
 
 void RecordingSurface::Print(const std::string& text) {
     RecordText(text);
-    inner_.Print(text);
+    inner().Print(text);
 }
 
 void RecordingSurface::PrintContinued(const std::string& text) {
     RecordText(text);
-    inner_.PrintContinued(text);
+    inner().PrintContinued(text);
 }
 
 void RecordingSurface::RecordShape(RecordedOp::Kind kind, double x1, double y1, double x2, double y2,
@@ -97,38 +97,38 @@ void RecordingSurface::RecordShape(RecordedOp::Kind kind, double x1, double y1, 
 
 void RecordingSurface::Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
     RecordShape(RecordedOp::kLine, x1, y1, x2, y2, colour);
-    inner_.Line(x1, y1, x2, y2, colour);
+    inner().Line(x1, y1, x2, y2, colour);
 }
 
 void RecordingSurface::LineTo(double x2, double y2, std::optional<Rgb> colour) {
-    RecordShape(RecordedOp::kLine, inner_.CurrentX(), inner_.CurrentY(), x2, y2, colour);
-    inner_.LineTo(x2, y2, colour);
+    RecordShape(RecordedOp::kLine, inner().CurrentX(), inner().CurrentY(), x2, y2, colour);
+    inner().LineTo(x2, y2, colour);
 }
 
 void RecordingSurface::Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
     RecordShape(RecordedOp::kBox, x1, y1, x2, y2, colour);
-    inner_.Box(x1, y1, x2, y2, colour);
+    inner().Box(x1, y1, x2, y2, colour);
 }
 
 void RecordingSurface::FilledBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
     RecordShape(RecordedOp::kFill, x1, y1, x2, y2, colour);
-    inner_.FilledBox(x1, y1, x2, y2, colour);
+    inner().FilledBox(x1, y1, x2, y2, colour);
 }
 
 void RecordingSurface::Circle(double x, double y, double radius, std::optional<Rgb> colour) {
     RecordShape(RecordedOp::kCircle, x, y, x, y, colour);
     ops_.back().r = radius / magnification_;
-    inner_.Circle(x, y, radius, colour);
+    inner().Circle(x, y, radius, colour);
 }
 
 void RecordingSurface::PSet(double x, double y, std::optional<Rgb> colour) {
     RecordShape(RecordedOp::kPoint, x, y, x, y, colour);
-    inner_.PSet(x, y, colour);
+    inner().PSet(x, y, colour);
 }
 
 void RecordingSurface::Cls() {
     ops_.clear();
-    inner_.Cls();
+    inner().Cls();
 }
 
 std::string JsonLine(const RecordedOp& op) {

@@ -4,7 +4,7 @@
 // millimetres: x to the right from X0, y upwards from Y0, at magnification 1.
 // The record sheet records with y downwards, as it lays itself out.
 // The record is written as JSON lines (docs/chart-jsonl.md).
-#include "chart/surface.h"
+#include "chart/forwarding_surface.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ struct RecordedOp {
 
 enum class VerticalAxis { kUpwards, kDownwards };
 
-class RecordingSurface : public Surface {
+class RecordingSurface : public ForwardingSurface {
 public:
     RecordingSurface(Surface& inner, double magnification, VerticalAxis axis = VerticalAxis::kUpwards);
 
@@ -37,21 +37,12 @@ public:
     // One JSON object per line, each line ended by "\n".
     std::string JsonLines() const;
 
-    void SetScale(double left, double top) override { inner_.SetScale(left, top); }
     void SetFontName(const std::string& name) override;
-    void SetFontSize(double points) override { inner_.SetFontSize(points); }
-    double FontSize() const override { return inner_.FontSize(); }
     void SetForeColor(Rgb colour) override;
     void SetDrawWidth(int pixels) override;
     void SetDrawStyle(int style) override;
-    void SetCurrentX(double x) override { inner_.SetCurrentX(x); }
-    void SetCurrentY(double y) override { inner_.SetCurrentY(y); }
-    double CurrentX() const override { return inner_.CurrentX(); }
-    double CurrentY() const override { return inner_.CurrentY(); }
     void Print(const std::string& text) override;
     void PrintContinued(const std::string& text) override;
-    double TextWidth(const std::string& text) override { return inner_.TextWidth(text); }
-    double TextHeight(const std::string& text) override { return inner_.TextHeight(text); }
     void Line(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
     void LineTo(double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
     void Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
@@ -60,7 +51,6 @@ public:
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
     // Clears the record as well: it holds what the surface shows.
     void Cls() override;
-    void Flush() override { inner_.Flush(); }
 
 private:
     double ChartX(double x) const { return x / magnification_; }
@@ -68,7 +58,6 @@ private:
     void RecordShape(RecordedOp::Kind kind, double x1, double y1, double x2, double y2, std::optional<Rgb> colour);
     void RecordText(const std::string& text);
 
-    Surface& inner_;
     double magnification_;
     VerticalAxis axis_;
     std::string fontName_;
