@@ -6,9 +6,21 @@
 # harness the executions and any finding; the input of a finding is left in
 # build-fuzz/findings/<harness>/ (keep it in tests/fuzz/regressions/ once the
 # fault is fixed). Exits 1 when anything was found.
+# Usage: scripts/fuzz.sh [SECONDS] [--jobs N] [HARNESS...]
+#   --jobs N   run N harnesses at a time (default 1)
+#   HARNESS    only these harnesses (names as printed, e.g. survey chart)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-60}
+seconds=60
+jobs=1
+wanted=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --jobs) jobs=$2; shift 2 ;;
+    [0-9]*) seconds=$1; shift ;;
+    *) wanted+=("$1"); shift ;;
+  esac
+done
 build_dir=build-fuzz
 
 for p in clang libclang-rt-14-dev; do
@@ -27,27 +39,46 @@ fi
 BUILD_DIR=$build_dir scripts/build.sh
 
 harnesses=$(cd "$build_dir/tests/fuzz" && ls fuzz_* | grep -v '\.' | sort)
-found=0
-printf '%-14s %12s  %s\n' harness executions result
-for h in $harnesses; do
-  name=${h#fuzz_}
-  corpus="$build_dir/corpus/$name"
-  findings="$build_dir/findings/$name"
+if [ ${#wanted[@]} -gt 0 ]; then
+  for w in "${wanted[@]}"; do
+    [ -x "$build_dir/tests/fuzz/fuzz_$w" ] || { echo "fuzz.sh: no harness \"$w\"" >&2; exit 2; }
+  done
+  harnesses=$(printf 'fuzz_%s\n' "${wanted[@]}")
+fi
+
+# One harness: its line of the report goes to findings/<name>.result.
+run_one() {
+  local h=$1 name=${1#fuzz_}
+  local corpus="$build_dir/corpus/$name" findings="$build_dir/findings/$name"
   mkdir -p "$corpus" "$findings"
-  log="$build_dir/findings/$name.log"
-  seeds=()
+  local log="$build_dir/findings/$name.log"
+  local seeds=()
   [ -d "tests/fuzz/corpus/$name" ] && seeds+=("tests/fuzz/corpus/$name")
-  status=0
+  local status=0
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ASAN_OPTIONS=detect_leaks=1 \
     "$build_dir/tests/fuzz/$h" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 \
       -artifact_prefix="$findings/" -print_final_stats=1 >"$log" 2>&1 || status=$?
+  local execs result
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
   if [ "$status" -eq 0 ]; then
     result="clean"
   else
-    found=1
     result="FINDING: $(grep -m1 -E 'ERROR: |runtime error|timeout|out-of-memory' "$log" || echo "exit $status") (see $log, $findings/)"
   fi
-  printf '%-14s %12s  %s\n' "$name" "${execs:-?}" "$result"
+  printf '%-14s %12s  %s\n' "$name" "${execs:-?}" "$result" >"$build_dir/findings/$name.result"
+}
+export -f run_one
+export build_dir seconds
+
+mkdir -p "$build_dir/findings"
+for h in $harnesses; do rm -f "$build_dir/findings/${h#fuzz_}.result"; done
+printf '%s\n' $harnesses | xargs -P "$jobs" -I{} bash -c 'run_one {}'
+
+found=0
+printf '%-14s %12s  %s\n' harness executions result
+for h in $harnesses; do
+  line=$(cat "$build_dir/findings/${h#fuzz_}.result" 2>/dev/null || printf '%-14s %12s  %s' "${h#fuzz_}" "?" "FINDING: did not finish")
+  echo "$line"
+  case "$line" in *FINDING*) found=1 ;; esac
 done
 exit $found
