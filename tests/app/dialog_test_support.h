@@ -2,13 +2,17 @@
 // Finding, focusing, typing into and clicking the controls of a dialog on the
 // offscreen platform.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace qz::test {
 
@@ -34,9 +38,17 @@ public:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    // Gives the control the focus as Tab would.
+    // Shows the tab page that holds the control, as a click on its tab would.
+    void ShowTabOf(QWidget* w) const {
+        for (auto* tabs : root_->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(w)) tabs->setCurrentIndex(i);
+    }
+    // Shows the control's tab page and gives the control the focus as Tab
+    // would.
     void Focus(const QString& name) const {
         QWidget* w = Find(name);
+        ShowTabOf(w);
         if (w->hasFocus()) w->clearFocus();
         w->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
@@ -62,5 +74,26 @@ public:
 private:
     QWidget* root_;
 };
+
+// Triggers the action, which opens a modal dialog of type T, and runs `work`
+// on the dialog while it is open; the dialog is cancelled afterwards when
+// `work` left it open. Returns whether such a dialog opened.
+template <typename T>
+bool WithModalDialog(QAction* opener, const std::function<void(T&)>& work) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        opened = true;
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QApplication::processEvents();
+        work(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    EXPECT_TRUE(opener->isEnabled());
+    opener->trigger();
+    return opened;
+}
 
 }  // namespace qz::test

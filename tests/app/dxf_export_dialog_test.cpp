@@ -2,6 +2,7 @@
 
 #include "document/survey_file.h"
 #include "dxf/dxf_settings_file.h"
+#include "dialog_test_support.h"
 #include "fake_dialogs.h"
 #include "main_window_fixture.h"
 #include "settings/settings_file.h"
@@ -37,7 +38,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
     return bytes.str();
 }
 
-class DxfExportDialogTest : public ::testing::Test {
+class DxfExportDialogTest : public ::testing::Test, protected test::DialogDriver {
 protected:
     void SetUp() override {
         settings = StartDefaults();
@@ -49,44 +50,15 @@ protected:
 
     void Open(bool settingsFileExists = false) {
         dialog = std::make_unique<FrmMakeDXF>(survey, settings, programWide, written, settingsFileExists, dialogs);
+        SetRoot(dialog.get());
         dialog->show();
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     }
 
-    template <typename T = QWidget>
-    T* Find(const QString& name) const {
-        T* found = dialog->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
     QString Text(const QString& name) const {
         if (auto* list = dialog->findChild<QComboBox*>(name)) return list->currentText();
         return Find<QLineEdit>(name)->text();
-    }
-    void ShowTabOf(QWidget* field) {
-        auto* tabs = Find<QTabWidget>("SSTab1");
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->widget(i)->isAncestorOf(field)) tabs->setCurrentIndex(i);
-    }
-    // Gives the field the focus as Tab would.
-    void Focus(const QString& name) {
-        QWidget* w = Find(name);
-        ShowTabOf(w);
-        if (w->hasFocus()) w->clearFocus();
-        w->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-    QString Focused() const {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w->objectName() : QString();
-    }
-    void Type(const QString& name, const QString& text) {
-        Focus(name);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     void Export() { QTest::mouseClick(Find<QPushButton>("CmdFlRef"), Qt::LeftButton); }
     QString Path(const char* name) const { return dir.filePath(name); }

@@ -30,44 +30,21 @@ protected:
     // Opens the dialog from the menu and runs `work` in it while it is open;
     // `work` ends by closing it.
     void WithDialog(const std::function<void(FrmGrOption&)>& work) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<FrmGrOption*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            opened = true;
-            dialog_ = dialog;
-            dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-            QApplication::processEvents();
-            work(*dialog);
-            if (dialog->isVisible()) dialog->reject();
-        });
-        auto* menu = window->findChild<QAction*>("mnuOption");
-        ASSERT_TRUE(menu->isEnabled());
-        menu->trigger();
-        EXPECT_TRUE(opened);
-    }
-    template <typename T = QWidget>
-    T* In(const QString& name) const {
-        T* found = dialog_->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    void ClickIn(const QString& name) { QTest::mouseClick(In(name), Qt::LeftButton, {}, QPoint(6, In(name)->height() / 2)); }
-    void FocusIn(const QString& name) {
-        In(name)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
+        EXPECT_TRUE(test::WithModalDialog<FrmGrOption>(window->findChild<QAction*>("mnuOption"), [&](FrmGrOption& dialog) {
+            inDialog.SetRoot(&dialog);
+            work(dialog);
+        }));
     }
 
-    FrmGrOption* dialog_ = nullptr;
+    test::DialogDriver inDialog;
 };
 
 TEST_F(GraphOptionsDialogTest, QUnitShowsItsTextAtOnceAndCancelKeepsTheSettings) {
     WithDialog([&](FrmGrOption&) {
-        EXPECT_TRUE(In<QRadioButton>("OptQunit_0")->isChecked());
-        ClickIn("OptQunit_1");
-        EXPECT_EQ(In<QLineEdit>("TxbTousui_3")->text(), "(l/min/m)");
-        ClickIn("CmdCancel");
+        EXPECT_TRUE(inDialog.Find<QRadioButton>("OptQunit_0")->isChecked());
+        inDialog.Click("OptQunit_1");
+        EXPECT_EQ(inDialog.Find<QLineEdit>("TxbTousui_3")->text(), "(l/min/m)");
+        inDialog.Click("CmdCancel");
     });
     EXPECT_EQ(window->settings().QUnit, 0);
     EXPECT_EQ(window->settings().Tani1, "(l/min)");
@@ -77,11 +54,11 @@ TEST_F(GraphOptionsDialogTest, DefaultsThenCancelChangeNothing) {
     window->settings().ThinLine = 7;
     window->settings().AQTcolor = 4;
     WithDialog([&](FrmGrOption&) {
-        EXPECT_EQ(In<QLineEdit>("TxbLineWidth_1")->text(), "7");
-        ClickIn("CmdInitialize");
-        EXPECT_EQ(In<QLineEdit>("TxbLineWidth_1")->text(), "2");
-        EXPECT_EQ(In<QComboBox>("CmbLineColor_2")->currentText(), "9 明るい青");
-        ClickIn("CmdCancel");
+        EXPECT_EQ(inDialog.Find<QLineEdit>("TxbLineWidth_1")->text(), "7");
+        inDialog.Click("CmdInitialize");
+        EXPECT_EQ(inDialog.Find<QLineEdit>("TxbLineWidth_1")->text(), "2");
+        EXPECT_EQ(inDialog.Find<QComboBox>("CmbLineColor_2")->currentText(), "9 明るい青");
+        inDialog.Click("CmdCancel");
     });
     EXPECT_EQ(window->settings().ThinLine, 7);
     EXPECT_EQ(window->settings().AQTcolor, 4);
@@ -89,27 +66,27 @@ TEST_F(GraphOptionsDialogTest, DefaultsThenCancelChangeNothing) {
 
 TEST_F(GraphOptionsDialogTest, SimpleJacobIsStoredAndShownAtTheNextOpening) {
     WithDialog([&](FrmGrOption&) {
-        EXPECT_EQ(In<QTabWidget>("SSTab1")->currentIndex(), 0);
-        ClickIn("OptKeisan_1");
-        ClickIn("CmdOK");
+        EXPECT_EQ(inDialog.Find<QTabWidget>("SSTab1")->currentIndex(), 0);
+        inDialog.Click("OptKeisan_1");
+        inDialog.Click("CmdOK");
     });
     EXPECT_EQ(window->settings().KeisanShiki, 1);
     EXPECT_EQ(window->survey().KeisanShiki, 1);
     EXPECT_FALSE(window->survey().dirty);
-    WithDialog([&](FrmGrOption&) { EXPECT_TRUE(In<QRadioButton>("OptKeisan_1")->isChecked()); });
+    WithDialog([&](FrmGrOption&) { EXPECT_TRUE(inDialog.Find<QRadioButton>("OptKeisan_1")->isChecked()); });
 }
 
 TEST_F(GraphOptionsDialogTest, SharedColumnSwitchSurvivesOkAndReachesTheSurvey) {
     window->settings().KijiStuckSW = 1;
     window->survey().KijiStuckSW = 1;
     WithDialog([&](FrmGrOption&) {
-        EXPECT_TRUE(In<QCheckBox>("ChkKijiStack")->isChecked());
-        ClickIn("CmdOK");
+        EXPECT_TRUE(inDialog.Find<QCheckBox>("ChkKijiStack")->isChecked());
+        inDialog.Click("CmdOK");
     });
     EXPECT_EQ(window->settings().KijiStuckSW, 1);
     WithDialog([&](FrmGrOption&) {
-        ClickIn("ChkKijiStack");
-        ClickIn("CmdOK");
+        inDialog.Click("ChkKijiStack");
+        inDialog.Click("CmdOK");
     });
     // The survey shares the switch: the chart and the settings written at
     // exit follow the dialog.
@@ -119,7 +96,7 @@ TEST_F(GraphOptionsDialogTest, SharedColumnSwitchSurvivesOkAndReachesTheSurvey) 
 
 TEST_F(GraphOptionsDialogTest, FieldsAreShownWithTheirFormatsOnLeaving) {
     WithDialog([&](FrmGrOption&) {
-        In<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        inDialog.Find<QTabWidget>("SSTab1")->setCurrentIndex(1);
         struct Case {
             const char* field;
             const char* typed;
@@ -130,8 +107,8 @@ TEST_F(GraphOptionsDialogTest, FieldsAreShownWithTheirFormatsOnLeaving) {
                               {"TxbTousui_10", "7,8", "255,255,255"},
                               {"TxbTousui_13", "2.5", "3"}};
         for (const Case& c : cases) {
-            FocusIn(c.field);
-            auto* edit = In<QLineEdit>(c.field);
+            inDialog.Focus(c.field);
+            auto* edit = inDialog.Find<QLineEdit>(c.field);
             EXPECT_TRUE(edit->selectedText() == edit->text()) << c.field;
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(edit, Qt::Key_Delete);
@@ -139,7 +116,7 @@ TEST_F(GraphOptionsDialogTest, FieldsAreShownWithTheirFormatsOnLeaving) {
             QTest::keyClick(edit, Qt::Key_Return);   // Enter leaves the field
             EXPECT_EQ(edit->text(), c.shown) << c.typed;
         }
-        ClickIn("CmdOK");
+        inDialog.Click("CmdOK");
     });
     EXPECT_EQ(window->settings().JFTKukanRed, 255);
     EXPECT_EQ(window->settings().JFTKukanGreen, 255);
@@ -168,17 +145,17 @@ TEST_F(GraphOptionsDialogTest, EnterAndArrowsFollowTheTabsOrders) {
     WithDialog([&](FrmGrOption& dialog) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         for (const Move& m : moves) {
-            In<QTabWidget>("SSTab1")->setCurrentIndex(m.tab);
-            FocusIn(m.from);
+            inDialog.Find<QTabWidget>("SSTab1")->setCurrentIndex(m.tab);
+            inDialog.Focus(m.from);
             QTest::keyClick(QApplication::focusWidget(), m.key);
             EXPECT_EQ(QApplication::focusWidget()->objectName(), m.to) << m.from << " " << m.key;
         }
         // In a colour list the arrows pick a colour and stay.
-        In<QTabWidget>("SSTab1")->setCurrentIndex(0);
-        FocusIn("CmbLineColor_0");
+        inDialog.Find<QTabWidget>("SSTab1")->setCurrentIndex(0);
+        inDialog.Focus("CmbLineColor_0");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), "CmbLineColor_0");
-        EXPECT_EQ(In<QComboBox>("CmbLineColor_0")->currentText(), "12 明るい赤");
+        EXPECT_EQ(inDialog.Find<QComboBox>("CmbLineColor_0")->currentText(), "12 明るい赤");
     });
 }
 
@@ -212,10 +189,10 @@ TEST_F(GraphOptionsDialogTest, OkReachesTheSettingsFileAndTheChart) {
 
     StartWindow();
     WithDialog([&](FrmGrOption&) {
-        In<QTabWidget>("SSTab1")->setCurrentIndex(1);
-        auto* colour = In<QComboBox>("CmbLineColor_2");
+        inDialog.Find<QTabWidget>("SSTab1")->setCurrentIndex(1);
+        auto* colour = inDialog.Find<QComboBox>("CmbLineColor_2");
         colour->setCurrentIndex(colour->findText("13 明るいマゼンタ"));
-        ClickIn("CmdOK");
+        inDialog.Click("CmdOK");
     });
     EXPECT_EQ(window->settings().AQTcolor, 13);
     window->close();

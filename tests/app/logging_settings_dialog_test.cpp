@@ -36,36 +36,12 @@ protected:
     // Opens the dialog with the toolbar key and runs `work` in it while it is
     // open; the dialog is cancelled afterwards when `work` left it open.
     void WithDialog(const std::function<void(FrmSettei&)>& work) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<FrmSettei*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            opened = true;
-            dialog_ = dialog;
-            dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-            QApplication::processEvents();
-            work(*dialog);
-            if (dialog->isVisible()) dialog->reject();
-        });
-        auto* key = window->findChild<QAction*>("検層図");
-        ASSERT_TRUE(key->isEnabled());
-        key->trigger();
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(test::WithModalDialog<FrmSettei>(window->findChild<QAction*>("検層図"), [&](FrmSettei& dialog) {
+            inDialog.SetRoot(&dialog);
+            work(dialog);
+        }));
     }
-    template <typename T = QWidget>
-    T* In(const QString& name) const {
-        T* found = dialog_->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
-    }
-    void ClickIn(const QString& name) { QTest::mouseClick(In(name), Qt::LeftButton, {}, QPoint(6, In(name)->height() / 2)); }
-    bool Checked(const QString& name) const { return In<QAbstractButton>(name)->isChecked(); }
-    void FocusIn(const QString& name) {
-        In(name)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-    QString Focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : ""; }
+    bool Checked(const QString& name) const { return inDialog.Find<QAbstractButton>(name)->isChecked(); }
     // Colours in a sample picture other than its white ground and grey frame.
     static int InkedPixels(QWidget* picture) {
         const QImage image = picture->grab().toImage();
@@ -76,24 +52,24 @@ protected:
         return inked;
     }
 
-    FrmSettei* dialog_ = nullptr;
+    test::DialogDriver inDialog;
 };
 
 TEST_F(LoggingSettingsDialogTest, OpensOnTheSurveysSettingsAndTheFilesRuns) {
     WithDialog([&](FrmSettei& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "地下水検層書式設定");
-        EXPECT_EQ(In<QLineEdit>("SdtFname")->text(), "KB-1.SDT");
+        EXPECT_EQ(inDialog.Find<QLineEdit>("SdtFname")->text(), "KB-1.SDT");
         EXPECT_EQ(Focused(), "SdtFname");
-        EXPECT_TRUE(In("CmdFlRef")->isEnabled());
+        EXPECT_TRUE(inDialog.Find("CmdFlRef")->isEnabled());
         EXPECT_TRUE(Checked("OptSakuzu_0"));
-        EXPECT_EQ(In<QComboBox>("CmbMax")->currentText(), "自動");
-        EXPECT_EQ(In<QLabel>("Label10")->text(), "kΩ･cm");
-        EXPECT_EQ(In<QComboBox>("CmbMemori_0")->currentText(), "10");
+        EXPECT_EQ(inDialog.Find<QComboBox>("CmbMax")->currentText(), "自動");
+        EXPECT_EQ(inDialog.Find<QLabel>("Label10")->text(), "kΩ･cm");
+        EXPECT_EQ(inDialog.Find<QComboBox>("CmbMemori_0")->currentText(), "10");
         EXPECT_TRUE(Checked("OptHanrei_3"));
-        EXPECT_EQ(In<QLineEdit>("TxtJikan_0")->text(), "投入前");
-        EXPECT_EQ(In<QLineEdit>("TxtJikan_7")->text(), "240分");
-        EXPECT_EQ(In<QComboBox>("CmbColor_6")->currentText(), "09明るい青");
-        EXPECT_EQ(In<QLineEdit>("TxtOkisa_2")->text(), "6.0");
+        EXPECT_EQ(inDialog.Find<QLineEdit>("TxtJikan_0")->text(), "投入前");
+        EXPECT_EQ(inDialog.Find<QLineEdit>("TxtJikan_7")->text(), "240分");
+        EXPECT_EQ(inDialog.Find<QComboBox>("CmbColor_6")->currentText(), "09明るい青");
+        EXPECT_EQ(inDialog.Find<QLineEdit>("TxtOkisa_2")->text(), "6.0");
         EXPECT_FALSE(Checked("ChkSakuzu_1"));
         EXPECT_TRUE(Checked("ChkSakuzu_2"));
         EXPECT_LE(dialog.frameGeometry().width(), 1366);
@@ -105,19 +81,19 @@ TEST_F(LoggingSettingsDialogTest, PlotKindRuleAndCancel) {
     window->survey().logging.curves[0].plot = 1;
     window->survey().logging.curves[1].plot = 1;
     WithDialog([&](FrmSettei&) {
-        ClickIn("OptSakuzu_2");
+        inDialog.Click("OptSakuzu_2");
         EXPECT_FALSE(Checked("ChkSakuzu_0"));
         EXPECT_FALSE(Checked("ChkSakuzu_1"));
         EXPECT_TRUE(Checked("ChkSakuzu_2"));
         EXPECT_FALSE(Checked("ChkTaisu"));
-        EXPECT_EQ(In<QComboBox>("CmbMax")->currentText(), "1.0");
-        EXPECT_EQ(In<QLabel>("Label10")->text(), "×100%");
-        ClickIn("ChkSakuzu_0");
-        ClickIn("OptSakuzu_1");   // 測定値 changes no plot box
+        EXPECT_EQ(inDialog.Find<QComboBox>("CmbMax")->currentText(), "1.0");
+        EXPECT_EQ(inDialog.Find<QLabel>("Label10")->text(), "×100%");
+        inDialog.Click("ChkSakuzu_0");
+        inDialog.Click("OptSakuzu_1");   // 測定値 changes no plot box
         EXPECT_TRUE(Checked("ChkSakuzu_0"));
         EXPECT_FALSE(Checked("ChkSakuzu_1"));
-        EXPECT_EQ(In<QLabel>("Label10")->text(), "kΩ･cm");
-        ClickIn("CmdCansel");
+        EXPECT_EQ(inDialog.Find<QLabel>("Label10")->text(), "kΩ･cm");
+        inDialog.Click("CmdCansel");
     });
     EXPECT_EQ(window->survey().logging.plotKind, 0);
     EXPECT_EQ(window->survey().logging.curves[1].plot, 1);
@@ -126,12 +102,12 @@ TEST_F(LoggingSettingsDialogTest, PlotKindRuleAndCancel) {
 
 TEST_F(LoggingSettingsDialogTest, CancelKeepsTheLogScaleAndTheFileReference) {
     WithDialog([&](FrmSettei&) {
-        ClickIn("ChkTaisu");
+        inDialog.Click("ChkTaisu");
         EXPECT_EQ(window->survey().logging.logScale, 1);   // at once
-        FocusIn("SdtFname");
-        QTest::keyClicks(In("SdtFname"), "X");
+        inDialog.Focus("SdtFname");
+        QTest::keyClicks(inDialog.Find("SdtFname"), "X");
         EXPECT_EQ(window->survey().loggingFile, "KB-1.SDTX");
-        ClickIn("CmdCansel");
+        inDialog.Click("CmdCansel");
     });
     EXPECT_EQ(window->survey().logging.logScale, 1);
     EXPECT_EQ(window->survey().loggingFile, "KB-1.SDTX");
@@ -139,12 +115,12 @@ TEST_F(LoggingSettingsDialogTest, CancelKeepsTheLogScaleAndTheFileReference) {
 
 TEST_F(LoggingSettingsDialogTest, RunWithoutLabelHasNoSampleAndEnterSkipsIt) {
     WithDialog([&](FrmSettei&) {
-        EXPECT_GT(InkedPixels(In("PicSampl_7")), 0);
-        EXPECT_EQ(InkedPixels(In("PicSampl_8")), 0);
-        FocusIn("ChkSakuzu_6");
+        EXPECT_GT(InkedPixels(inDialog.Find("PicSampl_7")), 0);
+        EXPECT_EQ(InkedPixels(inDialog.Find("PicSampl_8")), 0);
+        inDialog.Focus("ChkSakuzu_6");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(Focused(), "CmbSensyu_7");
-        FocusIn("ChkSakuzu_7");
+        inDialog.Focus("ChkSakuzu_7");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(Focused(), "OptSakuzu_0");
     });
@@ -152,12 +128,12 @@ TEST_F(LoggingSettingsDialogTest, RunWithoutLabelHasNoSampleAndEnterSkipsIt) {
 
 TEST_F(LoggingSettingsDialogTest, SampleFollowsTheLine) {
     WithDialog([&](FrmSettei&) {
-        QWidget* picture = In("PicSampl_2");
+        QWidget* picture = inDialog.Find("PicSampl_2");
         const int plain = InkedPixels(picture);
-        auto* mark = In<QComboBox>("CmbMark_2");
+        auto* mark = inDialog.Find<QComboBox>("CmbMark_2");
         mark->setCurrentIndex(mark->findText("●"));
         EXPECT_GT(InkedPixels(picture), plain);
-        auto* colour = In<QComboBox>("CmbColor_2");
+        auto* colour = inDialog.Find<QComboBox>("CmbColor_2");
         colour->setCurrentIndex(colour->findText("12明るい赤"));
         EXPECT_TRUE(picture->grab().toImage().pixelColor(picture->width() / 8, picture->height() / 2).red() > 200);
     });
@@ -184,7 +160,7 @@ TEST_F(LoggingSettingsDialogTest, EnterAndArrowMoves) {
     };
     WithDialog([&](FrmSettei&) {
         for (const Move& m : moves) {
-            FocusIn(m.from);
+            inDialog.Focus(m.from);
             QTest::keyClick(QApplication::focusWidget(), m.key);
             EXPECT_EQ(Focused(), m.to) << m.from << " " << m.key;
         }
@@ -195,21 +171,21 @@ TEST_F(LoggingSettingsDialogTest, EnterAndArrowMoves) {
 TEST_F(LoggingSettingsDialogTest, RefusedValuesComeBackOnLeavingAndOkTakesTheRest) {
     WithDialog([&](FrmSettei&) {
         auto typeAndLeave = [&](const char* name, const char* text) {
-            FocusIn(name);
+            inDialog.Focus(name);
             QTest::keyClicks(QApplication::focusWidget(), text);   // over the selected text
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         };
         typeAndLeave("CmbMax", "7");
-        EXPECT_EQ(In<QComboBox>("CmbMax")->currentText(), "7.0");
+        EXPECT_EQ(inDialog.Find<QComboBox>("CmbMax")->currentText(), "7.0");
         typeAndLeave("CmbMax", "-3");
-        EXPECT_EQ(In<QComboBox>("CmbMax")->currentText(), "7.0");
+        EXPECT_EQ(inDialog.Find<QComboBox>("CmbMax")->currentText(), "7.0");
         typeAndLeave("CmbMemori_1", "0");
-        EXPECT_EQ(In<QComboBox>("CmbMemori_1")->currentText(), "1");
+        EXPECT_EQ(inDialog.Find<QComboBox>("CmbMemori_1")->currentText(), "1");
         typeAndLeave("CmbMemori_2", "2");
         typeAndLeave("TxtFutosa_4", "3.6");
-        EXPECT_EQ(In<QLineEdit>("TxtFutosa_4")->text(), "4");
-        ClickIn("OptHanrei_1");
-        ClickIn("CmdOK");
+        EXPECT_EQ(inDialog.Find<QLineEdit>("TxtFutosa_4")->text(), "4");
+        inDialog.Click("OptHanrei_1");
+        inDialog.Click("CmdOK");
     });
     const LoggingDisplay& logging = window->survey().logging;
     EXPECT_FLOAT_EQ(logging.maximum, 7);
@@ -225,18 +201,18 @@ TEST_F(LoggingSettingsDialogTest, ReferenceButtonReadsTheChosenFile) {
     dialogs->fileAnswers.push_back(std::nullopt);   // cancelled: nothing changes
     dialogs->fileAnswers.push_back(kExampleLogging);
     WithDialog([&](FrmSettei&) {
-        EXPECT_EQ(In<QLineEdit>("TxtJikan_0")->text(), "");
-        EXPECT_EQ(InkedPixels(In("PicSampl_2")), 0);
-        FocusIn("OptSakuzu_0");
-        ClickIn("CmdFlRef");
-        EXPECT_EQ(In<QLineEdit>("SdtFname")->text(), "");
-        ClickIn("CmdFlRef");
-        EXPECT_EQ(In<QLineEdit>("SdtFname")->text(), kExampleLogging);
-        EXPECT_EQ(In<QLineEdit>("TxtJikan_0")->text(), "投入前");
-        EXPECT_GT(InkedPixels(In("PicSampl_2")), 0);
+        EXPECT_EQ(inDialog.Find<QLineEdit>("TxtJikan_0")->text(), "");
+        EXPECT_EQ(InkedPixels(inDialog.Find("PicSampl_2")), 0);
+        inDialog.Focus("OptSakuzu_0");
+        inDialog.Click("CmdFlRef");
+        EXPECT_EQ(inDialog.Find<QLineEdit>("SdtFname")->text(), "");
+        inDialog.Click("CmdFlRef");
+        EXPECT_EQ(inDialog.Find<QLineEdit>("SdtFname")->text(), kExampleLogging);
+        EXPECT_EQ(inDialog.Find<QLineEdit>("TxtJikan_0")->text(), "投入前");
+        EXPECT_GT(InkedPixels(inDialog.Find("PicSampl_2")), 0);
         EXPECT_EQ(Focused(), "SdtFname");
         // The Enter rule follows the runs just read.
-        FocusIn("ChkSakuzu_0");
+        inDialog.Focus("ChkSakuzu_0");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(Focused(), "CmbSensyu_1");
     });
@@ -252,7 +228,7 @@ TEST_F(LoggingSettingsDialogTest, OldFormatFileNamesTheBoringWithoutMakingTheSur
     file.write("\"OLD\",\"B-7\",20,5,2,15,2\r\n\"15\",1,2,3,4,5\r\n\"30\",6,7,8,9,10\r\n");
     file.close();
     window->survey().loggingFile = old.toStdString();
-    WithDialog([&](FrmSettei&) { EXPECT_EQ(In<QLineEdit>("TxtJikan_1")->text(), "30"); });
+    WithDialog([&](FrmSettei&) { EXPECT_EQ(inDialog.Find<QLineEdit>("TxtJikan_1")->text(), "30"); });
     EXPECT_EQ(Text("bvno"), "B-7");
     EXPECT_EQ(Text("BVdep"), "20.00");
     EXPECT_FLOAT_EQ(window->survey().logging.depthRange[2], 20);
