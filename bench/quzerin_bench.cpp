@@ -55,6 +55,25 @@ double MedianMs(int runs, const std::function<void()>& work) {
     return times[times.size() / 2];
 }
 
+// The median of each work, the works run in turn `runs` times after one
+// warm-up round.
+std::vector<double> InterleavedMediansMs(int runs, const std::vector<std::function<void()>>& works) {
+    for (const auto& work : works) work();
+    std::vector<std::vector<double>> times(works.size());
+    for (int i = 0; i < runs; ++i)
+        for (size_t w = 0; w < works.size(); ++w) {
+            const double start = CpuMilliseconds();
+            works[w]();
+            times[w].push_back(CpuMilliseconds() - start);
+        }
+    std::vector<double> medians;
+    for (auto& t : times) {
+        std::sort(t.begin(), t.end());
+        medians.push_back(t[t.size() / 2]);
+    }
+    return medians;
+}
+
 // Figures whose names hold this text are taken; all when it is empty
 // (--only, for profiling one figure).
 std::string onlyFigures;
@@ -170,16 +189,31 @@ int Run(int runs) {
 
     Picture picture;
     const SurfaceParameters heavyScreen = ScreenParameters(heavy);
-    const double redraw = Figure("redraw_heavy_ms", runs, [&] {
-        ClearFieldFileCache();
-        Redraw(picture, heavy, settings, heavyScreen);
-    });
     const std::vector<RecordedOp> ops = RecordRedraw(picture, heavy, settings, heavyScreen);
-    const double replay = Figure("replay_heavy_ms", runs, [&] { Replay(picture, ops, heavyScreen); });
-    if (redraw > 0 && replay > 0) Report("redraw_ratio", redraw / replay);
-    const double cached =
-        Figure("redraw_cached_heavy_ms", runs, [&] { Redraw(picture, heavy, settings, heavyScreen); });
-    if (cached > 0 && replay > 0) Report("redraw_cached_ratio", cached / replay);
+    // The three heavy figures are taken in turns, run by run, so that a
+    // change in the machine's load between them cannot bend their ratios.
+    const bool uncachedWanted = Wanted("redraw_heavy_ms") || Wanted("redraw_ratio");
+    const bool cachedWanted = Wanted("redraw_cached_heavy_ms") || Wanted("redraw_cached_ratio");
+    const bool replayWanted = Wanted("replay_heavy_ms") || Wanted("redraw_ratio") || Wanted("redraw_cached_ratio");
+    const auto heavy3 = InterleavedMediansMs(runs, {
+        [&] {
+            if (!uncachedWanted) return;
+            ClearFieldFileCache();
+            Redraw(picture, heavy, settings, heavyScreen);
+        },
+        [&] {
+            if (replayWanted) Replay(picture, ops, heavyScreen);
+        },
+        [&] {
+            if (cachedWanted) Redraw(picture, heavy, settings, heavyScreen);
+        },
+    });
+    const double redraw = heavy3[0], replay = heavy3[1], cached = heavy3[2];
+    if (Wanted("redraw_heavy_ms")) Report("redraw_heavy_ms", redraw);
+    if (Wanted("replay_heavy_ms")) Report("replay_heavy_ms", replay);
+    if (Wanted("redraw_ratio")) Report("redraw_ratio", redraw / replay);
+    if (Wanted("redraw_cached_heavy_ms")) Report("redraw_cached_heavy_ms", cached);
+    if (Wanted("redraw_cached_ratio")) Report("redraw_cached_ratio", cached / replay);
     const SurfaceParameters kb1Screen = ScreenParameters(kb1);
     Figure("redraw_kb1_ms", runs, [&] { Redraw(picture, kb1, settings, kb1Screen); });
 

@@ -65,8 +65,11 @@ std::shared_ptr<const FolderListings::Listing> ListFolder(const std::filesystem:
     std::filesystem::directory_iterator it(folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        (*listing)[FoldCase(name)].push_back(std::move(name));
+        std::error_code typeError;
+        const bool regular = it->is_regular_file(typeError) && !it->is_symlink(typeError);
+        listing->byFoldedName[FoldCase(name)].push_back({std::move(name), regular});
     }
+    listing->complete = !ec;
     return listing;
 }
 
@@ -104,19 +107,29 @@ const FolderListings::Listing& TestFileFinder::ListingOf(const std::filesystem::
 }
 
 std::optional<std::filesystem::path> TestFileFinder::Find(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) return path;
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     const FolderListings::Listing& listing = ListingOf(folder);
-    auto names = listing.find(FoldCase(path.filename().string()));
-    if (names == listing.end()) return std::nullopt;
+    const std::string fileName = path.filename().string();
+    auto names = listing.byFoldedName.find(FoldCase(fileName));
+    if (names == listing.byFoldedName.end()) {
+        // A folder that could not be listed whole may still hold the file.
+        std::error_code ec;
+        if (!listing.complete && std::filesystem::is_regular_file(path, ec)) return path;
+        return std::nullopt;
+    }
+    // The name itself, listed as a regular file: the listing is as new as
+    // the folder, so the file is there.
+    for (const FolderListings::ListedName& listed : names->second)
+        if (listed.name == fileName && listed.regular) return path;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) return path;
     std::optional<std::filesystem::path> found;
-    for (const std::string& name : names->second) {
+    for (const FolderListings::ListedName& listed : names->second) {
         std::error_code typeError;
-        if (!std::filesystem::is_regular_file(folder / name, typeError)) continue;
+        if (!std::filesystem::is_regular_file(folder / listed.name, typeError)) continue;
         if (found) return std::nullopt;   // two files differ only in case: take neither
-        found = path.parent_path() / name;
+        found = path.parent_path() / listed.name;
     }
     return found;
 }

@@ -65,7 +65,14 @@ std::optional<std::filesystem::path> FindTestFile(const std::filesystem::path& p
 // of the file system's clock would not show in its time.
 class FolderListings {
 public:
-    using Listing = std::unordered_map<std::string, std::vector<std::string>>;
+    struct ListedName {
+        std::string name;
+        bool regular = false;   // a regular file itself, not a link to one
+    };
+    struct Listing {
+        bool complete = false;   // the whole folder was read
+        std::unordered_map<std::string, std::vector<ListedName>> byFoldedName;
+    };
     std::shared_ptr<const Listing> Of(const std::filesystem::path& folder);
     void Clear();
     // Folders listed from disk so far.

@@ -53,17 +53,23 @@ TEST(TestFileSet, PresentFilesAreFoundAlsoWhenOnlyTheirLetterCaseDiffers) {
     std::ofstream(dir / "KB1P02.aqt") << "x";
     std::ofstream(dir / "kb1p02.AQT") << "x";
     std::filesystem::create_directories(dir / "KB1P03.AQT");
+    std::filesystem::create_symlink(dir / "KB1P00.AQT", dir / "KB1P06.AQT");
+    std::filesystem::create_directory_symlink(dir / "KB1P03.AQT", dir / "KB1P07.AQT");
+    std::filesystem::create_symlink(dir / "KB1P00.AQT", dir / "kb1p08.aqt");
     EXPECT_EQ(FindTestFile(dir / "KB1P00.AQT"), dir / "KB1P00.AQT");
     EXPECT_EQ(FindTestFile(dir / "KB1P01.AQT"), dir / "kb1p01.aqt");
     EXPECT_EQ(FindTestFile(dir / "KB1P02.AQT"), std::nullopt);   // two candidates
     EXPECT_EQ(FindTestFile(dir / "KB1P03.AQT"), std::nullopt);   // a folder
     EXPECT_EQ(FindTestFile(dir / "KB1P04.AQT"), std::nullopt);
+    EXPECT_EQ(FindTestFile(dir / "KB1P06.AQT"), dir / "KB1P06.AQT");   // a link to a file
+    EXPECT_EQ(FindTestFile(dir / "KB1P07.AQT"), std::nullopt);          // a link to a folder
+    EXPECT_EQ(FindTestFile(dir / "KB1P08.AQT"), dir / "kb1p08.aqt");
     EXPECT_EQ(FindTestFile(dir / "missing" / "KB1P00.AQT"), std::nullopt);
 
     // One finder over a folder listed once answers every number alike.
     for (int round = 0; round < 2; ++round) {
         TestFileFinder finder;
-        for (int n = 0; n < 6; ++n) {
+        for (int n = 0; n < 10; ++n) {
             const auto wanted = dir / ("KB1P0" + std::to_string(n) + ".AQT");
             EXPECT_EQ(finder.Find(wanted), FindTestFile(wanted)) << wanted;
         }

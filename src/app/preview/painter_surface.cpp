@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
 
 namespace qz {
 
@@ -71,6 +74,26 @@ void PainterSurface::InstallFontSubstitutions() {
 
 double PrintLikeLineWidthScale(double dotsPerInch) { return std::max(1.0, dotsPerInch / 300.0); }
 
+namespace {
+
+using Advances = std::unordered_map<std::string, qreal>;
+
+// The table of measured widths of a font on devices of one resolution.
+std::shared_ptr<Advances> AdvancesOf(const QFont& font, const QPaintDevice* device) {
+    thread_local std::map<std::tuple<QString, int, int>, std::shared_ptr<Advances>> tables;
+    const std::tuple<QString, int, int> key{font.key(), device ? device->logicalDpiX() : 0,
+                                            device ? device->logicalDpiY() : 0};
+    auto found = tables.find(key);
+    if (found == tables.end()) {
+        // Every zoom brings new sizes; surfaces keep the tables they hold.
+        if (tables.size() >= 256) tables.clear();
+        found = tables.emplace(key, std::make_shared<Advances>()).first;
+    }
+    return found->second;
+}
+
+}  // namespace
+
 PainterSurface::PainterSurface(QPainter& painter, double dotsPerInch, double lineWidthScale)
     : painter_(painter), dotsPerInch_(dotsPerInch > 0 ? dotsPerInch : 96), lineWidthScale_(lineWidthScale) {
     painter_.setRenderHint(QPainter::Antialiasing);
@@ -90,6 +113,7 @@ void PainterSurface::FontChanged() {
     if (metrics_ && key == fontKey_) return;
     auto found = fonts_.find(key);
     if (found == fonts_.end()) found = fonts_.emplace(key, Resolve()).first;
+    resolved_ = &found->second;
     font_ = found->second.font;
     metrics_.emplace(found->second.metrics);
     fontKey_ = std::move(key);
@@ -105,11 +129,17 @@ PainterSurface::ResolvedFont PainterSurface::Resolve() const {
     font.setPointSizeF(points);
     // Name the family that is really drawn, not the requested face.
     font.setFamily(QFontInfo(font).family());
-    return {font, QFontMetricsF(font, painter_.device())};
+    return {font, QFontMetricsF(font, painter_.device()), AdvancesOf(font, painter_.device())};
 }
 
 double PainterSurface::MeasureWidth(const std::string& text) {
-    return metrics_->horizontalAdvance(QString::fromStdString(text)) / PixelsPerMillimetre();
+    auto& advances = *resolved_->advances;
+    auto found = advances.find(text);
+    if (found == advances.end()) {
+        if (advances.size() >= 4096) advances.clear();
+        found = advances.emplace(text, metrics_->horizontalAdvance(QString::fromStdString(text))).first;
+    }
+    return found->second / PixelsPerMillimetre();
 }
 
 double PainterSurface::MeasureHeight(const std::string&) { return metrics_->height() / PixelsPerMillimetre(); }

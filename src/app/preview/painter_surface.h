@@ -13,8 +13,10 @@
 #include <QVector>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,8 +90,14 @@ private:
     struct ResolvedFont {
         QFont font;
         QFontMetricsF metrics;
+        // Widths measured in this font on such a device, in device pixels,
+        // shared by every surface of the thread: a preview measures the same
+        // labels and captions at every redraw, and shaping a text costs more
+        // than drawing it.
+        std::shared_ptr<std::unordered_map<std::string, qreal>> advances;
     };
     std::map<std::pair<std::string, double>, ResolvedFont> fonts_;
+    ResolvedFont* resolved_ = nullptr;   // the entry of font_
     std::pair<std::string, double> fontKey_;
     // What the painter holds now, so that nothing is set again unchanged.
     std::optional<PenKey> pen_;
