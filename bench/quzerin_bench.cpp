@@ -43,20 +43,8 @@ double CpuMilliseconds() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double MedianMs(int runs, const std::function<void()>& work) {
-    work();   // warms fonts and the file system; not counted
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double start = CpuMilliseconds();
-        work();
-        times.push_back(CpuMilliseconds() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// The median of each work, the works run in turn `runs` times after one
-// warm-up round.
+// The median CPU time of each work, the works run in turn `runs` times
+// after one warm-up round (which warms fonts and the file system).
 std::vector<double> InterleavedMediansMs(int runs, const std::vector<std::function<void()>>& works) {
     for (const auto& work : works) work();
     std::vector<std::vector<double>> times(works.size());
@@ -77,8 +65,10 @@ std::vector<double> InterleavedMediansMs(int runs, const std::vector<std::functi
 // Figures whose names hold this text are taken; all when it is empty
 // (--only, for profiling one figure).
 std::string onlyFigures;
+double MedianMs(int runs, const std::function<void()>& work) { return InterleavedMediansMs(runs, {work})[0]; }
+
 // Where the generated surveys go and stay (--keep, for comparing outputs of
-// two builds); a temporary folder removed at the end when empty.
+// two builds); when empty, a temporary folder removed at the end.
 std::string keptFolder;
 
 bool Wanted(const char* name) { return onlyFigures.empty() || std::string(name).find(onlyFigures) != std::string::npos; }

@@ -48,9 +48,12 @@ std::optional<double> NumberOfField(std::string_view s) {
             if (fraction) --scale;
             return;
         }
-        if (significant < 19) digitsValue = digitsValue * 10 + static_cast<uint64_t>(c - '0');
-        else if (!fraction) ++scale;
-        if (significant < 19 && fraction) --scale;
+        if (significant < 19) {
+            digitsValue = digitsValue * 10 + static_cast<uint64_t>(c - '0');
+            if (fraction) --scale;
+        } else if (!fraction) {
+            ++scale;   // a whole digit beyond the kept ones still counts its place
+        }
         ++significant;
     };
     while (i < s.size() && IsDigit(s[i])) take(s[i++], false);

@@ -110,12 +110,10 @@ double PainterSurface::DeviceY(double y) const { return (y - ScaleTop()) * Pixel
 
 void PainterSurface::FontChanged() {
     std::pair<std::string, double> key{FontName(), FontSize()};
-    if (metrics_ && key == fontKey_) return;
+    if (resolved_ && key == fontKey_) return;
     auto found = fonts_.find(key);
     if (found == fonts_.end()) found = fonts_.emplace(key, Resolve()).first;
     resolved_ = &found->second;
-    font_ = found->second.font;
-    metrics_.emplace(found->second.metrics);
     fontKey_ = std::move(key);
     fontSet_ = false;
 }
@@ -137,18 +135,18 @@ double PainterSurface::MeasureWidth(const std::string& text) {
     auto found = advances.find(text);
     if (found == advances.end()) {
         if (advances.size() >= 4096) advances.clear();
-        found = advances.emplace(text, metrics_->horizontalAdvance(QString::fromStdString(text))).first;
+        found = advances.emplace(text, resolved_->metrics.horizontalAdvance(QString::fromStdString(text))).first;
     }
     return found->second / PixelsPerMillimetre();
 }
 
-double PainterSurface::MeasureHeight(const std::string&) { return metrics_->height() / PixelsPerMillimetre(); }
+double PainterSurface::MeasureHeight(const std::string&) { return resolved_->metrics.height() / PixelsPerMillimetre(); }
 
 void PainterSurface::DrawText(double x, double y, const std::string& text) {
     if (text.empty()) return;
     Flush();
     if (!fontSet_) {
-        painter_.setFont(font_);
+        painter_.setFont(resolved_->font);
         fontSet_ = true;
     }
     // Text takes a plain pen of its colour.
@@ -157,7 +155,7 @@ void PainterSurface::DrawText(double x, double y, const std::string& text) {
         painter_.setPen(ColourOf(ForeColor()));
         pen_ = textPen;
     }
-    painter_.drawText(QPointF(DeviceX(x), DeviceY(y) + metrics_->ascent()), QString::fromStdString(text));
+    painter_.drawText(QPointF(DeviceX(x), DeviceY(y) + resolved_->metrics.ascent()), QString::fromStdString(text));
 }
 
 void PainterSurface::UsePen(const PenKey& key) {

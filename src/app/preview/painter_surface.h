@@ -51,7 +51,7 @@ public:
 
     // The font texts are drawn and measured in now; its family is the one
     // actually used, so that an SVG names a family other programs can find.
-    const QFont& CurrentFont() const { return font_; }
+    const QFont& CurrentFont() const { return resolved_->font; }
 
 protected:
     void DrawText(double x, double y, const std::string& text) override;
@@ -83,13 +83,11 @@ private:
     QPainter& painter_;
     double dotsPerInch_;
     double lineWidthScale_;
-    QFont font_;
-    std::optional<QFontMetricsF> metrics_;   // of font_ on the painter's device
     // Fonts resolved so far, by face and size: a chart sets a handful of
     // sizes thousands of times, and finding the family drawn is slow.
     struct ResolvedFont {
         QFont font;
-        QFontMetricsF metrics;
+        QFontMetricsF metrics;   // on the painter's device
         // Widths measured in this font on such a device, in device pixels,
         // shared by every surface of the thread: a preview measures the same
         // labels and captions at every redraw, and shaping a text costs more
@@ -97,7 +95,8 @@ private:
         std::shared_ptr<std::unordered_map<std::string, qreal>> advances;
     };
     std::map<std::pair<std::string, double>, ResolvedFont> fonts_;
-    ResolvedFont* resolved_ = nullptr;   // the entry of font_
+    // The current font: its entry in fonts_ (whose entries never move).
+    ResolvedFont* resolved_ = nullptr;
     std::pair<std::string, double> fontKey_;
     // What the painter holds now, so that nothing is set again unchanged.
     std::optional<PenKey> pen_;
