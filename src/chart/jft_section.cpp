@@ -76,13 +76,13 @@ void DrawCoefficient(ChartRun& run, const JftResult& result, double middleY) {
 }
 
 void DrawJftRecovery(ChartRun& run, const JftTest& test, float firstLevel) {
-    // The instrument counts seconds.
+    // The instrument counts seconds; the curve runs from point 2.
     const double u = AxisInSeconds(run) ? 1 : 60;
-    std::vector<CurvePoint> points;
-    for (int i = 2; i <= static_cast<int>(test.points.size()); ++i)
-        points.push_back({test.points[i - 1].time / u, test.RecoveryLevel(i)});
     const std::string label = FormatSingle(test.upperDepth, "0") + "-" + FormatSingle(test.lowerDepth, "0");
-    DrawRecoveryCurve(run, firstLevel, points, PaletteColour(run.settings.JFTcolor), label);
+    DrawRecoveryCurve(
+        run, firstLevel, std::max(0, static_cast<int>(test.points.size()) - 1),
+        [&](int i) { return CurvePoint{test.points[i + 1].time / u, test.RecoveryLevel(i + 2)}; },
+        PaletteColour(run.settings.JFTcolor), label);
 }
 
 // Draws the JFT tests and enters them in the test list. Returns the method
@@ -103,8 +103,9 @@ std::optional<int16_t> DrawJftTests(ChartRun& run) {
         if (!path) continue;
         auto read = run.carryOver.fieldFiles->ReadJftTest(*path, run.levels);
         // A file that cannot be read is passed over without a word.
-        auto* test = std::get_if<JftTest>(&read);
-        if (!test) continue;
+        auto* shared = std::get_if<std::shared_ptr<const JftTest>>(&read);
+        if (!shared) continue;
+        const JftTest* test = shared->get();
         methodFlag = test->methodFlag;
         if (test->upperDepth == 0 && test->lowerDepth == 0) continue;
         if (test->upperDepth > survey.BVdep) continue;

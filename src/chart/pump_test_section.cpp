@@ -129,11 +129,11 @@ std::optional<CurrentTest> ReadTest(ChartRun& run, const std::filesystem::path& 
 void DrawPumpRecovery(ChartRun& run, const CurrentTest& test) {
     // The files count minutes.
     const double u = AxisInSeconds(run) ? 60 : 1;
-    std::vector<CurvePoint> points;
-    for (int r = 1; r <= test.recoveryRowCount(); ++r)
-        points.push_back({test.RecTime[r] * u, test.RecLevel[r]});
     const std::string label = FormatSingle(test.TopDepth, "0") + "-" + FormatSingle(test.BottomDepth, "0");
-    DrawRecoveryCurve(run, test.PumpLevel, points, PaletteColour(run.settings.AQTcolor), label);
+    DrawRecoveryCurve(
+        run, test.PumpLevel, test.recoveryRowCount(),
+        [&](int i) { return CurvePoint{test.RecTime[i + 1] * u, test.RecLevel[i + 1]}; },
+        PaletteColour(run.settings.AQTcolor), label);
 }
 
 // Returns the bottom of the last test drawn, 0 when none was.

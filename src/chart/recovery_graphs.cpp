@@ -129,8 +129,8 @@ void DrawRecoveryHeadingsAndAxis(ChartRun& run) {
     run.SetStyle(kSolid);
 }
 
-void DrawRecoveryCurve(ChartRun& run, double startLevel, const std::vector<CurvePoint>& points, Rgb colour,
-                       const std::string& label) {
+void DrawRecoveryCurve(ChartRun& run, double startLevel, int count, const std::function<CurvePoint(int)>& pointAt,
+                       Rgb colour, const std::string& label) {
     const ChartLayout& l = run.layout;
     const TimeAxis axis = TimeAxisOf(run);
     struct Place {
@@ -143,7 +143,8 @@ void DrawRecoveryCurve(ChartRun& run, double startLevel, const std::vector<Curve
     run.SetWidth(run.widths().WidthTest);
     run.SetStyle(kSolid);
     if (axis.defined) {
-        for (const CurvePoint& point : points) {
+        for (int i = 0; i < count; ++i) {
+            const CurvePoint point = pointAt(i);
             const Place place{axis.X(point.time), l.y(point.level)};
             computed = place;
             if (!place.x || *place.x < axis.start) continue;

@@ -5,6 +5,7 @@
 // from the level where the test stopped towards the static level.
 #include "chart/surface.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,10 @@ struct CurvePoint {
 // circle in `colour`; then the black label, beside the last point computed or,
 // when it would run past X5 - 1, beside the last point drawn. A curve without
 // points carries its label at its start.
-void DrawRecoveryCurve(ChartRun& run, double startLevel, const std::vector<CurvePoint>& points, Rgb colour,
-                       const std::string& label);
+// The points come one at a time, point(0) to point(count - 1): a JFT file
+// holds more points than the axis shows, and those past its end are never
+// worked out.
+void DrawRecoveryCurve(ChartRun& run, double startLevel, int count, const std::function<CurvePoint(int)>& point,
+                       Rgb colour, const std::string& label);
 
 }  // namespace qz

@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace qz {
@@ -48,6 +50,20 @@ size_t Utf8SequenceLength(unsigned char lead) {
     return 1;
 }
 
+// The first byte from `from` on with its high bit set; the text's size when
+// there is none. Eight bytes are tested at a time.
+size_t FirstHighByte(std::string_view text, size_t from) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    size_t i = from;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & kHighBits) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
+}
+
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view cp932) {
@@ -63,7 +79,7 @@ std::string Cp932ToUtf8(std::string_view cp932) {
     size_t i = 0;
     while (i < cp932.size()) {
         size_t start = i;
-        while (i < cp932.size() && !high(i)) ++i;
+        i = FirstHighByte(cp932, i);
         out.append(cp932.substr(start, i - start));
         if (i == cp932.size()) break;
         start = i;

@@ -80,8 +80,9 @@ std::vector<DxfTestEntry> CollectDxfJftTests(const Survey& survey, const Setting
         if (!path) continue;
         LevelStore unused;
         auto read = SharedFieldFileCache().ReadJftTest(*path, unused);
-        auto* test = std::get_if<JftTest>(&read);
-        if (!test) continue;
+        auto* shared = std::get_if<std::shared_ptr<const JftTest>>(&read);
+        if (!shared) continue;
+        const JftTest* test = shared->get();
         if (test->upperDepth == 0 && test->lowerDepth == 0) continue;
         if (test->upperDepth > survey.BVdep) continue;
         const JftResult result = AnalyseJftTest(*test, settings.kUnit);

@@ -16,6 +16,13 @@ std::optional<FieldFileCache::Stamp> StampOf(const std::filesystem::path& path, 
     return FieldFileCache::Stamp{*file, settings};
 }
 
+// The kept data as a copy of its own, for callers that work on it.
+template <class Data>
+std::variant<Data, ReadError> Copied(std::variant<std::shared_ptr<const Data>, ReadError> found) {
+    if (auto* error = std::get_if<ReadError>(&found)) return std::move(*error);
+    return *std::get<std::shared_ptr<const Data>>(found);
+}
+
 // Every reading a read added to a fresh store, in order.
 template <class Append>
 void CollectAppends(const LevelStore& store, Append&& append) {
@@ -26,9 +33,10 @@ void CollectAppends(const LevelStore& store, Append&& append) {
 }  // namespace
 
 template <class Data, class Read>
-std::variant<Data, ReadError> FieldFileCache::Lookup(Files<Data>& files, const std::filesystem::path& path,
-                                                     std::int64_t settings, LevelStore* levels, Survey* survey,
-                                                     Read read) {
+std::variant<std::shared_ptr<const Data>, ReadError> FieldFileCache::Lookup(Files<Data>& files,
+                                                                            const std::filesystem::path& path,
+                                                                            std::int64_t settings, LevelStore* levels,
+                                                                            Survey* survey, Read read) {
     std::lock_guard lock(mutex_);
     const std::optional<Stamp> stamp = StampOf(path, settings);
     const std::string key = path.string();
@@ -51,7 +59,7 @@ std::variant<Data, ReadError> FieldFileCache::Lookup(Files<Data>& files, const s
                 jftTests_.clear();
                 loggingFiles_.clear();
             }
-            Entry<Data> entry{*stamp, std::get<Data>(std::move(result)), {}, borehole};
+            Entry<Data> entry{*stamp, std::make_shared<const Data>(std::get<Data>(std::move(result))), {}, borehole};
             CollectAppends(added, [&](int source, const LevelReading& r) { entry.appends.push_back({source, r}); });
             found = files.emplace(key, std::move(entry)).first;
         } else {
@@ -60,7 +68,8 @@ std::variant<Data, ReadError> FieldFileCache::Lookup(Files<Data>& files, const s
                     levels->Append(source, r.upperDepth, r.lowerDepth, r.direction, r.level);
                 });
             if (survey && borehole) ApplyLoggingBorehole(*borehole, *survey);
-            return result;
+            if (auto* error = std::get_if<ReadError>(&result)) return std::move(*error);
+            return std::make_shared<const Data>(std::get<Data>(std::move(result)));
         }
     }
     const Entry<Data>& entry = found->second;
@@ -74,26 +83,31 @@ std::variant<Data, ReadError> FieldFileCache::Lookup(Files<Data>& files, const s
 std::variant<CurrentTest, ReadError> FieldFileCache::ReadPumpTest(const std::filesystem::path& path,
                                                                   const Settings& settings, LevelStore& levels) {
     // Untagged files take their calculation method from the settings.
-    return Lookup(pumpTests_, path, settings.KeisanShiki, &levels, nullptr,
-                  [&](LevelStore& added, std::optional<LoggingBorehole>&) { return qz::ReadPumpTest(path, settings, added); });
+    return Copied(Lookup(pumpTests_, path, settings.KeisanShiki, &levels, nullptr,
+                         [&](LevelStore& added, std::optional<LoggingBorehole>&) {
+                             return qz::ReadPumpTest(path, settings, added);
+                         }));
 }
 
 std::variant<CurrentTest, ReadError> FieldFileCache::ReadSteadyTest(const std::filesystem::path& path,
                                                                     const Settings& settings) {
     // The coefficient and the discharge are read in the units of the settings.
     const std::int64_t units = static_cast<std::int64_t>(settings.kUnit) * 65536 + settings.QUnit;
-    return Lookup(steadyTests_, path, units, nullptr, nullptr,
-                  [&](LevelStore&, std::optional<LoggingBorehole>&) { return qz::ReadSteadyTest(path, settings); });
+    return Copied(Lookup(steadyTests_, path, units, nullptr, nullptr,
+                         [&](LevelStore&, std::optional<LoggingBorehole>&) { return qz::ReadSteadyTest(path, settings); }));
 }
 
-std::variant<JftTest, ReadError> FieldFileCache::ReadJftTest(const std::filesystem::path& path, LevelStore& levels) {
+std::variant<std::shared_ptr<const JftTest>, ReadError> FieldFileCache::ReadJftTest(const std::filesystem::path& path,
+                                                                                    LevelStore& levels) {
     return Lookup(jftTests_, path, 0, &levels, nullptr,
                   [&](LevelStore& added, std::optional<LoggingBorehole>&) { return qz::ReadJftTest(path, added); });
 }
 
 std::variant<LoggingData, ReadError> FieldFileCache::ReadLoggingFile(const std::filesystem::path& path, Survey& survey) {
-    return Lookup(loggingFiles_, path, 0, nullptr, &survey,
-                  [&](LevelStore&, std::optional<LoggingBorehole>& borehole) { return qz::ReadLoggingFile(path, borehole); });
+    return Copied(Lookup(loggingFiles_, path, 0, nullptr, &survey,
+                         [&](LevelStore&, std::optional<LoggingBorehole>& borehole) {
+                             return qz::ReadLoggingFile(path, borehole);
+                         }));
 }
 
 void FieldFileCache::Clear() {

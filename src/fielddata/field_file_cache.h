@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -38,7 +39,9 @@ public:
     std::variant<CurrentTest, ReadError> ReadPumpTest(const std::filesystem::path& path, const Settings& settings,
                                                       LevelStore& levels);
     std::variant<CurrentTest, ReadError> ReadSteadyTest(const std::filesystem::path& path, const Settings& settings);
-    std::variant<JftTest, ReadError> ReadJftTest(const std::filesystem::path& path, LevelStore& levels);
+    // A JFT file holds up to 2000 points: it is shared, not copied, on every use.
+    std::variant<std::shared_ptr<const JftTest>, ReadError> ReadJftTest(const std::filesystem::path& path,
+                                                                        LevelStore& levels);
     std::variant<LoggingData, ReadError> ReadLoggingFile(const std::filesystem::path& path, Survey& survey);
 
     // Forgets every kept file and folder listing.
@@ -68,7 +71,7 @@ private:
     template <class Data>
     struct Entry {
         Stamp stamp;
-        Data data;
+        std::shared_ptr<const Data> data;
         std::vector<LevelAppend> appends;
         std::optional<LoggingBorehole> borehole;
     };
@@ -76,7 +79,7 @@ private:
     using Files = std::unordered_map<std::string, Entry<Data>>;
 
     template <class Data, class Read>
-    std::variant<Data, ReadError> Lookup(Files<Data>& files, const std::filesystem::path& path, std::int64_t settings,
+    std::variant<std::shared_ptr<const Data>, ReadError> Lookup(Files<Data>& files, const std::filesystem::path& path, std::int64_t settings,
                                          LevelStore* levels, Survey* survey, Read read);
     size_t Size() const;
 

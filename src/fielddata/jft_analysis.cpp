@@ -28,14 +28,12 @@ JftCoefficientTexts JftCoefficientTextsOf(float k) {
     return {FormatNumber(held / std::pow(10.0, exponent), "0.00"), FormatNumber(exponent, "0")};
 }
 
+float HeadDifference(const JftTest& test, int i) {
+    return std::fabs(100.0f * test.gaugeDepth - test.points[i - 1].head + test.headOffset);
+}
+
 JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
     JftResult result;
-    // The head difference is formed in single precision like the heads
-    // themselves, so a head that equals the gauge depth gives exactly 0.
-    result.headDifference.reserve(test.points.size());
-    for (const JftPoint& p : test.points)
-        result.headDifference.push_back(std::fabs(100.0f * test.gaugeDepth - p.head + test.headOffset));
-
     if (test.firstPoint == 0) return result;
 
     const int first = test.firstPoint, last = test.lastPoint;
@@ -44,7 +42,7 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
 
     double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
     for (int i = first; i <= last; ++i) {
-        const float h = result.headDifference[i - 1];
+        const float h = HeadDifference(test, i);
         if (!(h > 0)) return Failed(std::move(result));
         const double x = test.points[i - 1].time;
         const double y = std::log10(static_cast<double>(h));

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace qz {
 
@@ -26,7 +25,6 @@ struct JftResult {
     // The fitted points (first to last point number), the line and its r²;
     // none when no line was fitted.
     std::optional<LineFit> fit;
-    std::vector<float> headDifference;       // h(i) of every point, cm
 
     bool operator==(const JftResult&) const = default;
 };
@@ -38,6 +36,11 @@ struct JftCoefficientTexts {
 // from the single itself and the mantissa is not carried over: 1.0E-4, held as
 // 9.9999997E-5, shows as 10.00 and -5, while 1.0E-3 (1.00000005E-3) gives 1.00 and -3.
 JftCoefficientTexts JftCoefficientTextsOf(float k);
+
+// The head difference h of point i (1-based), cm. It is formed in single
+// precision like the heads themselves, so a head that equals the gauge depth
+// gives exactly 0.
+float HeadDifference(const JftTest& test, int i);
 
 // `kUnit` is the k-Unit setting: 0 cm/sec, 1 m/sec. Never fails: every case
 // without a coefficient ends with empty texts and the "－" sign.

@@ -4,6 +4,8 @@
 #include "fielddata/level_store.h"
 #include "fielddata/test_fields.h"
 
+#include <algorithm>
+
 namespace qz {
 
 namespace {
@@ -48,6 +50,8 @@ std::variant<JftTest, ReadError> ParseJftTest(const std::string& text, const std
         in.skip(2, "the data");
     }
 
+    // A data line is at least "0,0" and its line end.
+    test.points.reserve(std::min<size_t>(text.size() / 5, kJftMaxPoints));
     while (!in.failed() && !in.atEnd()) {
         const size_t number = test.points.size() + 1;
         if (number > static_cast<size_t>(kJftMaxPoints))

@@ -42,7 +42,7 @@ std::vector<TestResultRow> JftSetResults(const Survey& survey, const Settings& s
             rows.push_back(std::move(row));
             continue;
         }
-        const JftTest& test = std::get<JftTest>(read);
+        const JftTest& test = *std::get<std::shared_ptr<const JftTest>>(read);
         row.top = test.upperDepth;
         row.bottom = test.lowerDepth;
         row.kind = test.methodFlag;

@@ -48,7 +48,8 @@ RecoveryPoints PrepareRecovery(const CurrentTest& test) {
     for (int i = kFirstVolumeRow; i <= kLastVolumeRow; ++i) p.volume += test.PumpVolume[i];
     const int lastPumpRow = test.pumpRowCount() - 1;
     p.duration = lastPumpRow >= 0 ? test.PumpTime[lastPumpRow] : 0.0;
-    for (int i = 1; i <= test.recoveryRowCount(); ++i) {
+    const int rows = test.recoveryRowCount();
+    for (int i = 1; i <= rows; ++i) {
         const double t = test.RecTime[i];
         p.abscissa[i] = static_cast<float>(SimpleJacob(test) ? t * 10 : (p.duration + t) / t);
         p.drawdown[i] = std::fabs(test.RecLevel[i] - test.StaticLevel);
@@ -63,8 +64,10 @@ void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings
 
     // The kept points; a point whose abscissa has no logarithm (a recovery
     // time of 0 or less) is left out like a point marked in the file.
+    const int rows = test.recoveryRowCount();
     std::vector<Point> kept;
-    for (int i = 1; i <= test.recoveryRowCount(); ++i) {
+    kept.reserve(rows);
+    for (int i = 1; i <= rows; ++i) {
         if (test.RecSkip[i] != 0) continue;
         const double a = points.abscissa[i];
         if (!(a > 0) || !std::isfinite(a)) continue;

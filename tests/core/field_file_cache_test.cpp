@@ -70,8 +70,8 @@ TEST(FieldFileCache, AnswersAsTheReadersAndAddsTheirLevelReadingsOnEveryUse) {
         ASSERT_TRUE(std::holds_alternative<CurrentTest>(cachedPump));
         EXPECT_EQ(std::get<CurrentTest>(cachedPump).RecLevel, std::get<CurrentTest>(pump).RecLevel);
         EXPECT_EQ(std::get<CurrentTest>(cachedPump).PumpRows, std::get<CurrentTest>(pump).PumpRows);
-        ASSERT_TRUE(std::holds_alternative<JftTest>(cachedJft));
-        EXPECT_EQ(std::get<JftTest>(cachedJft).points.size(), 3u);
+        ASSERT_TRUE(std::holds_alternative<std::shared_ptr<const JftTest>>(cachedJft));
+        EXPECT_EQ(std::get<std::shared_ptr<const JftTest>>(cachedJft)->points.size(), 3u);
         EXPECT_TRUE(SameReadings(Readings(levels, kPumpTestSource), Readings(direct, kPumpTestSource)));
         EXPECT_TRUE(SameReadings(Readings(levels, kJftSource), Readings(direct, kJftSource)));
     }
@@ -88,21 +88,21 @@ TEST(FieldFileCache, AChangedFileIsReadAgainEvenWithItsSizeAndTimeKept) {
     const auto written = std::filesystem::last_write_time(path);
     FieldFileCache cache;
     LevelStore levels;
-    ASSERT_EQ(std::get<JftTest>(cache.ReadJftTest(path, levels)).points[2].head, 25);
+    ASSERT_EQ(std::get<std::shared_ptr<const JftTest>>(cache.ReadJftTest(path, levels))->points[2].head, 25);
 
     // Same length, same modification time: an editor that keeps the time,
     // or two saves within the clock's step.
     jft.points[2].second = 35;
     WriteBytes(path, test::Jft001(jft));
     std::filesystem::last_write_time(path, written);
-    EXPECT_EQ(std::get<JftTest>(cache.ReadJftTest(path, levels)).points[2].head, 35);
+    EXPECT_EQ(std::get<std::shared_ptr<const JftTest>>(cache.ReadJftTest(path, levels))->points[2].head, 35);
 
     // Replaced through a rename, as programs save atomically.
     jft.points[2].second = 45;
     WriteBytes(dir / "new", test::Jft001(jft));
     Settle(dir / "new");
     std::filesystem::rename(dir / "new", path);
-    EXPECT_EQ(std::get<JftTest>(cache.ReadJftTest(path, levels)).points[2].head, 45);
+    EXPECT_EQ(std::get<std::shared_ptr<const JftTest>>(cache.ReadJftTest(path, levels))->points[2].head, 45);
     EXPECT_EQ(cache.FilesRead(), 3);
 
     std::filesystem::remove(path);

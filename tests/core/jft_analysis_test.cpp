@@ -62,7 +62,8 @@ TEST(JftAnalysis, WorkedCoefficients) {
     }
     JftResult r = AnalyseJftTest(base, 0);
     EXPECT_NEAR(r.k, 5.29e-3f, 1e-8);
-    EXPECT_EQ(r.headDifference, (std::vector<float>{1000, 100, 10}));
+    EXPECT_EQ((std::vector<float>{HeadDifference(base, 1), HeadDifference(base, 2), HeadDifference(base, 3)}),
+              (std::vector<float>{1000, 100, 10}));
 }
 
 TEST(JftAnalysis, FitKeepsItsPointsLineAndDetermination) {
@@ -146,7 +147,7 @@ TEST(JftAnalysis, HeadEqualToGaugeDepthIsZeroInSinglePrecision) {
     JftTest t = WorkedTest();
     t.gaugeDepth = 2.3f;
     t.points[1].head = 2.3f * 100.0f;
-    EXPECT_EQ(AnalyseJftTest(t, 0).headDifference[1], 0.0f);
+    EXPECT_EQ(HeadDifference(t, 2), 0.0f);
 }
 
 }  // namespace
