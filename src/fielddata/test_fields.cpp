@@ -36,30 +36,32 @@ std::optional<double> NumberOfField(std::string_view s) {
     const bool negative = i < s.size() && s[i] == '-';
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     const size_t mantissa = i;
-    // The digits as one integer while it stays exact (at most 15 significant
-    // digits), and the power of ten that scales it.
+    // The digits as one integer while it stays exact (at most 19 significant
+    // digits, leading zeros not counted), and the power of ten that scales it.
+    // A whole digit beyond the kept ones still counts its place; a fraction
+    // digit beyond them is dropped.
     uint64_t digitsValue = 0;
     int significant = 0;
     long scale = 0;
-    bool digits = false;
-    auto take = [&](char c, bool fraction) {
-        digits = true;
-        if (significant == 0 && c == '0') {
-            if (fraction) --scale;
-            return;
-        }
+    const size_t firstDigit = i;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
         if (significant < 19) {
-            digitsValue = digitsValue * 10 + static_cast<uint64_t>(c - '0');
-            if (fraction) --scale;
-        } else if (!fraction) {
-            ++scale;   // a whole digit beyond the kept ones still counts its place
+            digitsValue = digitsValue * 10 + static_cast<uint64_t>(s[i] - '0');
+            significant += digitsValue != 0;
+        } else {
+            ++scale;
         }
-        ++significant;
-    };
-    while (i < s.size() && IsDigit(s[i])) take(s[i++], false);
+    }
+    bool digits = i > firstDigit;
     if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && IsDigit(s[i])) take(s[i++], true);
+        const size_t firstFraction = ++i;
+        for (; i < s.size() && IsDigit(s[i]); ++i) {
+            if (significant >= 19) continue;
+            digitsValue = digitsValue * 10 + static_cast<uint64_t>(s[i] - '0');
+            significant += digitsValue != 0;
+            --scale;
+        }
+        digits = digits || i > firstFraction;
     }
     if (!digits) return std::nullopt;
     const size_t exponent = i;
