@@ -157,8 +157,7 @@ int RunChart(const std::vector<std::string>& args) {
         ParseArgs(args, {"o", "output", "book", "format", "zoom", "paper", "dpi", "settings-dir"}, {"landscape"});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
-    std::optional<std::string> out = parsed.value("o");
-    if (!out) out = parsed.value("output");
+    std::optional<std::string> out = parsed.output();
     const std::optional<std::string> book = parsed.value("book");
     if (book && out) return Fail(kName, "give either -o or --book, not both", kUsage);
     if (book && book->empty()) return Fail(kName, "name the book with --book OUT.pdf", kUsage);

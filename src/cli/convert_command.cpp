@@ -26,8 +26,7 @@ int RunConvert(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "settings-dir"});
     if (!parsed.error.empty()) return WrongUsage(parsed.error);
     if (parsed.positional.size() != 1) return WrongUsage("one input survey file is needed");
-    auto output = parsed.value("o");
-    if (!output) output = parsed.value("output");
+    const std::optional<std::string> output = parsed.output();
     if (!output || output->empty()) return WrongUsage("the output file is missing (-o OUT.GWA, or -o - for standard output)");
     const std::string& input = parsed.positional[0];
 

@@ -26,8 +26,7 @@ int RunImport(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "settings-dir"});
     if (!parsed.error.empty()) return WrongUsage(parsed.error);
     if (parsed.positional.size() != 1) return WrongUsage("one boring exchange file is needed");
-    auto output = parsed.value("o");
-    if (!output) output = parsed.value("output");
+    const std::optional<std::string> output = parsed.output();
     if (!output || output->empty()) return WrongUsage("the output file is missing (-o OUT.GWA)");
     // The strata file goes beside the survey, so the survey needs a place.
     if (*output == "-") return WrongUsage("the survey and its strata file are written to files, not to standard output");

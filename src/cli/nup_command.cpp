@@ -43,8 +43,7 @@ int RunNup(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "zoom", "paper", "settings-dir"}, {"landscape"});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.size() != 1) return Fail(kName, "name one composition file (.CMB)", kUsage);
-    std::optional<std::string> out = parsed.value("o");
-    if (!out) out = parsed.value("output");
+    std::optional<std::string> out = parsed.output();
     if (!out || out->empty()) return Fail(kName, "name the output file with -o", kUsage);
     const std::filesystem::path outPath = NativePath(*out);
     const std::optional<Output> output = OutputOf(outPath);

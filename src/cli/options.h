@@ -20,6 +20,11 @@ struct ParsedArgs {
         return it->second;
     }
     bool flag(const std::string& name) const { return flags.count(name) != 0; }
+    // The output named with -o or, when there is none, with --output.
+    std::optional<std::string> output() const {
+        std::optional<std::string> o = value("o");
+        return o ? o : value("output");
+    }
 };
 
 // `valueOptions` take a value ("-o" is the same as "--output" when listed as "o");

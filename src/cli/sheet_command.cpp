@@ -82,8 +82,7 @@ int RunSheet(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
-    std::optional<std::string> out = parsed.value("o");
-    if (!out) out = parsed.value("output");
+    std::optional<std::string> out = parsed.output();
     if (!out || out->empty()) return Fail(kName, "name the output file (or folder for several surveys) with -o", kUsage);
 
     const bool toFolder = OutputIsFolder(*out);
