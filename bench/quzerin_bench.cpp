@@ -155,6 +155,28 @@ void Replay(Picture& picture, const std::vector<RecordedOp>& ops, const SurfaceP
 // Uncached figures start every run from an empty cache of field files.
 void ClearFieldFileCache() { SharedFieldFileCache().Clear(); }
 
+// The pumping, JFT and logging files of a generated survey folder.
+std::vector<std::filesystem::path> FieldFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension == ".AQT" || extension == ".JFE" || extension == ".SDT") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void ReadFieldFiles(const std::vector<std::filesystem::path>& files, Survey& survey, const Settings& settings) {
+    FieldFileCache& cache = SharedFieldFileCache();
+    LevelStore levels;
+    for (const auto& path : files) {
+        const std::string extension = path.extension().string();
+        if (extension == ".AQT") cache.ReadPumpTest(path, settings, levels);
+        if (extension == ".JFE") cache.ReadJftTest(path, levels);
+        if (extension == ".SDT") cache.ReadLoggingFile(path, survey);
+    }
+}
+
 int Run(int runs) {
     const std::filesystem::path folder =
         keptFolder.empty() ? std::filesystem::temp_directory_path() / ("quzerin-bench-" + std::to_string(::getpid()))
@@ -180,12 +202,18 @@ int Run(int runs) {
     Picture picture;
     const SurfaceParameters heavyScreen = ScreenParameters(heavy);
     const std::vector<RecordedOp> ops = RecordRedraw(picture, heavy, settings, heavyScreen);
-    // The three heavy figures are taken in turns, run by run, so that a
+    // The heavy figures are taken in turns, run by run, so that a
     // change in the machine's load between them cannot bend their ratios.
     const bool uncachedWanted = Wanted("redraw_heavy_ms") || Wanted("redraw_ratio");
     const bool cachedWanted = Wanted("redraw_cached_heavy_ms") || Wanted("redraw_cached_ratio");
     const bool replayWanted = Wanted("replay_heavy_ms") || Wanted("redraw_ratio") || Wanted("redraw_cached_ratio");
-    const auto heavy3 = InterleavedMediansMs(runs, {
+    // Reading alone: every field file of the heavy survey read into an empty
+    // cache (opening, converting and parsing), nothing drawn. What a redraw
+    // from files costs beyond a redraw from the cache is at least this.
+    const std::vector<std::filesystem::path> heavyFiles = FieldFilesIn(folder / "heavy");
+    const bool readWanted = Wanted("read_heavy_ms");
+    Survey readingSurvey = heavy;   // a logging file sets what it tells of the borehole
+    const auto heavy4 = InterleavedMediansMs(runs, {
         [&] {
             if (!uncachedWanted) return;
             ClearFieldFileCache();
@@ -197,13 +225,19 @@ int Run(int runs) {
         [&] {
             if (cachedWanted) Redraw(picture, heavy, settings, heavyScreen);
         },
+        [&] {
+            if (!readWanted) return;
+            ClearFieldFileCache();
+            ReadFieldFiles(heavyFiles, readingSurvey, settings);
+        },
     });
-    const double redraw = heavy3[0], replay = heavy3[1], cached = heavy3[2];
+    const double redraw = heavy4[0], replay = heavy4[1], cached = heavy4[2];
     if (Wanted("redraw_heavy_ms")) Report("redraw_heavy_ms", redraw);
     if (Wanted("replay_heavy_ms")) Report("replay_heavy_ms", replay);
     if (Wanted("redraw_ratio")) Report("redraw_ratio", redraw / replay);
     if (Wanted("redraw_cached_heavy_ms")) Report("redraw_cached_heavy_ms", cached);
     if (Wanted("redraw_cached_ratio")) Report("redraw_cached_ratio", cached / replay);
+    if (readWanted) Report("read_heavy_ms", heavy4[3]);
     const SurfaceParameters kb1Screen = ScreenParameters(kb1);
     Figure("redraw_kb1_ms", runs, [&] { Redraw(picture, kb1, settings, kb1Screen); });
 
