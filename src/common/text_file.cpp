@@ -30,19 +30,23 @@ std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& p
     if (!S_ISREG(status.st_mode)) return ReadError{path.string(), "not a regular file"};
     if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
         return ReadError{path.string(), "the file is larger than " + std::to_string(maxBytes) + " bytes"};
-    // Read in one piece of the file's size; a file that grows meanwhile is
-    // read to its end all the same.
+    // Read in one piece of the file's size and one byte more: a read of a
+    // regular file that comes back short has met its end. A file that grows
+    // meanwhile is read on to its end, within the limit.
     std::string bytes(static_cast<size_t>(status.st_size) + 1, '\0');
     size_t used = 0;
     for (;;) {
         if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const size_t wanted = bytes.size() - used;
+        const ssize_t got = ::read(fd, bytes.data() + used, wanted);
         if (got < 0) {
             if (errno == EINTR) continue;
             return ReadError{path.string(), "read error"};
         }
-        if (got == 0) break;
         used += static_cast<size_t>(got);
+        if (used > maxBytes)
+            return ReadError{path.string(), "the file is larger than " + std::to_string(maxBytes) + " bytes"};
+        if (static_cast<size_t>(got) < wanted) break;
     }
     bytes.resize(used);
     return Cp932ToUtf8(bytes);
