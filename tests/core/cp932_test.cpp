@@ -25,6 +25,18 @@ TEST(Cp932, MixedTextsComeBackWhole) {
     }
 }
 
+// ASCII is passed over in whole words: a character found at any place
+// within or after the first words, and at the very end, comes back whole.
+TEST(Cp932, CharactersAtEveryPlaceAfterLongAsciiRuns) {
+    for (size_t before = 0; before <= 17; ++before)
+        for (size_t after : {0, 1, 7, 8, 9}) {
+            const std::string utf8 = std::string(before, 'a') + "表" + std::string(after, 'z') + "ソ";
+            const std::optional<std::string> cp932 = Utf8ToCp932(utf8);
+            ASSERT_TRUE(cp932);
+            EXPECT_EQ(Cp932ToUtf8(*cp932), utf8) << before << " " << after;
+        }
+}
+
 TEST(Cp932, BadBytesBecomeReplacementCharactersAndTheRestSurvives) {
     const std::string replacement = "\xEF\xBF\xBD";
     // A lead byte before a line end, a lead byte at the very end, a byte no
