@@ -62,10 +62,11 @@ std::vector<double> InterleavedMediansMs(int runs, const std::vector<std::functi
     return medians;
 }
 
+double MedianMs(int runs, const std::function<void()>& work) { return InterleavedMediansMs(runs, {work})[0]; }
+
 // Figures whose names hold this text are taken; all when it is empty
 // (--only, for profiling one figure).
 std::string onlyFigures;
-double MedianMs(int runs, const std::function<void()>& work) { return InterleavedMediansMs(runs, {work})[0]; }
 
 // Where the generated surveys go and stay (--keep, for comparing outputs of
 // two builds); when empty, a temporary folder removed at the end.

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace qz {
 
@@ -49,10 +48,10 @@ struct CurvePoint {
 // circle in `colour`; then the black label, beside the last point computed or,
 // when it would run past X5 - 1, beside the last point drawn. A curve without
 // points carries its label at its start.
-// The points come one at a time, point(0) to point(count - 1): a JFT file
-// holds more points than the axis shows, and those past its end are never
-// worked out.
-void DrawRecoveryCurve(ChartRun& run, double startLevel, int count, const std::function<CurvePoint(int)>& point,
+// The points come one at a time, pointAt(0) to pointAt(count - 1): a JFT
+// file holds more points than the axis shows, and those past its end are
+// never worked out.
+void DrawRecoveryCurve(ChartRun& run, double startLevel, int count, const std::function<CurvePoint(int)>& pointAt,
                        Rgb colour, const std::string& label);
 
 }  // namespace qz

@@ -25,11 +25,13 @@ std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& p
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
+    const auto tooLarge = [&] {
+        return ReadError{path.string(), "the file is larger than " + std::to_string(maxBytes) + " bytes"};
+    };
     struct stat status {};
     if (::fstat(fd, &status) != 0) return ReadError{path.string(), std::strerror(errno)};
     if (!S_ISREG(status.st_mode)) return ReadError{path.string(), "not a regular file"};
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
-        return ReadError{path.string(), "the file is larger than " + std::to_string(maxBytes) + " bytes"};
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLarge();
     // Read in one piece of the file's size and one byte more: a read of a
     // regular file that comes back short has met its end. A file that grows
     // meanwhile is read on to its end, within the limit.
@@ -44,8 +46,7 @@ std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& p
             return ReadError{path.string(), "read error"};
         }
         used += static_cast<size_t>(got);
-        if (used > maxBytes)
-            return ReadError{path.string(), "the file is larger than " + std::to_string(maxBytes) + " bytes"};
+        if (used > maxBytes) return tooLarge();
         if (static_cast<size_t>(got) < wanted) break;
     }
     bytes.resize(used);

@@ -79,8 +79,9 @@ private:
     using Files = std::unordered_map<std::string, Entry<Data>>;
 
     template <class Data, class Read>
-    std::variant<std::shared_ptr<const Data>, ReadError> Lookup(Files<Data>& files, const std::filesystem::path& path, std::int64_t settings,
-                                         LevelStore* levels, Survey* survey, Read read);
+    std::variant<std::shared_ptr<const Data>, ReadError> Lookup(Files<Data>& files, const std::filesystem::path& path,
+                                                                std::int64_t settings, LevelStore* levels,
+                                                                Survey* survey, Read read);
     size_t Size() const;
 
     mutable std::mutex mutex_;
