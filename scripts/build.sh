@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 export CCACHE_BASEDIR="$(pwd)"
+# Objects do not depend on where the checkout lies, so checkouts share the cache.
+export CCACHE_NOHASHDIR=true
 mkdir -p "$build_dir"
 exec 9>"${QUZERIN_BUILD_LOCK:-/tmp/quzerin-build.lock}"
 flock 9

@@ -1,5 +1,6 @@
 // Several surveys in one command: one file each into a folder, one PDF book,
 // the results of all, and a survey that cannot be read among them.
+#include "support/test_paths.h"
 #include "run_program.h"
 
 #include <QTemporaryDir>

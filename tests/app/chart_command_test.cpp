@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>

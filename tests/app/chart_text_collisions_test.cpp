@@ -1,5 +1,6 @@
 // Text collisions of the example charts drawn with the fonts that stand in
 // for the chart's face.
+#include "support/test_paths.h"
 #include "app/preview/chart_output.h"
 #include "app/preview/painter_surface.h"
 #include "chart/draw_chart.h"

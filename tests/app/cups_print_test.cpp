@@ -1,4 +1,5 @@
 // Printing to real CUPS queues: a daemon of the test's own with PDF queues.
+#include "support/test_paths.h"
 #include "app/preview/current_printer.h"
 #include "app/preview/printer_settings_dialog.h"
 #include "private_cups.h"
@@ -109,7 +110,7 @@ ProgramRun Quzerin(const QStringList& arguments) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-const QString kExample = QUZERIN_EXAMPLES "/KB-1.GWA";
+const QString kExample = QString(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 
 // The bounding box of everything that is not white.
 QRect Ink(const QImage& image) {

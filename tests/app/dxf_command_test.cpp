@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "common/cp932.h"
 #include "document/survey_file.h"
 #include "dxf/dxf_export.h"

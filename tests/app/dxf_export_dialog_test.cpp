@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "app/dxf_dialog/dxf_export_dialog.h"
 
 #include "document/survey_file.h"

@@ -1,5 +1,6 @@
 // The two editors opened from the main window's menu on the example survey,
 // and a chart drawn afterwards showing what was edited.
+#include "support/test_paths.h"
 #include "app/remarks_editor/remarks_editor_dialog.h"
 #include "app/strata_editor/strata_editor_dialog.h"
 
@@ -20,7 +21,7 @@
 namespace qz {
 namespace {
 
-constexpr const char* kExample = QUZERIN_EXAMPLES "/KB-1.GWA";
+const QString kExample = QString(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 
 class EditorsChartTest : public MainWindowTest {
 protected:

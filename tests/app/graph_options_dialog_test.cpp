@@ -1,5 +1,6 @@
 // FrmGrOption opened from the main window: what only the window shows, the
 // key orders, and settings changed by OK reaching QZRSET.INI and the chart.
+#include "support/test_paths.h"
 #include "app/options/graph_options_dialog.h"
 // GCC sees a maybe-uninitialised optional in the fixture's fake dialogs where there is none.
 #pragma GCC diagnostic push

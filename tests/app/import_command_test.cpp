@@ -1,5 +1,6 @@
 // quzerin import: every fixture generation becomes a survey and strata file
 // that the other commands take.
+#include "support/test_paths.h"
 #include "../core/boring_xml_fixtures.h"
 #include "run_program.h"
 

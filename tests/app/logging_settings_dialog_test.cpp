@@ -1,6 +1,7 @@
 // FrmSettei opened from the main window on the example survey: the plot-kind
 // rule, the immediate changes that Cancel keeps, the samples and the Enter
 // rule around a run without a label, the file chosen with 参照, and OK.
+#include "support/test_paths.h"
 #include "app/logging_settings/logging_settings_dialog.h"
 // GCC sees a maybe-uninitialised optional in the fixture's fake dialogs where there is none.
 #pragma GCC diagnostic push

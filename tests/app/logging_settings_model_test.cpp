@@ -1,5 +1,6 @@
 // FrmSettei's rules without widgets: the plot-kind rule, the maximum and the
 // intervals as typed and left, the run lines, the file read and OK.
+#include "support/test_paths.h"
 #include "app/logging_settings/logging_settings_model.h"
 
 #include "common/text_file.h"

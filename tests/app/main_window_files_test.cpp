@@ -1,5 +1,6 @@
 // New, Open, Save, Save As and exit, with the file dialogs and message boxes
 // answered through FakeDialogs.
+#include "support/test_paths.h"
 #include "main_window_fixture.h"
 
 #include "common/text_file.h"

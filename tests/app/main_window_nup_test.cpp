@@ -1,5 +1,6 @@
 // The main window's N-up command: the composition dialog over a reset
 // document, which every drawing leaves as it was.
+#include "support/test_paths.h"
 #include "app/nup/composition_dialog.h"
 #include "app/nup/nup_window.h"
 // GCC sees a maybe-uninitialised optional in the fixture's fake dialogs where there is none.

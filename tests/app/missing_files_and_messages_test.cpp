@@ -1,5 +1,6 @@
 // What the command line says of files that are missing or are not what they
 // claim to be.
+#include "support/test_paths.h"
 #include "run_program.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,5 @@
 // quzerin nup on the example composition and on lists with faults.
+#include "support/test_paths.h"
 #include "run_program.h"
 
 #include <QFile>

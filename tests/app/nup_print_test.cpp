@@ -1,4 +1,5 @@
 // Printing the example composition through a CUPS queue of the test's own.
+#include "support/test_paths.h"
 #include "app/common/dialog_service.h"
 #include "app/nup/composition_dialog_model.h"
 #include "app/nup/nup_window.h"
@@ -47,7 +48,7 @@ TEST(NupPrint, ExampleCompositionPrintsBothChartsOnOneSheet) {
     QTemporaryDir dir;
     CompositionPaths remembered;
     CompositionDialogModel model(dir.path().toStdString(), remembered);
-    ASSERT_FALSE(model.OpenFile(QUZERIN_EXAMPLES "/KB-ALL.CMB"));
+    ASSERT_FALSE(model.OpenFile(std::string(QUZERIN_EXAMPLES) + "/KB-ALL.CMB"));
     Settings settings;
     Survey newSurvey;
     newSurvey.TakeStartSettings(settings);

@@ -1,4 +1,5 @@
 // The composition dialog and the N-up window on the offscreen platform.
+#include "support/test_paths.h"
 #include "app/nup/composition_dialog.h"
 #include "app/nup/nup_window.h"
 #include "app/preview/current_printer.h"

@@ -1,5 +1,6 @@
 // The preview window on the offscreen platform: zoom, moves, "◎", the
 // bitmap output and printing without a printer.
+#include "support/test_paths.h"
 #include "app/preview/preview_window.h"
 #include "document/survey.h"
 #include "settings/settings.h"

@@ -1,4 +1,5 @@
 // The JFT rows of `quzerin results`.
+#include "support/test_paths.h"
 #include "../core/temp_folder.h"
 #include "document/survey.h"
 #include "document/survey_file.h"

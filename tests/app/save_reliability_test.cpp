@@ -1,6 +1,7 @@
 // Saving loses nothing: Save As into another folder keeps the survey's test
 // and logging files, a letter cannot be typed into a month or day cell, and
 // readings below an empty row are dropped only when the user says so.
+#include "support/test_paths.h"
 #include "main_window_fixture.h"
 #include "run_program.h"
 

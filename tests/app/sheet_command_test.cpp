@@ -1,4 +1,5 @@
 // quzerin sheet: the measurement-record sheet to files.
+#include "support/test_paths.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "run_program.h"

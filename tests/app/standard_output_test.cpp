@@ -1,5 +1,6 @@
 // Commands that print their result fail when the result cannot be written,
 // and convert keeps relative references working from the new folder.
+#include "support/test_paths.h"
 #include "run_program.h"
 #include "../core/temp_folder.h"
 

@@ -1,5 +1,6 @@
 // FrmClm on the offscreen platform, its file dialogs and messages answered
 // through FakeDialogs.
+#include "support/test_paths.h"
 #include "app/strata_editor/strata_editor_dialog.h"
 
 #include "common/text_file.h"
@@ -30,7 +31,7 @@
 namespace qz {
 namespace {
 
-constexpr const char* kExampleStrata = QUZERIN_EXAMPLES "/KB-1.CLM";
+const QString kExampleStrata = QString(QUZERIN_EXAMPLES) + "/KB-1.CLM";
 
 class StrataEditorTest : public ::testing::Test, protected test::DialogDriver {
 protected:
@@ -167,7 +168,7 @@ TEST_F(StrataEditorTest, TheExamplesStrataSavedUnderANewNameReadBackEqual) {
     EXPECT_EQ(Find<QLineEdit>("ClmFName")->text(), chosen + ".CLM");
 
     StrataList example{}, copy{};
-    ASSERT_TRUE(std::holds_alternative<StrataLoad>(ReadStrataFile(kExampleStrata, example)));
+    ASSERT_TRUE(std::holds_alternative<StrataLoad>(ReadStrataFile(kExampleStrata.toStdString(), example)));
     ASSERT_TRUE(std::holds_alternative<StrataLoad>(ReadStrataFile((chosen + ".CLM").toStdString(), copy)));
     EXPECT_EQ(copy, example);
     EXPECT_EQ(copy[6], (Stratum{25, "軟岩"}));

@@ -1,5 +1,6 @@
 // The example surveys exported as the export dialog does on opening with the
 // default settings, read back with ezdxf.
+#include "support/test_paths.h"
 #include "document/survey_file.h"
 #include "dxf/dxf_export.h"
 #include "dxf/dxf_opening.h"

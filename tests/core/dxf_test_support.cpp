@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "dxf_test_support.h"
 
 #include <array>

@@ -1,4 +1,5 @@
 // The bundled example's JFT set and logging file read and analyse as intended.
+#include "support/test_paths.h"
 #include "document/survey.h"
 #include "fielddata/jft_analysis.h"
 #include "fielddata/jft_file.h"

@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "fielddata/field_file_cache.h"
 
 #include "chart_test_support.h"

@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "chart/palette.h"
 #include "chart_test_support.h"
 #include "document/survey_file.h"

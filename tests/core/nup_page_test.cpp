@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "composition/nup_page.h"
 
 #include "chart/fixed_metrics_surface.h"

@@ -1,6 +1,7 @@
 // Inputs that once made the program crash or run without end (kept in
 // tests/fuzz/regressions/): each is either refused by the reader with a
 // reason or drawn, as chart and as DXF, in a moment.
+#include "support/test_paths.h"
 #include "chart_test_support.h"
 #include "document/survey_file.h"
 #include "dxf/dxf_export.h"

@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "document/survey_file.h"
 
 #include "document/strata_file.h"

@@ -1,3 +1,4 @@
+#include "support/test_paths.h"
 #include "fielddata/test_results.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
