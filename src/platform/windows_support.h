@@ -1,6 +1,11 @@
 #pragma once
 // Small helpers shared by the Windows side of the platform files.
 #ifdef _WIN32
+// ReplaceFileW, GetFinalPathNameByHandleW, GetFileInformationByHandleEx and
+// SHGetKnownFolderPath need Windows 7 at least.
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0601
+#endif
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
