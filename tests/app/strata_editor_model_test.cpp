@@ -132,7 +132,9 @@ TEST(StrataEditorModel, ADepthThatIsNoNumberIsRefusedAndNotStored) {
         StrataEditorModel model(survey, DefaultItemList());
         EXPECT_EQ(StrataEditorModel::RefusesDepth(c.typed), c.refused) << c.typed;
         model.TypeDepth(1, c.typed);
-        if (c.refused) EXPECT_EQ(survey.strata[1].depth, 5) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(survey.strata[1].depth, 5) << c.typed;
+        }
     }
 }
 
