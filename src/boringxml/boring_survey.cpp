@@ -1,5 +1,8 @@
 #include "boringxml/boring_survey.h"
 
+#include "chart/water_level_legend.h"
+#include "settings/settings.h"
+
 #include <algorithm>
 
 namespace qz {
@@ -20,6 +23,20 @@ void ApplyBoringData(const BoringData& data, Survey& survey) {
     std::copy_n(data.strata.begin(), strataCount, survey.strata.begin());
     survey.strataLoadedOrEdited = true;
     survey.strataFile.clear();
+}
+
+Survey SurveyFromBoringData(const BoringData& data, const Settings& settings) {
+    Survey survey;
+    survey.TakeStartSettings(settings);
+    survey.Reset(settings);
+    ApplyBoringData(data, survey);
+    if (data.scaleDenominator > 0) {
+        survey.scaleText = "1/" + std::to_string(data.scaleDenominator);
+        survey.TakeScaleFromText();
+    }
+    if (!data.surveyName.empty()) survey.TxtKiji = data.surveyName;
+    survey.OptHIchi = LegendCornerClearOfReadings(survey, settings, survey.OptHIchi);
+    return survey;
 }
 
 }  // namespace qz

@@ -2,7 +2,8 @@
 // Boring exchange data: one borehole of an electronic delivery as an XML file
 // (root ボーリング情報, DTD versions 1.10 to 4.00). The reader takes what a
 // survey starts from: the boring name, elevation and drilled length, the
-// strata and the water levels taken while drilling. Permeability tests in the
+// survey name and the display scale where the file gives them, the strata and
+// the water levels taken while drilling. Permeability tests in the
 // file are not read: a survey's tests come from the field files.
 #include "common/text_file.h"
 #include "document/survey.h"
@@ -16,6 +17,10 @@
 namespace qz {
 
 // Readings beyond these are left out with a warning.
+// A display scale is taken only within the chart's scales, 1/50 to 1/500.
+inline constexpr int kSmallestImportedScale = 50;
+inline constexpr int kLargestImportedScale = 500;
+
 inline constexpr int kMostImportedReadings = 200;
 inline constexpr int kMostImportedStrata = kStrataSlots;
 
@@ -24,6 +29,8 @@ struct BoringData {
     std::string bvno;                   // the boring name as written
     float GLHigt = 0;                   // elevation of the hole mouth, m
     float BVdep = 0;                    // drilled length, m
+    std::string surveyName;             // 標題情報/調査基本情報/調査名, empty when not given
+    int scaleDenominator = 0;           // the display scale 1/N; 0 when not given or not usable
     std::vector<Stratum> strata;        // lower boundaries in file order, at most 20
     std::vector<DrillingRow> rows;      // one per water reading in date order, at most 200
     std::vector<std::string> warnings;  // what was left out or taken as 0

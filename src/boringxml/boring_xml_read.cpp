@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -138,7 +139,12 @@ public:
 
     void Run(pugi::xml_node root) {
         pugi::xml_node title = Need(root, "標題情報", "");
-        data_.bvno = Need(Need(title, "調査基本情報", "標題情報"), "ボーリング名", "標題情報/調査基本情報").text().get();
+        pugi::xml_node basics = Need(title, "調査基本情報", "標題情報");
+        data_.bvno = Need(basics, "ボーリング名", "標題情報/調査基本情報").text().get();
+        // The survey name becomes the article; one made only of blanks is none.
+        const char* surveyName = basics.child("調査名").text().get();
+        if (!Trimmed(surveyName).empty()) data_.surveyName = surveyName;
+        ReadDisplayScale(root);
         pugi::xml_node basic = Need(title, "ボーリング基本情報", "標題情報");
         data_.GLHigt = MeasureOrZero(basic, "孔口標高", "標題情報/ボーリング基本情報");
         data_.BVdep = MeasureOrZero(basic, names_.totalDepth, "標題情報/ボーリング基本情報");
@@ -188,6 +194,31 @@ private:
         return *date;
     }
 
+    // The scale the delivered log was drawn at, written "1/100", "1:100" or
+    // "100" in the first element whose name ends in 縮尺 (its place differs
+    // between generations). One the chart cannot take is named and left.
+    void ReadDisplayScale(pugi::xml_node root) {
+        constexpr std::string_view kScaleSuffix = "縮尺";
+        const pugi::xml_node element = root.find_node([&](pugi::xml_node node) {
+            return node.type() == pugi::node_element && std::string_view(node.name()).ends_with(kScaleSuffix);
+        });
+        if (!element) return;
+        std::string_view text = Trimmed(element.text().get());
+        if (text.empty()) return;
+        std::string_view denominator = text;
+        for (std::string_view prefix : {"1/", "1:", "1／", "1："})
+            if (text.starts_with(prefix)) denominator = Trimmed(text.substr(prefix.size()));
+        const auto value = ParseNumber(denominator);
+        std::string where = element.name();
+        for (pugi::xml_node up = element.parent(); up && up != root; up = up.parent()) where = std::string(up.name()) + "/" + where;
+        if (!value || *value != std::floor(*value) || *value < kSmallestImportedScale || *value > kLargestImportedScale) {
+            data_.warnings.push_back(where + " " + Quoted(text) + " is no scale from 1/" + std::to_string(kSmallestImportedScale) +
+                                     " to 1/" + std::to_string(kLargestImportedScale) + "; the scale of the settings is taken");
+            return;
+        }
+        data_.scaleDenominator = static_cast<int>(*value);
+    }
+
     void ReadStrata(pugi::xml_node core) {
         std::vector<Stratum> left;
         int number = 0;
@@ -223,7 +254,12 @@ private:
                 DrillingProgress p;
                 p.date = RequiredDate(entry, names_.progressDate, where);
                 p.holeDepth = static_cast<float>(RequiredNumber(entry, names_.progressDepth, where));
-                p.casingDepth = static_cast<float>(OptionalNumber(entry, names_.progressCasing, where).value_or(0));
+                // No casing element: no casing that day. An empty one is a
+                // measure left blank, taken as 0 like the others, and said so.
+                const auto casing = OptionalNumber(entry, names_.progressCasing, where);
+                if (!casing && entry.child(names_.progressCasing))
+                    data_.warnings.push_back(Path(where, names_.progressCasing) + " is empty; 0 is taken");
+                p.casingDepth = static_cast<float>(casing.value_or(0));
                 progress.push_back(p);
             }
         }

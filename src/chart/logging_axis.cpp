@@ -44,6 +44,11 @@ LoggingScale CorrectedLoggingScale(const LoggingDisplay& display) {
     return scale;
 }
 
+float DrawnWholeMetreInterval(float interval) {
+    const double rounded = std::nearbyint(static_cast<double>(interval));
+    return rounded < 1 ? 1.0f : static_cast<float>(rounded);
+}
+
 bool OnWholeMetreStep(float d, float interval) {
     // std::nearbyint rounds halves to even in the default rounding mode.
     double divisor = std::nearbyint(static_cast<double>(interval));

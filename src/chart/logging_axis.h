@@ -45,4 +45,9 @@ LoggingScale CorrectedLoggingScale(const LoggingDisplay& display);
 // rounds to 0 puts every depth on a step.
 bool OnWholeMetreStep(float d, float interval);
 
+// The step in whole metres that `interval` draws as (main grid and depth
+// labels): rounded, halves to even, and at least 1 (a step of 0 is every
+// metre). The logging dialog shows it so.
+float DrawnWholeMetreInterval(float interval);
+
 }  // namespace qz

@@ -2,6 +2,7 @@
 
 #include "chart/chart_run.h"
 #include "chart/palette.h"
+#include "chart/water_level_legend.h"
 #include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "document/survey.h"
@@ -53,8 +54,7 @@ void DrawCasingPipe(ChartRun& run, double x, double topY, double bottomY) {
 void DrawLegend(ChartRun& run, bool afterWorkShown) {
     const ChartLayout& l = run.layout;
     const Settings& s = run.settings;
-    const double ax = run.survey.OptHIchi == 1 ? l.X5 + 6 : l.X6 - 31;
-    const double by = l.Y0 + 25;
+    const auto [ax, by] = WaterLevelLegendAnchor(l, run.survey.OptHIchi);
 
     if (s.LegFrame == 1) {
         run.SetWidth(1);

@@ -39,10 +39,7 @@ int RunImport(const std::vector<std::string>& args) {
     if (auto* error = std::get_if<ReadError>(&read)) return Fail(kName, error->file + ": " + error->reason);
     const BoringData& data = std::get<BoringData>(read);
 
-    Survey survey;
-    survey.TakeStartSettings(settings);
-    survey.Reset(settings);
-    ApplyBoringData(data, survey);
+    Survey survey = SurveyFromBoringData(data, settings);
     const std::filesystem::path surveyPath = NativePath(*output);
     survey.strataFile = StrataReferenceBeside(surveyPath);
     // Checked before anything is written, so a refusal leaves no survey

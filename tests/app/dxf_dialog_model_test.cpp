@@ -43,7 +43,7 @@ TEST(DxfDialogModel, NumberFieldsStoreTheLeadingNumberAndShowTheirPictureOnLeavi
         {{DxfNumber::TxbWLPitch}, "7", 7, "7.0"},
         {{DxfNumber::TxbSDMSz, 10}, "1e1", 10, "10.0"},
         // Text that is not a number stays as typed and stores its leading number.
-        {{DxfNumber::TxbHosei}, "abc", 0, "abc"},
+        {{DxfNumber::TxbGLX, 0}, "abc", 0, "abc"},
         {{DxfNumber::TxbSDWid}, "12abc", 12, "12abc"},
         {{DxfNumber::TxbSdLWid, 9}, "", 0, ""},
     };
@@ -55,6 +55,21 @@ TEST(DxfDialogModel, NumberFieldsStoreTheLeadingNumberAndShowTheirPictureOnLeavi
         EXPECT_EQ(model.NumberValue(c.field), c.stored) << c.typed;
         EXPECT_EQ(model.WorkingCopy(), typed.WorkingCopy()) << "leaving stores nothing more: " << c.typed;
     }
+}
+
+// The overall correction multiplies every coordinate: empty, no number or 0
+// would put every entity on 0,0. Such a text is refused and never stored.
+TEST(DxfDialogModel, AnOverallCorrectionThatCollapsesTheDrawingIsRefused) {
+    const DxfNumberField correction{DxfNumber::TxbHosei};
+    for (const char* typed : {"", " ", "abc", "-", "0", "0.00", "1,5"}) {
+        DxfDialogModel model = Opened();
+        const float before = model.NumberValue(correction);
+        EXPECT_TRUE(DxfDialogModel::Refuses(correction, typed)) << typed;
+        model.TypeNumber(correction, typed);
+        EXPECT_EQ(model.NumberValue(correction), before) << typed;
+    }
+    for (const char* typed : {"1.5", "-1", " 2 ", "1e-1"}) EXPECT_FALSE(DxfDialogModel::Refuses(correction, typed)) << typed;
+    EXPECT_FALSE(DxfDialogModel::Refuses({DxfNumber::TxbGLX, 0}, "abc")) << "only the correction collapses the drawing";
 }
 
 TEST(DxfDialogModel, SizeBoxesStoreWhereTheirRowNeedsThem) {

@@ -155,16 +155,44 @@ TEST_F(DxfExportDialogTest, NumberFieldsStoreOnEveryChangeAndReformatOnLeaving) 
 
     Type("TxtAQOkisa_5", "1.5");
     EXPECT_EQ(dialog->model().WorkingCopy().permeability[kJftTest].width, 1.5f);
-    Type("TxbHosei", "abc");
+    Type("TxbGLX_0", "abc");
     Key(Qt::Key_Return);
-    EXPECT_EQ(Text("TxbHosei"), "abc");
-    EXPECT_EQ(dialog->model().WorkingCopy().TxbHosei, 0);
+    EXPECT_EQ(Text("TxbGLX_0"), "abc");
+    EXPECT_EQ(dialog->model().WorkingCopy().TxbGLX[0], 0);
 
     Type("CmbSDMax", "12");
     EXPECT_EQ(dialog->model().WorkingCopy().CmbSDMax, 12);
     Key(Qt::Key_Return);
     EXPECT_EQ(Text("CmbSDMax"), "12.0");
     EXPECT_EQ(Focused(), "TxbSDLayer_0");
+}
+
+// The overall correction multiplies every coordinate: empty, no number or 0
+// would put every entity on 0,0, so it goes back where it was typed, and an
+// export clicked over it writes nothing at first.
+TEST_F(DxfExportDialogTest, AnOverallCorrectionThatWouldCollapseTheDrawingIsRefused) {
+    programWide.TxbHosei = 1.5f;
+    Open();
+    for (const char* typed : {"abc", "", "0", "-", "0.00"}) {
+        Focus("TxbHosei");
+        Key(Qt::Key_Delete);
+        test::TypeText(QApplication::focusWidget(), typed);
+        EXPECT_EQ(dialog->model().WorkingCopy().TxbHosei, 1.5f) << typed;
+        Key(Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(Text("TxbHosei"), "1.50") << typed;
+        EXPECT_EQ(Focused(), "TxbHosei") << typed;
+        EXPECT_EQ(Find<QLineEdit>("TxbHosei")->selectedText(), "1.50") << typed;
+    }
+    Type("TxbHosei", "x");
+    Export();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.asked.empty()) << "no save dialog over a refused correction";
+    EXPECT_EQ(Text("TxbHosei"), "1.50");
+    Type("TxbHosei", "2");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Text("TxbHosei"), "2.00");
+    EXPECT_EQ(dialog->model().WorkingCopy().TxbHosei, 2);
 }
 
 TEST_F(DxfExportDialogTest, UntickingEveryPermeabilityBoxZeroesTheWaterLevelOffset) {
@@ -283,6 +311,7 @@ TEST_F(DxfExportDialogTest, ArrowsMoveBetweenRowsAndNeverChangeAValue) {
 }
 
 TEST_F(DxfExportDialogTest, ExportTwiceIntoOneFileAsksBeforeReplacing) {
+    survey.surveyPath = Path("KB-1.GWA").toStdString();
     Open();
     const QString path = Path("OUT.DXF");
     dialogs.fileAnswers = {path, path, path};
@@ -290,7 +319,7 @@ TEST_F(DxfExportDialogTest, ExportTwiceIntoOneFileAsksBeforeReplacing) {
     Export();
     ASSERT_EQ(Kinds(), (std::vector<QString>{"save", "message"}));
     const auto& save = dialogs.asked[0];
-    EXPECT_EQ(save.proposed, "QZR000.DXF");
+    EXPECT_EQ(save.proposed, Path("QZR000.DXF")) << "the default name in the survey's folder";
     EXPECT_EQ(save.filter, "ＤＸＦファイル (*.DXF)|*.DXF|すべてのファイル (*.*)|*.*|");
     EXPECT_TRUE(save.callerAsksOverwrite) << "the platform dialog must not ask a second time";
     EXPECT_EQ(dialogs.asked[1].title, "ＤＸＦ作成");

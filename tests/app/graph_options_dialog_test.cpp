@@ -124,6 +124,32 @@ TEST_F(GraphOptionsDialogTest, FieldsAreShownWithTheirFormatsOnLeaving) {
     EXPECT_EQ(window->settings().AQTLine, 3);
 }
 
+// A negative width goes back to the value before, the field keeps the focus
+// with its text selected, and OK clicked over it closes nothing at first.
+TEST_F(GraphOptionsDialogTest, ANegativeWidthIsRefusedWhereTyped) {
+    window->settings().BoldLine = 4;
+    WithDialog([&](FrmGrOption& dialog) {
+        auto* bold = inDialog.Find<QLineEdit>("TxbLineWidth_2");
+        inDialog.Type("TxbLineWidth_2", "-3");
+        inDialog.Key(Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(bold->text(), "4");
+        EXPECT_EQ(inDialog.Focused(), "TxbLineWidth_2");
+        EXPECT_EQ(bold->selectedText(), "4");
+        EXPECT_EQ(dialog.model().WorkingCopy().BoldLine, 4);
+
+        inDialog.Type("TxbLineWidth_2", "-1");
+        inDialog.Click("CmdOK");
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(bold->text(), "4");
+        EXPECT_EQ(inDialog.Focused(), "TxbLineWidth_2");
+        inDialog.Click("CmdOK");
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(window->settings().BoldLine, 4);
+}
+
 TEST_F(GraphOptionsDialogTest, EnterAndArrowsFollowTheTabsOrders) {
     struct Move {
         int tab;

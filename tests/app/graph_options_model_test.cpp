@@ -70,7 +70,7 @@ TEST(GraphOptionsModel, NumbersAreShownWithTheirFormatOnFillingAndLeaving) {
     const Case cases[] = {
         {"TxbLineWidth_1", "3", "3"},        {"TxbLineWidth_1", "2.5", "3"},   {"TxbLineWidth_1", "abc", "0"},
         {"TxbLineWidth_6", "32.44", "32.4"}, {"TxbLineWidth_6", "7", "7.0"},   {"TxbLineWidth_7", "0.25", "0.3"},
-        {"TxbKussaku_3", "55", "55.0"},      {"TxbKussaku_14", "12.4mm", "12"}, {"TxbTousui_13", "-1.6", "-2"},
+        {"TxbKussaku_3", "55", "55.0"},      {"TxbKussaku_14", "12.4mm", "12"}, {"TxbTousui_13", "1.6", "2"},
     };
     for (const Case& c : cases) {
         Settings settings;
@@ -83,6 +83,23 @@ TEST(GraphOptionsModel, NumbersAreShownWithTheirFormatOnFillingAndLeaving) {
     EXPECT_EQ(model.Shown(Field("TxbLineWidth_6")), "30.0");
     EXPECT_EQ(model.Shown(Field("TxbLineWidth_7")), "0.2");
     EXPECT_EQ(model.Shown(Field("TxbLineWidth_0")), "図　－　　地下水調査総括図");
+}
+
+// Every number of the dialog is a width, a pitch or a thickness: a negative
+// one is neither stored while typed nor taken on leaving.
+TEST(GraphOptionsModel, NegativeWidthsPitchesAndThicknessesAreRefused) {
+    for (const char* control : {"TxbLineWidth_1", "TxbLineWidth_2", "TxbLineWidth_6", "TxbLineWidth_7", "TxbTousui_13",
+                                "TxbKussaku_3", "TxbKussaku_4", "TxbKussaku_7", "TxbKussaku_8", "TxbKussaku_14"}) {
+        SCOPED_TRACE(control);
+        Settings settings;
+        GraphOptionsModel model(settings);
+        const std::string before = model.Shown(Field(control));
+        model.Type(Field(control), "-3");
+        EXPECT_EQ(model.Shown(Field(control)), before);
+        EXPECT_EQ(model.Leave(Field(control), "-1.6"), std::nullopt);
+        EXPECT_EQ(model.Shown(Field(control)), before);
+        EXPECT_NE(model.Leave(Field(control), "0"), std::nullopt) << "0 is no harm: nothing is drawn";
+    }
 }
 
 TEST(GraphOptionsModel, OkTakesTypedTextsValuesAndColourNames) {

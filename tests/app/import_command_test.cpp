@@ -42,11 +42,13 @@ TEST_F(Import, EveryGenerationBecomesASurveyThatTheOtherCommandsTake) {
         const std::string& xml;
         XmlBytes bytes;
         std::string head, firstRow, firstStratum;
+        std::string err = "";
     };
     const Case cases[] = {
         {qz::test::kBoringXml110, XmlBytes::ShiftJis, "\"QZR004\",\"No.1 \",15,12.34", "9,30,1,0,5,2.5", "1.2,\"表土\""},
         {qz::test::kBoringXml210, XmlBytes::Utf8DeclaredShiftJis, "\"QZR004\",\"B-2\",10,-1.5", "9,28,0,0,0,999",
-         "2.4,\"　シルト混じり砂 \""},
+         "2.4,\"　シルト混じり砂 \"",
+         "quzerin import: warning: コア情報/掘削工程 #2/掘削工程_ケーシング下端深度 is empty; 0 is taken\n"},
         {qz::test::kBoringXml300, XmlBytes::ShiftJis, "\"QZR004\",\"H3-1\",9.5,105.2", "1,5,0,0,4,-0.35", "3.1,\"礫混り砂\""},
         {qz::test::kBoringXml400, XmlBytes::Utf8DeclaredShiftJis, "\"QZR004\",\"R6-No.4\",11,48.35", "11,11,1,2,5,0.8",
          "0.8,\"盛土\""},
@@ -56,7 +58,7 @@ TEST_F(Import, EveryGenerationBecomesASurveyThatTheOtherCommandsTake) {
         qz::test::WriteBoringXml(folder / "BED0001.XML", c.xml, c.bytes);
         ProgramRun imported = Run("import " + In("BED0001.XML") + " -o " + In("bh.GWA"));
         ASSERT_EQ(imported.status, 0) << imported.err;
-        EXPECT_EQ(imported.err, "");
+        EXPECT_EQ(imported.err, c.err);
         const std::string survey = Text("bh.GWA");
         EXPECT_EQ(survey.substr(0, survey.find("\r\n")), c.head);
         EXPECT_NE(survey.find("\r\n\"\",\"\",\"JFE\",\"\",\"bh.CLM\"\r\n\"1/200\",40,30,14,"), std::string::npos) << survey;
@@ -82,6 +84,24 @@ TEST_F(Import, ScaleComesFromTheSettingsAndWarningsGoToStandardError) {
     EXPECT_EQ(r.err, "quzerin import: warning: コア情報/孔内水位 #2/孔内水位_削孔状況コード \"7\" is no known code; "
                      "the reading counts as taken after work\n");
     EXPECT_NE(Text("b.GWA").find("\r\n\"1/100\",40,30,14,"), std::string::npos);
+}
+
+// The delivered log's scale and survey name are taken; the legend goes to the
+// lower corner that covers no reading.
+TEST_F(Import, DisplayScaleSurveyNameAndAFreeLegendCorner) {
+    std::string xml = qz::test::kBoringXml210;
+    const std::string name = "<ボーリング名>B-2</ボーリング名>";
+    xml.replace(xml.find(name), name.size(), "<調査名>○○川改修地質調査</調査名>" + name);
+    const std::string length = "<総掘進長>10.00</総掘進長>";
+    xml.replace(xml.find(length), length.size(), length + "<表示縮尺>1/100</表示縮尺>");
+    qz::test::WriteBoringXml(folder / "b.xml", xml, XmlBytes::ShiftJis);
+    ProgramRun r = Run("import " + In("b.xml") + " -o " + In("b.GWA"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string survey = Text("b.GWA");
+    // The fifth reading's hole reaches the bottom at the lower left: the legend goes right (2).
+    EXPECT_NE(survey.find("\r\n\"1/100\",40,30,14,2\r\n"), std::string::npos) << survey;
+    EXPECT_NE(survey.find("\"○○川改修地質調査\""), std::string::npos) << survey;
+    EXPECT_EQ(survey.find("\"記事\""), std::string::npos) << survey;
 }
 
 TEST_F(Import, FailuresNameTheFileAndWriteNothing) {

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
@@ -195,6 +196,28 @@ TEST_F(LoggingSettingsDialogTest, RefusedValuesComeBackOnLeavingAndOkTakesTheRes
     EXPECT_EQ(logging.curves[4].width, 4);
     EXPECT_EQ(logging.legendPosition, 1);
     EXPECT_FALSE(window->survey().dirty);
+}
+
+// The depth labels and main grid step in whole metres: the box shows the
+// step the chart draws once it is left.
+TEST_F(LoggingSettingsDialogTest, AWholeMetreIntervalShowsWhatTheChartDraws) {
+    WithDialog([&](FrmSettei&) {
+        inDialog.Focus("CmbMemori_2");
+        QTest::keyClicks(QApplication::focusWidget(), "2.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(inDialog.Find<QComboBox>("CmbMemori_2")->currentText(), "2");
+        inDialog.Click("CmdOK");
+    });
+    EXPECT_FLOAT_EQ(window->survey().logging.scaleIntervals[2], 2);
+}
+
+// 参照 opens on the file the survey names, found in the survey's folder.
+TEST_F(LoggingSettingsDialogTest, ReferenceStartsAtTheNamedFileInTheSurveysFolder) {
+    WithDialog([&](FrmSettei&) { inDialog.Click("CmdFlRef"); });
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].kind, "open");
+    EXPECT_EQ(QFileInfo(dialogs->asked[0].proposed).absoluteFilePath(), QFileInfo(kExampleLogging).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(dialogs->asked[0].proposed).isAbsolute());
 }
 
 TEST_F(LoggingSettingsDialogTest, ReferenceButtonReadsTheChosenFile) {

@@ -85,7 +85,7 @@ TEST(LoggingSettingsModel, MaximumAsTypedAndLeft) {
     }
 }
 
-TEST(LoggingSettingsModel, IntervalsOfZeroOrBelowAreRefused) {
+TEST(LoggingSettingsModel, IntervalsOfZeroOrBelowAreRefusedAndWholeMetreStepsShownAsDrawn) {
     struct Case {
         int interval;
         const char* typed;
@@ -93,7 +93,9 @@ TEST(LoggingSettingsModel, IntervalsOfZeroOrBelowAreRefused) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, "20", 20, "20"}, {1, "0.5", 0.5f, "0.5"}, {2, "2.50", 2.5f, "2.5"},
+        // The main grid and the depth labels step in the whole metres the
+        // chart draws (halves to even); the auxiliary grid keeps any step.
+        {0, "20", 20, "20"}, {1, "0.5", 0.5f, "0.5"}, {2, "2.50", 2, "2"}, {0, "3.5", 4, "4"}, {2, "0.4", 1, "1"},
         {0, "0", 10, "10"},  {1, "-2", 1, "1"},       {2, "", 5, "5"},          {2, "x", 5, "5"},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 
@@ -41,7 +43,9 @@ TEST_F(MainWindowFilesTest, SaveAsWritesTheSurveyAndNamesTheWindowAfterIt) {
     ASSERT_EQ(dialogs->asked.size(), 1u);
     EXPECT_EQ(dialogs->asked[0].kind, "save");
     EXPECT_EQ(dialogs->asked[0].filter, kSurveyFilter);
-    EXPECT_EQ(dialogs->asked[0].proposed, QDir::homePath());   // a new survey has no folder of its own
+    // A new survey has no folder of its own: the documents folder, else home.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(dialogs->asked[0].proposed, QFileInfo(documents).isDir() ? documents : QDir::homePath());
     EXPECT_EQ(window->windowTitle(), QString(kCaption) + " - " + path);
     EXPECT_EQ(window->survey().surveyPath, path.toStdString());
     EXPECT_FALSE(window->survey().dirty);

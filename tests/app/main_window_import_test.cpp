@@ -1,13 +1,19 @@
 // The file menu's import of boring exchange data: a new, unsaved survey that
 // the user reviews and saves under a name of his own.
+#include "support/test_paths.h"
 #include "../core/boring_xml_fixtures.h"
 #include "main_window_fixture.h"
+#include "run_program.h"
 
+#include "app/common/file_dialog_start.h"
 #include "common/cp932.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
+#include <QFileInfo>
 
 namespace qz {
 namespace {
@@ -32,12 +38,17 @@ TEST_F(MainWindowImportTest, MenuItemOpensTheFileIntoANewUnsavedSurvey) {
     dialogs->questionAnswers.push_back(true);
     dialogs->fileAnswers.push_back(Fixture(test::kBoringXml210, test::XmlBytes::Utf8DeclaredShiftJis));
     Import();
-    ASSERT_EQ(dialogs->asked.size(), 2u);
+    ASSERT_EQ(dialogs->asked.size(), 3u);
     EXPECT_EQ(dialogs->asked[0].kind, "question");
     EXPECT_EQ(dialogs->asked[0].text,
               "ファイル 新規データ の内容が変更されています。\n\n変更内容は破棄されますが、続けますか。");
     EXPECT_EQ(dialogs->asked[1].kind, "open");
     EXPECT_EQ(dialogs->asked[1].filter, kXmlFilter);
+    // A casing depth left blank is taken as 0, and said so.
+    EXPECT_EQ(dialogs->asked[2].kind, "warning");
+    EXPECT_EQ(dialogs->asked[2].text, "ファイル " + InFolder("BED0001.XML") +
+                                          " の一部は読み込まれませんでした。\n\nコア情報/掘削工程 #2/"
+                                          "掘削工程_ケーシング下端深度 が空欄のため、0 としました。");
 
     EXPECT_EQ(Text("bvno"), "B-2");
     EXPECT_EQ(Text("BVdep"), "10.00");
@@ -92,8 +103,8 @@ TEST_F(MainWindowImportTest, NoCancelOrABadFileLeaveTheSurveyAsItWas) {
     dialogs->fileAnswers.push_back(bad);
     Import();
     EXPECT_EQ(dialogs->asked.back().kind, "error");
-    EXPECT_EQ(dialogs->asked.back().text, "ファイル " + bad + " を読み込めません。\n\nDTD version \"9.99\" is not known "
-                                          "(known: 1.10, 2.00, 2.01, 2.10, 3.00, 4.00)");
+    EXPECT_EQ(dialogs->asked.back().text, "ファイル " + bad + " を読み込めません。\n\nDTDバージョン \"9.99\" には対応していません"
+                                          "（対応するバージョン: 1.10, 2.00, 2.01, 2.10, 3.00, 4.00）。");
     EXPECT_EQ(Text("bvno"), "mine");
     EXPECT_EQ(window->survey().bvno, "mine");
     EXPECT_TRUE(window->survey().dirty);
@@ -108,10 +119,66 @@ TEST_F(MainWindowImportTest, WhatWasLeftOutIsShown) {
     ASSERT_EQ(dialogs->asked.size(), 2u);
     EXPECT_EQ(dialogs->asked[1].kind, "warning");
     EXPECT_EQ(dialogs->asked[1].text, "ファイル " + InFolder("BED0001.XML") +
-                                          " の一部は読み込まれませんでした。\n\nコア情報/岩石土区分 #1: a lower boundary of "
-                                          "0 m cannot be kept; the stratum \"礫混り砂\" is left out");
+                                          " の一部は読み込まれませんでした。\n\nコア情報/岩石土区分 #1: 下端深度 0 m は使えないため、"
+                                          "地層 \"礫混り砂\" を除きました。");
     EXPECT_EQ(Text("bvno"), "H3-1");
     EXPECT_EQ(Text(Cell("Bwl", 0)), "-0.35");
+}
+
+// The survey open before leaves nothing behind: KB-1's remarks, logging file,
+// scale and article are gone, and the saved survey is byte for byte the one
+// the command line writes from the same file with the same settings.
+TEST_F(MainWindowImportTest, ImportStartsFromACleanSurveyAsTheCommandLineDoes) {
+    window->OpenSurveyFile(QDir(QUZERIN_EXAMPLES).absoluteFilePath("KB-1.GWA"));
+    ASSERT_EQ(window->survey().loggingFile, "KB-1.SDT");
+    ASSERT_NE(window->survey().remarks[0].text, "");
+
+    std::string xml = test::kBoringXml210;
+    const std::string name = "<ボーリング名>B-2</ボーリング名>";
+    xml.replace(xml.find(name), name.size(), "<調査名>○○川改修地質調査</調査名>" + name);
+    const std::string length = "<総掘進長>10.00</総掘進長>";
+    xml.replace(xml.find(length), length.size(), length + "<表示縮尺>1/100</表示縮尺>");
+    const QString bed = Fixture(xml, test::XmlBytes::ShiftJis);
+    dialogs->fileAnswers.push_back(bed);
+    Import();
+    const Survey& survey = window->survey();
+    EXPECT_EQ(survey.loggingFile, "");
+    EXPECT_EQ(survey.remarks[0], RemarksEntry{});
+    EXPECT_EQ(survey.ExtTxt, "AQT");
+    EXPECT_EQ(survey.TxtKiji, "○○川改修地質調査");
+    EXPECT_EQ(Find<QComboBox>("CmbScl")->currentText(), "1/100");
+    EXPECT_EQ(survey.OptHIchi, 2) << "the lower-left legend would stand on the readings";
+    EXPECT_TRUE(Find<QRadioButton>("OptHIchi_2")->isChecked());
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir("window") && QDir(folder.path()).mkdir("cli"));
+    dialogs->fileAnswers.push_back(InFolder("window/bh.GWA"));
+    window->findChild<QAction*>("mnuSaveAs")->trigger();
+    // The command line reads the settings the window writes at exit (the
+    // chart switches are settings the surveys share).
+    ASSERT_TRUE(window->close());
+    const auto [status, out] = test::RunCommandLine(std::string(QUZERIN_BINARY) + " import " + bed.toStdString() + " -o " +
+                                                    InFolder("cli/bh.GWA").toStdString() + " --settings-dir " +
+                                                    folder.path().toStdString() + " 2>/dev/null");
+    ASSERT_EQ(status, 0);
+    for (const char* file : {"bh.GWA", "bh.CLM"}) {
+        SCOPED_TRACE(file);
+        const std::string fromWindow = test::ReadBytes(InFolder(QString("window/") + file).toStdString());
+        EXPECT_NE(fromWindow, "");
+        EXPECT_EQ(fromWindow, test::ReadBytes(InFolder(QString("cli/") + file).toStdString()));
+    }
+}
+
+// An imported survey has no file yet: Save As starts in the folder the
+// delivered file was chosen from, not in the program's working folder.
+TEST_F(MainWindowImportTest, SaveAsAfterAnImportStartsInTheFolderLastChosen) {
+    const QString bed = Fixture(test::kBoringXml300, test::XmlBytes::ShiftJis);
+    RememberDialogFolder(bed);   // as the platform's open dialog does
+    dialogs->fileAnswers.push_back(bed);
+    Import();
+    window->findChild<QAction*>("mnuSaveAs")->trigger();   // cancelled
+    ForgetDialogFolder();
+    EXPECT_EQ(dialogs->asked.back().kind, "save");
+    EXPECT_EQ(dialogs->asked.back().proposed, QFileInfo(bed).absolutePath());
 }
 
 }  // namespace

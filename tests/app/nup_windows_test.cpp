@@ -1,5 +1,6 @@
 // The composition dialog and the N-up window on the offscreen platform.
 #include "support/test_paths.h"
+#include "app/common/file_dialog_start.h"
 #include "app/nup/composition_dialog.h"
 #include "app/nup/nup_window.h"
 #include "app/preview/current_printer.h"
@@ -162,7 +163,7 @@ TEST_F(NupWindowsTest, OpenAndSaveGoThroughTheFileDialogsAndNameTheFileInTheCapt
     dialogs.fileAnswers.push_back(kExamples + "/KB-ALL.CMB");
     Click("CmdOpen");
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].proposed, "QZRCOMB.CMB");
+    EXPECT_EQ(dialogs.asked[0].proposed, QDir(DialogFolder("")).filePath("QZRCOMB.CMB"));
     EXPECT_EQ(dialogs.asked[0].filter, "統合図化ファイル (*.CMB)|*.CMB|すべてのファイル (*.*)|*.*|");
     EXPECT_EQ(dialog->windowTitle(), "複数ファイルの作図 - " + kExamples + "/KB-ALL.CMB");
     EXPECT_EQ(Box("TxtFiles", 0)->text(), QDir::cleanPath(kExamples + "/KB-1.GWA"));
@@ -202,7 +203,12 @@ TEST_F(NupWindowsTest, UnreadableSlotIsNamedAfterTheDrawingAndTheOthersAreDrawn)
     QApplication::processEvents();
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].kind, "error");
-    EXPECT_TRUE(dialogs.asked[0].text.contains("MISSING.GWA"));
+    EXPECT_EQ(dialogs.asked[0].text, "次の作図ファイルを読み込めなかったため、描画していません。\n\n" +
+                                         dir.filePath("MISSING.GWA") + ": ファイルが見つかりません。");
+    // Every zoom reads the slots again; the same failure is not named again.
+    ASSERT_TRUE(window.EnterZoom("50"));
+    ASSERT_TRUE(window.EnterZoom("80"));
+    EXPECT_EQ(dialogs.asked.size(), 1u);
 }
 
 TEST_F(NupWindowsTest, ZoomThatIsNoPositiveNumberLeavesThePicture) {
@@ -227,7 +233,7 @@ TEST_F(NupWindowsTest, BitmapIsWrittenUnderTheChosenName) {
     dialogs.fileAnswers.push_back(name);
     window.findChild<QPushButton*>("CmdBMP")->click();
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].proposed, "Bitmap.bmp");
+    EXPECT_EQ(dialogs.asked[0].proposed, QDir(DialogFolder("")).filePath("Bitmap.bmp"));
     QImage written(name);
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), window.picture().size());

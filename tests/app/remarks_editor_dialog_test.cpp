@@ -94,6 +94,27 @@ TEST_F(RemarksEditorTest, AFontSizeTypedBelongsToTheEntryCurrentWhenItWasTyped) 
     EXPECT_EQ(survey.remarks[5], (RemarksEntry{6, 0, 14, "湧水"}));
 }
 
+// A size of 0 (or none) would draw nothing of the comment.
+TEST_F(RemarksEditorTest, AFontSizeOfZeroIsRefusedWhereTyped) {
+    Open();
+    Click("Opt1_3");
+    for (const char* typed : {"0", "abc", "-2"}) {
+        Type("TxtPSize", typed);
+        Key(Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(Text("TxtPSize"), "8") << typed;
+        EXPECT_EQ(Focused(), "TxtPSize") << typed;
+        EXPECT_EQ(Find<QLineEdit>("TxtPSize")->selectedText(), "8") << typed;
+    }
+    Type("TxtPSize", "0");
+    Click("CmdOK");
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible()) << "OK over a refused size closes nothing at first";
+    Click("CmdOK");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(survey.remarks[3].fontSize, 8);
+}
+
 TEST_F(RemarksEditorTest, CancelPutsBackTheSwitchesTickedAndClearHasNoEffect) {
     Open();
     Click("ChkKiji");

@@ -89,6 +89,16 @@ TEST_F(RemarksEditorModelTest, EntriesAreWorkingCopiesUntilAccepted) {
     EXPECT_EQ(RemarksEditorModel::DepthOnLeaving("2.345"), "2.35");
 }
 
+TEST_F(RemarksEditorModelTest, AFontSizeThatDrawsNothingIsRefused) {
+    RemarksEditorModel model(survey, settings);
+    for (const char* typed : {"0", "", "abc", "-3", "0.0"}) {
+        EXPECT_FALSE(model.LeaveFontSize(typed)) << typed;
+        EXPECT_EQ(model.FontSizeShown(), "10.5") << typed;
+    }
+    EXPECT_TRUE(model.LeaveFontSize("0.5"));
+    EXPECT_EQ(model.FontSizeShown(), "0.5");
+}
+
 TEST_F(RemarksEditorModelTest, ClearEmptiesTheWorkingCopiesOnly) {
     const auto opening = survey.remarks;
     RemarksEditorModel model(survey, settings);

@@ -210,5 +210,76 @@ TEST_F(StrataEditorTest, ASaveThatFailsIsReportedAndChangesNothing) {
     std::filesystem::permissions(InFolder("locked").toStdString(), std::filesystem::perms::owner_all);
 }
 
+// After "クリア" the file box still names the file; "上書保存" proposes that
+// name in the survey's folder instead of an empty dialog.
+TEST_F(StrataEditorTest, OverwriteAfterClearProposesTheShownNameInTheSurveysFolder) {
+    survey.surveyPath = InFolder("KB-1.GWA").toStdString();
+    survey.strataFile = "KB-1.CLM";
+    survey.strata[0] = {2, "A"};
+    Open();
+    Click("CmdClear");
+    EXPECT_EQ(survey.strataFile, "");
+    EXPECT_EQ(Find<QLineEdit>("ClmFName")->text(), "KB-1.CLM");
+    Type(Line("SouDep", 0), "3");
+    dialogs.fileAnswers.push_back(InFolder("KB-1.CLM"));
+    Click("CmdNewSave_1");
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].kind, "save");
+    EXPECT_EQ(dialogs.asked[0].proposed, InFolder("KB-1.CLM"));
+    StrataList saved{};
+    ASSERT_TRUE(std::holds_alternative<StrataLoad>(ReadStrataFile(InFolder("KB-1.CLM").toStdString(), saved)));
+    EXPECT_EQ(saved[0], (Stratum{3, ""}));
+}
+
+// Alt+D goes to the depth column; delete has a key of its own.
+TEST_F(StrataEditorTest, AltDReachesTheDepthsAndDeleteHasItsOwnKey) {
+    survey.strata[0] = {2, "A"};
+    survey.strata[1] = {5, "B"};
+    survey.strata[2] = {9, "C"};
+    Open();
+    EXPECT_EQ(Find<QPushButton>("CmdInDl_1")->text(), "削除(&L)");
+    Focus(Line("Kubun", 1));
+    Key(Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(Focused(), "SouDep_0");
+    EXPECT_EQ(survey.strata[1], (Stratum{5, "B"}));
+    Focus(Line("SouDep", 1));
+    Key(Qt::Key_L, Qt::AltModifier);
+    QTest::qWait(300);   // a button's access key presses it with a short animation
+    EXPECT_EQ(survey.strata[1], (Stratum{9, "C"}));
+    EXPECT_EQ(survey.strata[2], Stratum{});
+}
+
+// A depth that is no number would become 0 and cut the column there.
+TEST_F(StrataEditorTest, ADepthThatIsNoNumberIsRefusedWhereTyped) {
+    survey.strata[0] = {2, "A"};
+    survey.strata[1] = {5, "B"};
+    Open();
+    Type(Line("SouDep", 1), "abc");
+    EXPECT_EQ(survey.strata[1].depth, 5) << "not stored while it stands in the box";
+    Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Depth(1), "5.00");
+    EXPECT_EQ(Focused(), "SouDep_1");
+    EXPECT_EQ(Find<QLineEdit>(Line("SouDep", 1))->selectedText(), "5.00");
+    // OK pressed with it still typed closes nothing; then it closes.
+    Type(Line("SouDep", 1), "x");
+    Click("CmdCancel");
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Depth(1), "5.00");
+    Click("CmdCancel");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(survey.strata[1], (Stratum{5, "B"}));
+    // An empty box still frees the entry, a leading number is still taken.
+    Open();
+    Type(Line("SouDep", 1), "7m");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Depth(1), "7.00");
+    Focus(Line("SouDep", 1));
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(survey.strata[1].depth, 0);
+}
+
 }  // namespace
 }  // namespace qz

@@ -112,6 +112,30 @@ TEST(StrataEditorModel, ClearEmptiesTheListAndTheReference) {
     model.Clear();
     EXPECT_EQ(survey.strata, StrataList{});
     EXPECT_EQ(survey.strataFile, "");
+    // The file box still shows the name; a save proposes it.
+    EXPECT_EQ(model.shownFileName(), "/x/KB.CLM");
+    EXPECT_TRUE(model.BeginSave(true));
+    EXPECT_EQ(model.ProposedSaveName(), "/x/KB.CLM");
+}
+
+TEST(StrataEditorModel, ADepthThatIsNoNumberIsRefusedAndNotStored) {
+    struct Case {
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {{"abc", true}, {"-", true}, {".", true}, {"m5", true}, {"5.5", false}, {"7m", false},
+                          {" .5", false}, {"-1", false}, {"", false},  {"0", false}};
+    for (const Case& c : cases) {
+        Survey survey;
+        survey.strata[0] = {2, "A"};
+        survey.strata[1] = {5, "B"};
+        StrataEditorModel model(survey, DefaultItemList());
+        EXPECT_EQ(StrataEditorModel::RefusesDepth(c.typed), c.refused) << c.typed;
+        model.TypeDepth(1, c.typed);
+        if (c.refused) {
+            EXPECT_EQ(survey.strata[1].depth, 5) << c.typed;
+        }
+    }
 }
 
 TEST(StrataEditorItemList, AUsedNameMovesToTheFront) {

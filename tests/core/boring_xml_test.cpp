@@ -3,6 +3,7 @@
 #include "boringxml/boring_survey.h"
 #include "boringxml/boring_xml.h"
 #include "boringxml/xml_bytes.h"
+#include "chart/water_level_legend.h"
 #include "document/strata_file.h"
 #include "document/strata_reference.h"
 #include "settings/settings.h"
@@ -38,6 +39,7 @@ struct Generation {
     float GLHigt, BVdep;
     std::vector<Stratum> strata;
     std::vector<DrillingRow> rows;
+    std::vector<std::string> warnings = {};
 };
 
 TEST(BoringXml, EveryGenerationReadsFromShiftJisAndFromMislabelledUtf8) {
@@ -52,7 +54,8 @@ TEST(BoringXml, EveryGenerationReadsFromShiftJisAndFromMislabelledUtf8) {
           Row(9, 29, 1, 0, 6, 6),            // after work: that day's progress, casing left empty; dry (type 91)
           Row(9, 30, 1, 0, 6, 2.9f),         // during work (2), no progress that day: the latest before
           Row(10, 2, 0, 0, 6, 2.8f),         // before work: the latest day strictly before
-          Row(10, 2, 1, 6, 10, 3.05f)}},     // same day, file order kept
+          Row(10, 2, 1, 6, 10, 3.05f)},      // same day, file order kept
+         {"コア情報/掘削工程 #2/掘削工程_ケーシング下端深度 is empty; 0 is taken"}},
         {"3.00", test::kBoringXml300, "H3-1", 105.2f, 9.5f,
          {{3.1f, "礫混り砂"}, {9.5f, "砂岩"}},
          {Row(1, 5, 0, 0, 4, -0.35f),        // above ground stays negative; no casing element
@@ -73,7 +76,7 @@ TEST(BoringXml, EveryGenerationReadsFromShiftJisAndFromMislabelledUtf8) {
             EXPECT_FLOAT_EQ(data.BVdep, g.BVdep);
             EXPECT_EQ(data.strata, g.strata);
             EXPECT_EQ(data.rows, g.rows);
-            EXPECT_TRUE(data.warnings.empty()) << data.warnings.front();
+            EXPECT_EQ(data.warnings, g.warnings);
         }
     }
 }
@@ -138,6 +141,38 @@ TEST(BoringXml, DoubtfulValuesAreTakenWithAWarning) {
                                  "コア情報/孔内水位 #1/孔内水位_掘削状況コード \"5\" is no known code; the reading counts as taken after work",
                                  "コア情報/孔内水位 #2/孔内水位_掘削状況コード is missing; the reading counts as taken after work",
                              }));
+}
+
+// The survey name and the scale the delivered log was drawn at.
+TEST(BoringXml, SurveyNameAndDisplayScaleAreTakenWhereGiven) {
+    struct Case {
+        std::string basics, scale;
+        std::string surveyName;
+        int denominator;
+        std::string warning;
+    };
+    const Case cases[] = {
+        {"<調査名>○○川改修地質調査</調査名>", "<表示縮尺>1/100</表示縮尺>", "○○川改修地質調査", 100, ""},
+        {"<調査名>　</調査名>", "<柱状図縮尺> 1:250 </柱状図縮尺>", "", 250, ""},
+        {"", "<表示縮尺>50</表示縮尺>", "", 50, ""},
+        {"", "<表示縮尺></表示縮尺>", "", 0, ""},
+        {"", "", "", 0, ""},
+        {"", "<表示縮尺>1/1000</表示縮尺>", "", 0,
+         "標題情報/ボーリング基本情報/表示縮尺 \"1/1000\" is no scale from 1/50 to 1/500; the scale of the settings is taken"},
+        {"", "<表示縮尺>1/12.5</表示縮尺>", "", 0,
+         "標題情報/ボーリング基本情報/表示縮尺 \"1/12.5\" is no scale from 1/50 to 1/500; the scale of the settings is taken"},
+        {"", "<表示縮尺>S=1/100</表示縮尺>", "", 0,
+         "標題情報/ボーリング基本情報/表示縮尺 \"S=1/100\" is no scale from 1/50 to 1/500; the scale of the settings is taken"},
+    };
+    for (const Case& c : cases) {
+        const std::string title = "<標題情報><調査基本情報>" + c.basics +
+                                  "<ボーリング名>B</ボーリング名></調査基本情報><ボーリング基本情報><孔口標高>1</孔口標高>"
+                                  "<総掘進長>2</総掘進長>" + c.scale + "</ボーリング基本情報></標題情報>";
+        const BoringData data = Parse(Minimal("3.00", title));
+        EXPECT_EQ(data.surveyName, c.surveyName) << c.basics;
+        EXPECT_EQ(data.scaleDenominator, c.denominator) << c.scale;
+        EXPECT_EQ(data.warnings, c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.warning});
+    }
 }
 
 TEST(BoringXml, ReadingsAndStrataBeyondTheTableAreNamedInAWarning) {
@@ -221,6 +256,45 @@ TEST(BoringSurvey, ImportedDataReplacesTheTableAndTheStrata) {
     data.rows.resize(17);
     ApplyBoringData(data, survey);
     EXPECT_EQ(survey.lastRowIndex, 17);
+}
+
+// Whatever survey was open before, an import starts from the settings; the
+// file's scale and survey name are taken; the legend goes where it hides no
+// reading.
+TEST(BoringSurvey, AnImportedSurveyStartsFromTheSettingsAndKeepsItsLegendClear) {
+    Settings settings;
+    settings.Scale = "1/200";
+    settings.scaleDenominator = 200;
+    settings.DefLegend = 1;
+    BoringData data = Parse(test::kBoringXml210);
+    Survey survey = SurveyFromBoringData(data, settings);
+    EXPECT_EQ(survey.scaleText, "1/200");
+    EXPECT_EQ(survey.TxtKiji, kNewSurveyArticle);
+    EXPECT_EQ(survey.loggingFile, "");
+    EXPECT_EQ(survey.remarks[0], RemarksEntry{});
+    EXPECT_EQ(survey.surveyTitle, kNewSurveyTitle);
+    // B-2 is 10 m deep; at 1/200 the holes of 6 and 10 m of its second and
+    // fifth readings reach down to where the lower-left legend stands.
+    EXPECT_EQ(ReadingsUnderLegend(survey, settings, 1), 2);
+    EXPECT_EQ(ReadingsUnderLegend(survey, settings, 2), 0);
+    EXPECT_EQ(survey.OptHIchi, 2);
+
+    data.scaleDenominator = 100;
+    data.surveyName = "○○川改修地質調査";
+    survey = SurveyFromBoringData(data, settings);
+    EXPECT_EQ(survey.scaleText, "1/100");
+    EXPECT_EQ(survey.scaleDenominator, 100);
+    EXPECT_EQ(survey.TxtKiji, "○○川改修地質調査");
+
+    // Shallow readings leave the lower corners free: the settings' corner stays.
+    for (DrillingRow& row : data.rows) {
+        row.Bcpdep = 0;
+        row.Bbdep = std::min(row.Bbdep, 1.0f);
+        row.Bwl = 0.5f;
+    }
+    EXPECT_EQ(SurveyFromBoringData(data, settings).OptHIchi, 1);
+    settings.DefLegend = 0;   // no legend stays no legend
+    EXPECT_EQ(SurveyFromBoringData(data, settings).OptHIchi, 0);
 }
 
 TEST(StrataReference, SurveyWithStrataButNoStrataFileGetsTheFileBesideIt) {

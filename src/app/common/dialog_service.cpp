@@ -1,5 +1,7 @@
 #include "app/common/dialog_service.h"
 
+#include "app/common/file_dialog_start.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -27,6 +29,7 @@ std::optional<QString> QtDialogService::OpenFileName(QWidget* parent, const QStr
     QString selected = FirstFilter(filters);
     QString name = QFileDialog::getOpenFileName(parent, title, proposed, filters, &selected);
     if (name.isEmpty()) return std::nullopt;
+    RememberDialogFolder(name);
     return name;
 }
 
@@ -39,6 +42,7 @@ std::optional<QString> QtDialogService::SaveFileName(QWidget* parent, const QStr
         overwrite == OverwriteQuestion::ByCaller ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options{};
     QString name = QFileDialog::getSaveFileName(parent, title, proposed, filters, &selected, options);
     if (name.isEmpty()) return std::nullopt;
+    RememberDialogFolder(name);
     return name;
 }
 

@@ -151,6 +151,7 @@ void FrmMakeDXF::BuildKeyMoves() {
     KeyMoveFilter::Hooks hooks;
     // A row that the keys reach is scrolled into view.
     hooks.entered = [this](QWidget* field, Qt::FocusReason) {
+        refusal_.Entered(field);
         for (QScrollArea* area : tableAreas_)
             if (area->widget()->isAncestorOf(field)) area->ensureWidgetVisible(field);
     };

@@ -98,7 +98,12 @@ std::string DxfDialogModel::LoggingMaximumText() const {
     return copy_.CmbSDMax == 0 ? kDxfAutomatic : FormatSingle(copy_.CmbSDMax, "0");
 }
 
+bool DxfDialogModel::Refuses(DxfNumberField field, std::string_view text) {
+    return field.control == DxfNumber::TxbHosei && (!IsWholeNumber(text) || ValueOf(text) == 0);
+}
+
 std::optional<std::string> DxfDialogModel::TypeNumber(DxfNumberField field, std::string_view text) {
+    if (Refuses(field, text)) return std::nullopt;
     const float value = ValueOf(text);
     if (field.control == DxfNumber::TxtAQOkisa) {
         copy_.permeability.at(field.index).width = value;

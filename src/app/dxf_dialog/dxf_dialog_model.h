@@ -57,6 +57,10 @@ public:
     // The elapsed-time label of logging series `row` (0 to 9), empty without one.
     const std::string& SeriesLabel(int row) const { return seriesLabels_.at(row); }
 
+    // The overall correction multiplies every coordinate written: an empty
+    // text, one that is no number, or 0 would put every entity on 0,0, so it
+    // is refused where typed (and not stored while it stands in the field).
+    static bool Refuses(DxfNumberField field, std::string_view text);
     // A number field's text changed: its leading number (0 when none) is
     // stored. The discharge scale also sets the threshold to 2.5 times the
     // scale; the threshold's new text is returned then, else nothing.

@@ -2,6 +2,7 @@
 // close.
 #include "app/dxf_dialog/dxf_export_dialog.h"
 
+#include "app/common/file_dialog_start.h"
 #include "app/common/write_protection_question.h"
 #include "app/dxf_dialog/dxf_dialog_lists.h"
 #include "common/text_file.h"
@@ -174,10 +175,24 @@ void FrmMakeDXF::LeaveField(QWidget* field) {
     }
     auto* edit = qobject_cast<QLineEdit*>(field);
     auto it = edit ? numbers_.find(edit) : numbers_.end();
-    if (it != numbers_.end()) Show(edit, model_.LeaveNumber(it->second, S(edit->text())));
+    if (it == numbers_.end()) return;
+    if (!DxfDialogModel::Refuses(it->second, S(edit->text()))) {
+        refusal_.Accepted(edit);
+        Show(edit, model_.LeaveNumber(it->second, S(edit->text())));
+        return;
+    }
+    const QString previous = refusal_.Refuse(edit, Q(model_.NumberText(it->second)));
+    model_.TypeNumber(it->second, S(previous));
+    Show(edit, model_.LeaveNumber(it->second, S(previous)));
 }
 
 void FrmMakeDXF::ExportDxfFile() {
+    // A refused correction (the button clicked away from it, or still typed
+    // in the focused field) holds the export back once.
+    if (refusal_.HoldsBack()) return;
+    if (QWidget* focused = QApplication::focusWidget(); focused && numbers_.count(qobject_cast<QLineEdit*>(focused)))
+        LeaveField(focused);
+    if (refusal_.HoldsBack()) return;
     // The scale takes effect when its list is left; a command that does not
     // take the focus must not miss it.
     if (QApplication::focusWidget() == CmbMax || CmbMax->isAncestorOf(QApplication::focusWidget()))
@@ -185,7 +200,8 @@ void FrmMakeDXF::ExportDxfFile() {
 
     QString path;
     while (true) {
-        const auto chosen = dialogs_.SaveFileName(this, "名前を付けて保存", kSaveFilter, kProposedName,
+        const auto chosen = dialogs_.SaveFileName(this, "名前を付けて保存", kSaveFilter,
+                                                  DialogStartPath(kProposedName.toStdString(), survey_.surveyPath),
                                                   OverwriteQuestion::ByCaller);
         if (!chosen || chosen->isEmpty()) return;
         path = *chosen;

@@ -4,6 +4,7 @@
 // itself. The controls are bound to a DxfDialogModel; the program-wide record
 // gets the working copy back at close only when a file was written.
 #include "app/common/dialog_service.h"
+#include "app/common/field_refusal.h"
 #include "app/common/key_moves.h"
 #include "app/dxf_dialog/dxf_dialog_model.h"
 #include "settings/settings.h"
@@ -110,6 +111,7 @@ private:
 
     std::vector<QScrollArea*> tableAreas_;   // the three tables, scrolled on a small screen
     std::map<QLineEdit*, DxfNumberField> numbers_;
+    FieldRefusal refusal_;
     KeyMoveFilter* keyMoves_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "app/logging_settings/logging_settings_dialog.h"
 
 #include "app/common/dialog_service.h"
+#include "app/common/file_dialog_start.h"
 #include "app/common/key_moves.h"
 #include "app/logging_settings/curve_sample_picture.h"
 #include "app/logging_settings/logging_settings_keys.h"
@@ -326,7 +327,9 @@ void FrmSettei::ReadFile(bool chosen) {
 }
 
 void FrmSettei::ChooseFile() {
-    const auto chosen = dialogs_.OpenFileName(this, "参照", QString::fromUtf8(kLoggingFileFilter), SdtFname->text());
+    // A relative name counts from the survey's folder, as the chart reads it.
+    const QString start = DialogStartPath(SdtFname->text().toStdString(), model_.SurveyPath());
+    const auto chosen = dialogs_.OpenFileName(this, "参照", QString::fromUtf8(kLoggingFileFilter), start);
     if (!chosen) return;
     SdtFname->setText(*chosen);
     model_.TypeFileName(chosen->toStdString());

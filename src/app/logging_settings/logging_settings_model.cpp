@@ -1,5 +1,6 @@
 #include "app/logging_settings/logging_settings_model.h"
 
+#include "chart/logging_axis.h"
 #include "common/number_format.h"
 #include "document/file_reference.h"
 #include "fielddata/logging_file.h"
@@ -89,6 +90,9 @@ void LoggingSettingsModel::TypeInterval(int i, std::string_view text) {
 
 std::string LoggingSettingsModel::LeaveInterval(int i, std::string_view text) {
     TypeInterval(i, text);
+    // The main grid and the depth labels step in whole metres; the box shows
+    // (and keeps) the step the chart draws. The auxiliary grid takes any step.
+    if (i != 1) working_.scaleIntervals[i] = DrawnWholeMetreInterval(working_.scaleIntervals[i]);
     acceptedIntervals_[i] = working_.scaleIntervals[i];
     return IntervalText(i);
 }

@@ -35,6 +35,8 @@ public:
 
     // The logging file. Typing sets the survey's reference at once.
     const std::string& FileName() const { return survey_.loggingFile; }
+    // Where relative names count from ("" for a survey without a file).
+    const std::string& SurveyPath() const { return survey_.surveyPath; }
     void TypeFileName(std::string_view text);
     // Reads the named file when it exists (relative names from the survey's
     // folder): run labels and value unit are replaced. When no file exists
@@ -63,7 +65,9 @@ public:
     void SetLogScale(bool on);
 
     // Scale interval i (0 main grid, 1 auxiliary grid, 2 depth label) in its
-    // shortest form. An interval of 0 or below is refused as it is typed.
+    // shortest form. An interval of 0 or below is refused as it is typed; on
+    // leaving, the main grid and depth-label intervals become the whole
+    // metres the chart draws (2.5 shows 2).
     std::string IntervalText(int i) const;
     void TypeInterval(int i, std::string_view text);
     std::string LeaveInterval(int i, std::string_view text);

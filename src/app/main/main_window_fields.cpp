@@ -4,6 +4,7 @@
 #include "app/main/drilling_table.h"
 #include "app/main/main_window.h"
 #include "app/main/test_file_name.h"
+#include "app/common/file_dialog_start.h"
 #include "app/common/key_moves.h"
 #include "app/main/survey_field_rules.h"
 
@@ -265,8 +266,7 @@ void QZRmain::ChooseTestFile(int which) {
     QLineEdit* baseName = which == 0 ? AqtFName_ : JFTFname_;
     QLineEdit* extension = which == 0 ? ExtTxt_ : ExtJft_;
     // The dialog starts in the set's folder, a relative one taken from the survey's folder.
-    const std::string surveyPath = survey_.surveyPath.empty() ? QDir::homePath().toStdString() + "/" : survey_.surveyPath;
-    const QString start = QString::fromStdString(ResolveReference(folder->text().toStdString(), surveyPath).string());
+    const QString start = DialogStartPath(folder->text().toStdString(), survey_.surveyPath);
     const auto chosen = dialogs_->OpenFileName(this, "参照", QString::fromUtf8(kFilters[which]), start);
     if (!chosen) return;
     const auto parts = SplitTestFileName(*chosen);

@@ -3,6 +3,8 @@
 #include "app/main/drilling_table.h"
 #include "app/help/help_window.h"
 #include "app/main/main_window.h"
+#include "app/common/file_dialog_start.h"
+#include "app/common/japanese_import_reason.h"
 #include "app/common/japanese_reason.h"
 #include "app/common/write_protection_question.h"
 #include "app/nup/composition_dialog.h"
@@ -31,12 +33,10 @@ constexpr const char* kExitQuestion = "終了しますか。";
 
 QString Caption() { return QString::fromUtf8(kWindowCaption); }
 
-// Where the file dialogs start: the survey's own folder, else the home folder
-// (never the folder the program happened to be started from).
-QString SurveyFolder(const Survey& survey) {
-    if (survey.surveyPath.empty()) return QDir::homePath();
-    return QFileInfo(QString::fromStdString(NativePath(survey.surveyPath).string())).absolutePath();
-}
+// Where the file dialogs start: the survey's own folder, else the folder last
+// chosen, else the documents folder (never the folder the program happened
+// to be started from).
+QString SurveyFolder(const Survey& survey) { return DialogFolder(survey.surveyPath); }
 
 }  // namespace
 
@@ -102,26 +102,28 @@ bool QZRmain::MayDropRowsBelowGap() {
 
 void QZRmain::ImportBoringXml() {
     if (!MayDiscard(kGoOnQuestion)) return;
-    const auto chosen =
-        dialogs_->OpenFileName(this, "ボーリング交換用データの読込", QString::fromUtf8(kBoringXmlFilter), QString());
+    const auto chosen = dialogs_->OpenFileName(this, "ボーリング交換用データの読込", QString::fromUtf8(kBoringXmlFilter),
+                                               SurveyFolder(survey_));
     if (!chosen) return;
     auto read = ReadBoringXml(NativePath(chosen->toStdString()));
     if (const auto* error = std::get_if<ReadError>(&read)) {
         // Read before the reset: a file that cannot be taken leaves the survey as it was.
         dialogs_->ShowError(this, Caption(),
-                            "ファイル " + *chosen + " を読み込めません。\n\n" + QString::fromStdString(error->reason));
+                            "ファイル " + *chosen + " を読み込めません。\n\n" + JapaneseImportReason(error->reason));
         return;
     }
     const BoringData& data = std::get<BoringData>(read);
     ResetDocument();
-    ApplyBoringData(data, survey_);
+    // Nothing of the survey open before is kept (remarks, logging file,
+    // scale): the window imports what the command line would write.
+    survey_ = SurveyFromBoringData(data, settings_);
     ShowDocument();
     bvno_->setFocus(Qt::OtherFocusReason);
     // Nothing of it is saved yet: the user reviews it and saves it under a name of his own.
     survey_.dirty = true;
     if (!data.warnings.empty()) {
         QString text = "ファイル " + *chosen + " の一部は読み込まれませんでした。\n";
-        for (const std::string& warning : data.warnings) text += "\n" + QString::fromStdString(warning);
+        for (const std::string& warning : data.warnings) text += "\n" + JapaneseImportReason(warning);
         dialogs_->ShowWarning(this, Caption(), text);
     }
 }

@@ -1,5 +1,6 @@
 // The program with its window: the main window opens, on the survey file
 // named on the command line when there is one.
+#include "app/common/focus_frame_style.h"
 #include "app/main/main_window.h"
 #include "app/main/toolbar_icons.h"
 
@@ -14,6 +15,7 @@ int RunMainWindow(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quzerin");
     QApplication::setWindowIcon(qz::ApplicationIcon());
+    QApplication::setStyle(new qz::FocusFrameStyle);
     // The program speaks Japanese whatever the machine's locale: Qt's own
     // dialogs and buttons too.
     QTranslator qtTranslation;

@@ -1,6 +1,8 @@
 #include "app/nup/composition_dialog.h"
 
 #include "app/common/dialog_service.h"
+#include "app/common/file_dialog_start.h"
+#include "app/common/japanese_reason.h"
 #include "app/common/key_moves.h"
 #include "app/common/write_protection_question.h"
 #include "app/nup/nup_window.h"
@@ -167,11 +169,12 @@ void FrmMatomete::LeaveFocusedBox() {
 
 void FrmMatomete::TellFileProblem(const char* what, const std::string& file, const std::string& reason) {
     context_.dialogs.ShowError(this, kTitle,
-                               "ファイル " + Q(file) + " " + QString::fromUtf8(what) + "。\n\n" + Q(reason));
+                               "ファイル " + Q(file) + " " + QString::fromUtf8(what) + "。\n\n" + JapaneseReason(reason));
 }
 
 void FrmMatomete::OnReference(int slot) {
-    auto chosen = context_.dialogs.OpenFileName(this, "開く", kSurveyFilter, TxtFiles[slot]->text());
+    auto chosen = context_.dialogs.OpenFileName(this, "開く", kSurveyFilter,
+                                                DialogStartPath(S(TxtFiles[slot]->text()), ""));
     if (!chosen) return;
     model_.TypePath(slot, S(*chosen));
     TxtFiles[slot]->setText(*chosen);
@@ -184,7 +187,8 @@ void FrmMatomete::OnClear() {
 }
 
 void FrmMatomete::OnOpen() {
-    auto chosen = context_.dialogs.OpenFileName(this, "開く", kCompositionFilter, Q(model_.ProposedOpenName()));
+    auto chosen = context_.dialogs.OpenFileName(this, "開く", kCompositionFilter,
+                                                DialogStartPath(model_.ProposedOpenName(), ""));
     if (!chosen) return;
     if (auto error = model_.OpenFile(S(*chosen))) {
         TellFileProblem("を開けません", error->file, error->reason);
@@ -196,7 +200,7 @@ void FrmMatomete::OnOpen() {
 void FrmMatomete::OnSave() {
     LeaveFocusedBox();
     auto chosen = context_.dialogs.SaveFileName(this, "名前を付けて保存", kCompositionFilter,
-                                                Q(model_.ProposedSaveName()));
+                                                DialogStartPath(model_.ProposedSaveName(), ""));
     if (!chosen) return;
     if (!MayReplaceWriteProtected(context_.dialogs, this, windowTitle(), {NativePath(S(*chosen))})) return;
     if (auto reason = model_.SaveFile(S(*chosen))) {

@@ -1,6 +1,8 @@
 #include "app/nup/nup_window.h"
 
 #include "app/common/dialog_service.h"
+#include "app/common/file_dialog_start.h"
+#include "app/common/japanese_reason.h"
 #include "app/common/write_protection_question.h"
 #include "app/preview/chart_output.h"
 #include "app/preview/current_printer.h"
@@ -120,11 +122,15 @@ void FrmCrosVew::Draw() {
 }
 
 void FrmCrosVew::TellLeftOut() {
-    if (leftOut_.empty()) return;
-    QString text = "次の作図ファイルを読み込めなかったため、描画していません。\n";
-    for (const SlotFailure& left : leftOut_)
-        text += QString("\n%1: %2").arg(QString::fromStdString(left.file), QString::fromStdString(left.reason));
-    context_.dialogs.ShowError(this, kCaption, text);
+    // Every drawing reads the slots again; a slot that failed is named once
+    // per opening, not again at every zoom.
+    QString text;
+    for (const SlotFailure& left : leftOut_) {
+        if (!told_.insert({left.file, left.reason}).second) continue;
+        text += QString("\n%1: %2").arg(QString::fromStdString(left.file), JapaneseReason(left.reason));
+    }
+    if (text.isEmpty()) return;
+    context_.dialogs.ShowError(this, kCaption, "次の作図ファイルを読み込めなかったため、描画していません。\n" + text);
 }
 
 bool FrmCrosVew::OnZoom() {
@@ -166,7 +172,7 @@ void FrmCrosVew::OnPrint() {
 void FrmCrosVew::OnBitmap() {
     auto name = context_.dialogs.SaveFileName(this, "bmp出力",
                                               "ビットマップファイル (*.bmp)|*.bmp|すべてのファイル (*.*)|*.*|",
-                                              "Bitmap.bmp");
+                                              DialogStartPath("Bitmap.bmp", ""));
     if (!name) return;
     if (!MayReplaceWriteProtected(context_.dialogs, this, kCaption, {NativePath(name->toStdString())})) return;
     // A failure to save shows nothing, like a cancelled dialog, and leaves

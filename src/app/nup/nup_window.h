@@ -11,6 +11,9 @@
 #include <QImage>
 
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -51,6 +54,7 @@ private:
     NupPlacement placement_;
     QImage image_;
     std::vector<SlotFailure> leftOut_;
+    std::set<std::pair<std::string, std::string>> told_;   // file and reason of the failures named so far
 
     QLabel* Picture1 = nullptr;
     QLineEdit* Resize1 = nullptr;

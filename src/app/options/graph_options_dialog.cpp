@@ -312,6 +312,7 @@ QWidget* FrmGrOption::Control(const QString& name) const {
 void FrmGrOption::BuildKeyMoves() {
     KeyMoveFilter::Hooks hooks;
     hooks.left = [this](QWidget* control) { Left(control); };
+    hooks.entered = [this](QWidget* control, Qt::FocusReason) { refusal_.Entered(control); };
     keyMoves_ = new KeyMoveFilter(this, GraphOptionsKeyMoves([this](const QString& name) { return Control(name); }),
                                   std::move(hooks));
 }
@@ -345,12 +346,23 @@ void FrmGrOption::Left(QWidget* control) {
     if (control->objectName() == kIntervalColour) {
         edit->setText(QString::fromStdString(model_.LeaveIntervalColour(edit->text().toStdString())));
     } else if (const OptionField* field = FindOptionField(control->objectName().toStdString())) {
-        if (field->kind == OptionKind::Number)
-            edit->setText(QString::fromStdString(model_.Leave(*field, edit->text().toStdString())));
+        if (field->kind != OptionKind::Number) return;
+        if (auto shown = model_.Leave(*field, edit->text().toStdString())) {
+            edit->setText(QString::fromStdString(*shown));
+            refusal_.Accepted(edit);
+            return;
+        }
+        const QString previous = refusal_.Refuse(edit, QString::fromStdString(model_.Shown(*field)));
+        edit->setText(QString::fromStdString(model_.Leave(*field, previous.toStdString()).value_or(model_.Shown(*field))));
     }
 }
 
 void FrmGrOption::OnOK() {
+    // A refusal just made (OK clicked away from the field) or one of the
+    // value still in the focused field holds OK back once.
+    if (refusal_.HoldsBack()) return;
+    if (QWidget* focused = focusWidget()) Left(focused);
+    if (refusal_.HoldsBack()) return;
     model_.CommitTo(settings_);
     accept();
 }

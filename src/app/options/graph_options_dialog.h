@@ -2,6 +2,7 @@
 // FrmGrOption, "グラフオプション": the chart's labels, colours, widths and
 // switches on four tabs, edited on a working copy (GraphOptionsModel) that OK
 // hands back to the settings.
+#include "app/common/field_refusal.h"
 #include "app/options/graph_options_model.h"
 
 #include <QDialog>
@@ -40,6 +41,7 @@ private:
     std::map<QString, QWidget*> controls_;   // by object name
     bool filling_ = false;                   // controls are being filled from the working copy
     KeyMoveFilter* keyMoves_ = nullptr;
+    FieldRefusal refusal_;
 };
 
 // The menu command "オプション(&O)": the dialog, and after OK the settings that

@@ -156,10 +156,15 @@ int GraphOptionsModel::Index(const OptionField& field) const {
     return value;
 }
 
+bool GraphOptionsModel::Refuses(const OptionField& field, std::string_view text) {
+    return field.kind == OptionKind::Number && LeadingNumber(text) < 0;
+}
+
 void GraphOptionsModel::Type(const OptionField& field, std::string_view text) {
     switch (field.kind) {
     case OptionKind::Text: field.text(working_) = std::string(text); return;
     case OptionKind::Number:
+        if (Refuses(field, text)) return;
         if (field.whole)
             field.whole(working_) = RoundToInt16(LeadingNumber(text));
         else
@@ -180,8 +185,9 @@ void GraphOptionsModel::Choose(const OptionField& field, int index) {
     field.whole(working_) = static_cast<int16_t>(field.kind == OptionKind::Switch ? (index != 0 ? 1 : 0) : index);
 }
 
-std::string GraphOptionsModel::Leave(const OptionField& field, std::string_view text) {
+std::optional<std::string> GraphOptionsModel::Leave(const OptionField& field, std::string_view text) {
     if (field.kind != OptionKind::Number) return std::string(text);
+    if (Refuses(field, text)) return std::nullopt;
     const std::string shown = FormatNumber(LeadingNumber(text), field.picture);
     Type(field, shown);
     return shown;

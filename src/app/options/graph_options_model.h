@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,13 +57,17 @@ public:
     // Switches and choices: the stored value; colours: the index in the list.
     int Index(const OptionField& field) const;
 
-    // A typed text or a chosen colour name.
+    // Every number of the dialog is a width, a pitch or a line thickness: a
+    // negative one can only break the drawing and is refused where typed.
+    static bool Refuses(const OptionField& field, std::string_view text);
+    // A typed text or a chosen colour name; a refused number is not stored.
     void Type(const OptionField& field, std::string_view text);
     // A switch set or an option chosen.
     void Choose(const OptionField& field, int index);
     // The text a field shows when the focus leaves it; a number is stored as
-    // it is shown then.
-    std::string Leave(const OptionField& field, std::string_view text);
+    // it is shown then. Nothing for a refused number: the field takes back
+    // the text it had before (and leaves with that one).
+    std::optional<std::string> Leave(const OptionField& field, std::string_view text);
 
     // OptQunit(unit): the unit itself and, at once, its unit text (returned).
     std::string ChooseQUnit(int unit);

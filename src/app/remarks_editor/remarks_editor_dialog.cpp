@@ -255,7 +255,11 @@ void FrmBikou::Left(QWidget* field) {
         auto* box = static_cast<QLineEdit*>(field);
         box->setText(Q(RemarksEditorModel::DepthOnLeaving(box->text().toStdString())));
     } else if (field == TxtPSize) {
-        model_.LeaveFontSize(TxtPSize->text().toStdString());
+        if (model_.LeaveFontSize(TxtPSize->text().toStdString())) {
+            refusal_.Accepted(TxtPSize);
+        } else {
+            model_.LeaveFontSize(refusal_.Refuse(TxtPSize, Q(model_.FontSizeShown())).toStdString());
+        }
     } else if (field == TxtBikou) {
         model_.LeaveComment(TxtBikou->toPlainText().toStdString());
     } else if (field == TxbKijiWid) {
@@ -275,8 +279,11 @@ void FrmBikou::ClearEntries() {
 }
 
 void FrmBikou::Accept() {
-    // What is typed in the field in use counts, as if it had been left.
+    // A refusal just made, or one of what is typed in the field in use (which
+    // counts as if it had been left), holds OK back once.
+    if (refusal_.HoldsBack()) return;
     if (QWidget* field = focusWidget()) Left(field);
+    if (refusal_.HoldsBack()) return;
     model_.Accept();
     accept();
 }

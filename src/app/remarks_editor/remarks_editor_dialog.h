@@ -5,6 +5,7 @@
 // the switches act at once and Cancel puts them back. The close box keeps the
 // width and switches and drops the entries. The rules live in
 // RemarksEditorModel; this class binds the controls to it.
+#include "app/common/field_refusal.h"
 #include "app/remarks_editor/remarks_editor_model.h"
 
 #include <QDialog>
@@ -68,6 +69,7 @@ private:
     QPushButton* CmdOK = nullptr;
     QPushButton* CmdCancel = nullptr;
     KeyMoveFilter* keyMoves_ = nullptr;
+    FieldRefusal refusal_;
 };
 
 }  // namespace qz

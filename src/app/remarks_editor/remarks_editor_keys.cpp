@@ -24,7 +24,10 @@ void FrmBikou::BuildKeyMoves() {
     moves.push_back({TxbKijiWid,      nullptr,     nullptr,          nullptr});
 
     KeyMoveFilter::Hooks hooks;
-    hooks.entered = [this](QWidget* field, Qt::FocusReason) { Entered(field); };
+    hooks.entered = [this](QWidget* field, Qt::FocusReason) {
+        refusal_.Entered(field);
+        Entered(field);
+    };
     hooks.left = [this](QWidget* field) { Left(field); };
     keyMoves_ = new KeyMoveFilter(this, std::move(moves), std::move(hooks));
 }

@@ -41,8 +41,12 @@ std::string RemarksEditorModel::DepthOnLeaving(std::string_view typed) {
 
 std::string RemarksEditorModel::FontSizeShown() const { return FormatSingle(fontSize_[current_]); }
 
-void RemarksEditorModel::LeaveFontSize(std::string_view typed) {
+bool RemarksEditorModel::RefusesFontSize(std::string_view typed) { return !(LeadingNumber(typed) > 0); }
+
+bool RemarksEditorModel::LeaveFontSize(std::string_view typed) {
+    if (RefusesFontSize(typed)) return false;
     fontSize_[current_] = static_cast<float>(LeadingNumber(typed));
+    return true;
 }
 
 bool RemarksEditorModel::TypeWidth(std::string_view text) {

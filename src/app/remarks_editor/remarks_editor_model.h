@@ -39,7 +39,10 @@ public:
     float FontSize() const { return fontSize_[current_]; }
     std::string FontSizeShown() const;
     const std::string& Text() const { return text_[current_]; }
-    void LeaveFontSize(std::string_view typed);
+    // A size that is no positive number (0, empty, not a number) would draw
+    // nothing: it is refused (false) and the size stays.
+    static bool RefusesFontSize(std::string_view typed);
+    bool LeaveFontSize(std::string_view typed);
     void LeaveComment(std::string_view text) { text_[current_] = std::string(text); }
 
     // "記事を表示" and "水頭分布図と重ねる", at once.

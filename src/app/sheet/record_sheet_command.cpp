@@ -1,10 +1,12 @@
 #include "app/sheet/record_sheet_command.h"
 
 #include "app/common/dialog_service.h"
+#include "app/common/file_dialog_start.h"
 #include "app/preview/current_printer.h"
 #include "app/sheet/data_sheet_window.h"
 #include "app/sheet/record_sheet_output.h"
 #include "common/text_file.h"
+#include "document/survey.h"
 #include "sheet/record_sheet.h"
 
 #include <QApplication>
@@ -19,7 +21,7 @@ void SavePageAsPdf(QWidget* parent, const Survey& survey, const Settings& settin
     std::optional<QString> name =
         dialogs.SaveFileName(parent, "プリンタがありません - 測定記録をPDFファイルに保存",
                              "PDFファイル (*.pdf)|*.pdf|すべてのファイル (*.*)|*.*|",
-                             QString("測定記録_%1.pdf").arg(page));
+                             DialogStartPath(QString("測定記録_%1.pdf").arg(page).toStdString(), survey.surveyPath));
     if (!name) return;
     const QSizeF paper = printer.PageSizeMm();
     if (auto failure = WriteRecordSheetPdf(NativePath(name->toStdString()), PageSize{paper.width(), paper.height()},

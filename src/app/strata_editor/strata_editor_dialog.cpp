@@ -1,6 +1,7 @@
 #include "app/strata_editor/strata_editor_dialog.h"
 
 #include "app/common/dialog_service.h"
+#include "app/common/file_dialog_start.h"
 #include "app/common/key_moves.h"
 #include "app/common/write_protection_question.h"
 #include "document/item_list.h"
@@ -98,7 +99,8 @@ void FrmClm::BuildControls() {
     lines->setColumnStretch(2, 1);
 
     CmdInDl[0] = Button(this, "挿入(&I)", "CmdInDl_0");
-    CmdInDl[1] = Button(this, "削除(&D)", "CmdInDl_1");
+    // Alt+D belongs to the depth column; delete takes a key of its own.
+    CmdInDl[1] = Button(this, "削除(&L)", "CmdInDl_1");
     auto* pages = new QGroupBox(this);
     auto* pageRow = new QHBoxLayout(pages);
     OptFNOsel[0] = Named(new QRadioButton("1～10(&T)", pages), "OptFNOsel_0");
@@ -154,7 +156,14 @@ void FrmClm::ConnectControls() {
     connect(CmdOpen, &QPushButton::clicked, this, &FrmClm::OpenFile);
     connect(CmdNewSave[0], &QPushButton::clicked, this, [this] { SaveFile(false); });
     connect(CmdNewSave[1], &QPushButton::clicked, this, [this] { SaveFile(true); });
-    connect(CmdCancel, &QPushButton::clicked, this, &FrmClm::accept);
+    connect(CmdCancel, &QPushButton::clicked, this, [this] {
+        // A depth refused just now, or one still typed in its box, holds the
+        // closing back once.
+        if (refusal_.HoldsBack()) return;
+        if (QWidget* field = focusWidget(); field && LineOf(field) >= 0) Left(field);
+        if (refusal_.HoldsBack()) return;
+        accept();
+    });
 }
 
 void FrmClm::FillNameLists() {
@@ -205,7 +214,13 @@ void FrmClm::Left(QWidget* field) {
     const int line = LineOf(field);
     if (line < 0) return;
     if (field == SouDep[line]) {
-        SouDep[line]->setText(Q(StrataEditorModel::DepthOnLeaving(SouDep[line]->text().toStdString())));
+        QString typed = SouDep[line]->text();
+        if (StrataEditorModel::RefusesDepth(typed.toStdString())) {
+            typed = refusal_.Refuse(SouDep[line], Q(model_.DepthShown(line)));
+        } else {
+            refusal_.Accepted(SouDep[line]);
+        }
+        SouDep[line]->setText(Q(StrataEditorModel::DepthOnLeaving(typed.toStdString())));
         return;
     }
     if (model_.NameLeft(Kubun[line]->currentText().toStdString())) FillNameLists();
@@ -232,7 +247,8 @@ void FrmClm::ClearList() {
 }
 
 void FrmClm::OpenFile() {
-    const auto chosen = dialogs_.OpenFileName(this, "開く", QString::fromUtf8(kOpenFilter), Q(model_.ProposedSaveName()));
+    const auto chosen = dialogs_.OpenFileName(this, "開く", QString::fromUtf8(kOpenFilter),
+                                              DialogStartPath(model_.ProposedSaveName(), model_.surveyPath()));
     if (!chosen) return;
     if (auto problem = model_.Open(chosen->toStdString())) {
         Report("開けません", *problem);
@@ -250,7 +266,7 @@ void FrmClm::SaveFile(bool overwrite) {
     std::optional<StrataFileProblem> problem;
     if (model_.BeginSave(overwrite)) {
         const auto chosen = dialogs_.SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSaveFilter),
-                                                  Q(model_.ProposedSaveName()));
+                                                  DialogStartPath(model_.ProposedSaveName(), model_.surveyPath()));
         if (!chosen) return;
         if (!MayReplaceWriteProtected(dialogs_, this, QString::fromUtf8(kCaption), {model_.SavePath(chosen->toStdString())})) {
             model_.CancelSave();

@@ -4,6 +4,7 @@
 // file, and saves the list as a strata file. There is no cancel; closing
 // writes the item list (QZRITEM.TXT) back. The rules live in
 // StrataEditorModel; this class binds the controls to it.
+#include "app/common/field_refusal.h"
 #include "app/strata_editor/strata_editor_model.h"
 
 #include <QDialog>
@@ -73,6 +74,7 @@ private:
     std::array<QPushButton*, 2> CmdNewSave{};
     QPushButton* CmdCancel = nullptr;
     KeyMoveFilter* keyMoves_ = nullptr;
+    FieldRefusal refusal_;
 };
 
 }  // namespace qz

@@ -21,7 +21,10 @@ void FrmClm::BuildKeyMoves() {
         moves.push_back({Kubun[i],     SouDep[next(i)],   nullptr,           nullptr});
     }
     KeyMoveFilter::Hooks hooks;
-    hooks.entered = [this](QWidget* field, Qt::FocusReason) { Entered(field); };
+    hooks.entered = [this](QWidget* field, Qt::FocusReason) {
+        refusal_.Entered(field);
+        Entered(field);
+    };
     hooks.left = [this](QWidget* field) { Left(field); };
     keyMoves_ = new KeyMoveFilter(this, std::move(moves), std::move(hooks));
 }

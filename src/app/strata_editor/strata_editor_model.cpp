@@ -21,7 +21,7 @@ bool MoveNameToFront(std::vector<std::string>& items, const std::string& name) {
 }
 
 StrataEditorModel::StrataEditorModel(Survey& survey, std::vector<std::string> itemList)
-    : survey_(survey), items_(std::move(itemList)) {
+    : survey_(survey), items_(std::move(itemList)), shownFileName_(survey.strataFile) {
     // Only non-empty names are offered, and no more than the list holds.
     std::erase(items_, std::string());
     if (static_cast<int>(items_.size()) > kItemListSize) items_.resize(kItemListSize);
@@ -48,7 +48,17 @@ std::string StrataEditorModel::NameShownAtOpening(int line) const {
     return EntryOf(line).depth == 0 ? std::string() : EntryOf(line).name;
 }
 
+bool StrataEditorModel::RefusesDepth(std::string_view text) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
+    if (!text.empty() && isDigit(text.front())) return false;
+    return !(text.size() > 1 && text[0] == '.' && isDigit(text[1]));
+}
+
 void StrataEditorModel::TypeDepth(int line, std::string_view text) {
+    if (RefusesDepth(text)) return;
     const float depth = static_cast<float>(LeadingNumber(text));
     if (EntryOf(line).depth == depth) return;
     EntryOf(line).depth = depth;
@@ -61,7 +71,7 @@ void StrataEditorModel::TypeName(int line, std::string_view text) {
     Edited();
 }
 
-void StrataEditorModel::TypeFileName(std::string_view text) { survey_.strataFile = std::string(text); }
+void StrataEditorModel::TypeFileName(std::string_view text) { survey_.strataFile = shownFileName_ = std::string(text); }
 
 std::string StrataEditorModel::DepthOnLeaving(std::string_view typed) {
     return FormatNumber(LeadingNumber(typed), "0.00");
@@ -112,7 +122,7 @@ std::optional<StrataFileProblem> StrataEditorModel::Open(const std::string& chos
     case StrataLoad::Loaded: break;
     }
     survey_.strata = loaded;
-    survey_.strataFile = chosen;
+    survey_.strataFile = shownFileName_ = chosen;
     survey_.strataLoadedOrEdited = true;
     slotFilledByInsert_ = false;
     page_ = 0;
@@ -137,8 +147,10 @@ bool StrataEditorModel::BeginSave(bool overwrite) {
 }
 
 std::string StrataEditorModel::ProposedSaveName() const {
-    if (survey_.strataFile.empty()) return {};
-    return ResolveReference(survey_.strataFile, survey_.surveyPath).string();
+    const std::string& name = survey_.strataFile.empty() ? shownFileName_ : survey_.strataFile;
+    // Without a survey file a relative name has no folder yet; the dialog gives it one.
+    if (name.empty() || survey_.surveyPath.empty()) return name;
+    return ResolveReference(name, survey_.surveyPath).string();
 }
 
 std::optional<StrataFileProblem> StrataEditorModel::WriteToReference() { return WriteTo(survey_.strataFile); }
@@ -159,7 +171,7 @@ std::optional<StrataFileProblem> StrataEditorModel::WriteTo(const std::string& r
         survey_.strataFile = referenceBeforeSave_;
         return StrataFileProblem{path.string(), *reason};
     }
-    survey_.strataFile = reference;
+    survey_.strataFile = shownFileName_ = reference;
     return std::nullopt;
 }
 

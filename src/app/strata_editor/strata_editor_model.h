@@ -49,10 +49,17 @@ public:
     std::string NameShown(int line) const;
     std::string NameShownAtOpening(int line) const;
 
+    // A depth that does not start with a number would be taken as 0, which
+    // ends the list there and cuts the column: it is refused where typed, and
+    // not stored while it stands in the box. An empty box frees the entry.
+    static bool RefusesDepth(std::string_view text);
     // The boxes' change rules.
     void TypeDepth(int line, std::string_view text);
     void TypeName(int line, std::string_view text);
     void TypeFileName(std::string_view text);
+    // What the file box shows: the reference, except after "クリア", which
+    // empties the reference and leaves the box as it was.
+    const std::string& shownFileName() const { return shownFileName_; }
     // A depth box on leaving.
     static std::string DepthOnLeaving(std::string_view typed);
     // A name box on leaving: the name goes to the front of the item list.
@@ -81,6 +88,8 @@ public:
     // dialog then proposes ProposedSaveName), false when the list can be
     // written over the reference at once with WriteToReference.
     bool BeginSave(bool overwrite);
+    // The reference, or after "クリア" the name the file box still shows,
+    // taken from the survey's folder when relative.
     std::string ProposedSaveName() const;
     // Writes the list to the reference (overwrite), or to the chosen name
     // made a .CLM name, which becomes the reference. A failed write leaves the
@@ -93,6 +102,7 @@ public:
     void CancelSave();
 
     const std::string& reference() const { return survey_.strataFile; }
+    const std::string& surveyPath() const { return survey_.surveyPath; }
 
 private:
     Stratum& EntryOf(int line) { return survey_.strata[IndexOf(line)]; }
@@ -110,6 +120,7 @@ private:
     int currentLine_ = 0;
     bool slotFilledByInsert_ = false;
     std::string referenceBeforeSave_;
+    std::string shownFileName_;
 };
 
 }  // namespace qz

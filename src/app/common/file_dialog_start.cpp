@@ -1,0 +1,43 @@
+#include "app/common/file_dialog_start.h"
+
+#include "common/text_file.h"
+#include "document/file_reference.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace qz {
+namespace {
+
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+QString DialogFolder(const std::string& surveyPath) {
+    if (!surveyPath.empty())
+        return QFileInfo(QString::fromStdString(NativePath(surveyPath).string())).absolutePath();
+    if (!LastFolder().isEmpty()) return LastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString DialogStartPath(const std::string& reference, const std::string& surveyPath) {
+    const QString folder = DialogFolder(surveyPath);
+    if (reference.empty()) return folder;
+    // The reference is resolved as a survey lying in that folder would resolve it.
+    const std::string base = QDir(folder).filePath("_").toStdString();
+    return QString::fromStdString(ResolveReference(reference, base).lexically_normal().string());
+}
+
+void RememberDialogFolder(const QString& chosenFile) {
+    if (chosenFile.isEmpty()) return;
+    LastFolder() = QFileInfo(chosenFile).absolutePath();
+}
+
+void ForgetDialogFolder() { LastFolder().clear(); }
+
+}  // namespace qz

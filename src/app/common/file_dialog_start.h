@@ -1,0 +1,27 @@
+#pragma once
+// Where a file dialog starts. A reference the survey holds may be relative:
+// it is taken from the survey's folder, so the dialog shows the file the
+// survey names, never one in the folder the program was started from. A
+// survey that has no file yet starts in the folder last chosen in a file
+// dialog, else in the user's documents folder (the home folder when there
+// is none).
+#include <QString>
+
+#include <string>
+
+namespace qz {
+
+// The folder relative references start from for a survey at `surveyPath`
+// ("" when it has no file yet).
+QString DialogFolder(const std::string& surveyPath);
+
+// The path a dialog proposes for `reference` (a file or folder, "\" or "/",
+// absolute, relative or empty): an empty one is the folder itself.
+QString DialogStartPath(const std::string& reference, const std::string& surveyPath);
+
+// The platform's dialogs remember the folder of every file chosen.
+void RememberDialogFolder(const QString& chosenFile);
+// Forgets it again (tests).
+void ForgetDialogFolder();
+
+}  // namespace qz
