@@ -6,6 +6,7 @@
 #include "chart/extent_surface.h"
 #include "chart/recording_surface.h"
 #include "cli/command.h"
+#include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
@@ -67,10 +68,11 @@ struct PreparedChart {
 // page; without it, on the smallest page that holds it (or --paper's).
 std::optional<std::string> PrepareChart(const std::string& surveyPath, const Settings& settings,
                                         const ChartOptions& options, const ParsedArgs& parsed,
-                                        std::optional<PageSize> fixedPage,
+                                        std::optional<PageSize> fixedPage, CommandInputs& inputs,
                                         PreparedChart& prepared) {
     Survey& survey = prepared.survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
+    inputs.AddSurvey(survey, surveyPath);
     WarnMissingReferences(kName, survey, surveyPath);
 
     if (parsed.value("paper") && !fixedPage) fixedPage = PageOf(parsed, settings);
@@ -195,7 +197,13 @@ int RunChart(const std::vector<std::string>& args) {
     if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
 
     Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+    std::filesystem::path settingsFolder;
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    // Every survey named is an input before any is read: an output may not
+    // replace a survey that a later step still has to draw.
+    CommandInputs inputs;
+    inputs.AddSettingsFolder(settingsFolder);
+    for (const std::string& surveyPath : parsed.positional) inputs.Add(NativePath(surveyPath));
 
     int argc = 1;
     char programName[] = "quzerin";
@@ -210,12 +218,14 @@ int RunChart(const std::vector<std::string>& args) {
 
     if (book) {
         const std::filesystem::path bookPath = NativePath(*book);
+        if (auto refusal = inputs.Refusal(bookPath)) return Fail(kName, *refusal);
         ChartBook pages(bookPath);
         bool bookBroken = false;
         int status = ForEachSurvey(kName, parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
             if (bookBroken) return std::nullopt;
             PreparedChart prepared;
-            if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, prepared)) return failure;
+            if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, inputs, prepared))
+                return failure;
             WarnWhenCut(prepared, settings, surveyPath, options.zoomText);
             if (auto failure = pages.AddPage(prepared.page, DrawingOf(prepared, settings))) {
                 bookBroken = true;
@@ -225,14 +235,16 @@ int RunChart(const std::vector<std::string>& args) {
         });
         if (bookBroken) return kFailed;
         if (pages.PageCount() == 0) return Fail(kName, bookPath.string() + ": no survey could be read; nothing written");
+        if (auto refusal = inputs.Refusal(bookPath)) return Fail(kName, *refusal);
         if (auto failure = pages.Finish()) return Fail(kName, bookPath.string() + ": " + *failure);
         return status;
     }
 
     if (!toFolder) {
         PreparedChart prepared;
-        if (auto failure = PrepareChart(parsed.positional[0], settings, options, parsed, fixedPage, prepared))
+        if (auto failure = PrepareChart(parsed.positional[0], settings, options, parsed, fixedPage, inputs, prepared))
             return Fail(kName, *failure);
+        if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kName, *refusal);
         if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options.dpi))
             return Fail(kName, *failure);
         return kOk;
@@ -246,7 +258,9 @@ int RunChart(const std::vector<std::string>& args) {
         if (colliding[index])
             return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
         PreparedChart prepared;
-        if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, prepared)) return failure;
+        if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, inputs, prepared))
+            return failure;
+        if (auto refusal = inputs.Refusal(outPath)) return surveyPath + ": " + *refusal;
         return WriteChartFile(outPath, *output, prepared, settings, options.dpi);
     });
 }

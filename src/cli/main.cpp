@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <new>
 
 namespace qz::cli {
 
@@ -15,6 +17,12 @@ std::vector<Command>& Commands() {
     static std::vector<Command> commands;
     return commands;
 }
+
+namespace {
+std::string runningCommand;
+}
+
+const std::string& RunningCommand() { return runningCommand; }
 
 int Fail(const std::string& command, const std::string& message, int code) {
     std::cerr << "quzerin " << command << ": " << message << "\n";
@@ -40,6 +48,20 @@ void PrepareRuntimeFolder() {
     struct stat info;
     if (stat(folder.c_str(), &info) != 0 || info.st_uid != getuid() || (info.st_mode & 0077) != 0) return;
     setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
+// A command that runs out of memory, or meets any other failure it did not
+// foresee, ends with one line and exit status 1 instead of an abort: nothing
+// is written before the command's checks have passed.
+int RunGuarded(const Command& command, const std::vector<std::string>& args) {
+    runningCommand = command.name;
+    try {
+        return command.run(args);
+    } catch (const std::bad_alloc&) {
+        return Fail(command.name, "out of memory; nothing more is done");
+    } catch (const std::exception& error) {
+        return Fail(command.name, std::string("unexpected failure: ") + error.what());
+    }
 }
 
 // Output written to a full disk or a closed stream fails only when it is
@@ -74,7 +96,7 @@ int main(int argc, char** argv) {
             if (c.name == first) {
                 setenv("QT_QPA_PLATFORM", "offscreen", 1);
                 PrepareRuntimeFolder();
-                return CheckStandardOutput(c.name, c.run(std::vector<std::string>(argv + 2, argv + argc)));
+                return CheckStandardOutput(c.name, RunGuarded(c, std::vector<std::string>(argv + 2, argv + argc)));
             }
         }
         if (!first.empty() && first[0] == '-') {

@@ -4,6 +4,7 @@
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
 #include "cli/command.h"
+#include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
 #include "cli/page_options.h"
@@ -56,7 +57,8 @@ int RunNup(const std::vector<std::string>& args) {
     if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
 
     Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+    std::filesystem::path settingsFolder;
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
 
     const std::filesystem::path listPath = NativePath(parsed.positional[0]);
     auto read = ReadCompositionFile(listPath);
@@ -67,6 +69,17 @@ int RunNup(const std::vector<std::string>& args) {
     Survey newSurvey;
     newSurvey.TakeStartSettings(settings);
     newSurvey.Reset(settings);
+
+    // The slots' surveys are read once before drawing, for the files they
+    // refer to: the page may not replace any of them.
+    CommandInputs inputs;
+    inputs.AddSettingsFolder(settingsFolder);
+    inputs.Add(listPath);
+    const std::vector<SlotFailure> unread =
+        ForEachSlotSurvey(list, newSurvey, settings, listPath,
+                          [&](int, Survey& survey) { inputs.AddSurvey(survey, survey.surveyPath); });
+    for (const SlotFailure& slot : unread) inputs.Add(NativePath(slot.file));
+    if (auto refusal = inputs.Refusal(outPath)) return Fail(kName, *refusal);
 
     const PageSize page = PageOf(parsed, settings);
     NupPlacement placement(page.widthMm, page.heightMm, page.widthMm);

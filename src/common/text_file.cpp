@@ -11,6 +11,12 @@
 namespace qz {
 
 std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    auto bytes = ReadFileBytes(path, maxBytes);
+    if (auto* error = std::get_if<ReadError>(&bytes)) return *error;
+    return Cp932ToUtf8(std::get<std::string>(bytes));
+}
+
+std::variant<std::string, ReadError> ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     // Opened without waiting, so that a FIFO without a writer is refused
     // below instead of blocking; the type and size come from the open file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -26,7 +32,11 @@ std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& p
         ~Closer() { ::close(fd); }
     } closer{fd};
     const auto tooLarge = [&] {
-        return ReadError{path.string(), "the file is larger than " + std::to_string(maxBytes) + " bytes"};
+        constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+        const std::string limit = maxBytes >= kMegabyte && maxBytes % kMegabyte == 0
+                                      ? std::to_string(maxBytes / kMegabyte) + " MB"
+                                      : std::to_string(maxBytes) + " bytes";
+        return ReadError{path.string(), "the file is larger than " + limit};
     };
     struct stat status {};
     if (::fstat(fd, &status) != 0) return ReadError{path.string(), std::strerror(errno)};
@@ -50,7 +60,7 @@ std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& p
         if (static_cast<size_t>(got) < wanted) break;
     }
     bytes.resize(used);
-    return Cp932ToUtf8(bytes);
+    return bytes;
 }
 
 std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& path, const std::string& utf8) {
