@@ -71,14 +71,18 @@ int RunNup(const std::vector<std::string>& args) {
     newSurvey.Reset(settings);
 
     // The slots' surveys are read once before drawing, for the files they
-    // refer to: the page may not replace any of them.
+    // refer to (the page may not replace any of them) and to name their
+    // texts that were cut; a survey that cannot be read is named when drawn.
     CommandInputs inputs;
     inputs.AddSettingsFolder(settingsFolder);
     inputs.Add(listPath);
-    const std::vector<SlotFailure> unread =
-        ForEachSlotSurvey(list, newSurvey, settings, listPath,
-                          [&](int, Survey& survey) { inputs.AddSurvey(survey, survey.surveyPath); });
-    for (const SlotFailure& slot : unread) inputs.Add(NativePath(slot.file));
+    for (const CompositionSlot& entry : list.entries) {
+        if (!entry.used()) continue;
+        const std::string slotPath = ResolveSlotPath(entry.path, listPath).string();
+        Survey survey;
+        if (LoadCommandSurvey(slotPath, settings, survey)) inputs.Add(NativePath(slotPath));
+        else inputs.AddSurvey(survey, slotPath);
+    }
     if (auto refusal = inputs.Refusal(outPath)) return Fail(kName, *refusal);
 
     const PageSize page = PageOf(parsed, settings);

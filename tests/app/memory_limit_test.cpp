@@ -68,17 +68,27 @@ TEST(MemoryLimit, LargeInputsEndWithOneLineInsteadOfAnAbort) {
         {"import", xml, "-o", (folder / "imported.GWA").string(), "--settings-dir", settings},
         {"results", gwa, "--settings-dir", settings},
         {"chart", gwa, "-o", (folder / "out.jsonl").string(), "--settings-dir", settings},
+        {"sheet", gwa, "-o", (folder / "out.pdf").string(), "--settings-dir", settings},
     };
     constexpr rlim_t kMegabyte = 1024 * 1024;
     const fs::path errors = folder / "stderr.txt";
+    int outOfMemory = 0;
     for (const auto& command : commands) {
-        for (rlim_t limit : {384 * kMegabyte, 512 * kMegabyte, 768 * kMegabyte, 1536 * kMegabyte}) {
+        // From too little to read the file to enough for everything.
+        for (rlim_t limit : {160 * kMegabyte, 256 * kMegabyte, 384 * kMegabyte, 1024 * kMegabyte}) {
             SCOPED_TRACE(command[0] + " under " + std::to_string(limit / kMegabyte) + " MB");
             const Ended ended = RunLimited(command, limit, errors);
-            EXPECT_FALSE(ended.bySignal) << "signal " << ended.code << ": " << qz::test::ReadBytes(errors);
-            EXPECT_TRUE(ended.code == 0 || ended.code == 1) << ended.code << ": " << qz::test::ReadBytes(errors);
+            const std::string said = qz::test::ReadBytes(errors);
+            EXPECT_FALSE(ended.bySignal) << "signal " << ended.code << ": " << said;
+            EXPECT_TRUE(ended.code == 0 || ended.code == 1) << ended.code << ": " << said;
+            if (said.find("out of memory") != std::string::npos) {
+                ++outOfMemory;
+                EXPECT_EQ(said, "quzerin " + command[0] + ": out of memory; nothing more is done\n");
+            }
         }
     }
+    // The limits are low enough that the way out of memory is taken.
+    EXPECT_GT(outOfMemory, 0);
 }
 
 }  // namespace
