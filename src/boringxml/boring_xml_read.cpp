@@ -6,6 +6,7 @@
 #include "boringxml/xml_bytes.h"
 #include "common/depth_limit.h"
 #include "common/number_format.h"
+#include "common/text_field_bound.h"
 
 #include <pugixml.hpp>
 
@@ -14,8 +15,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace qz {
 namespace {
@@ -144,7 +143,9 @@ public:
         // The survey name becomes the article; one made only of blanks is none.
         const char* surveyName = basics.child("調査名").text().get();
         if (!Trimmed(surveyName).empty()) data_.surveyName = surveyName;
+        if (BoundTextField(data_.surveyName)) data_.warnings.push_back(CutFieldWarning("標題情報/調査基本情報/調査名"));
         ReadDisplayScale(root);
+        if (BoundTextField(data_.bvno)) data_.warnings.push_back(CutFieldWarning("標題情報/調査基本情報/ボーリング名"));
         pugi::xml_node basic = Need(title, "ボーリング基本情報", "標題情報");
         data_.GLHigt = MeasureOrZero(basic, "孔口標高", "標題情報/ボーリング基本情報");
         data_.BVdep = MeasureOrZero(basic, names_.totalDepth, "標題情報/ボーリング基本情報");
@@ -228,6 +229,7 @@ private:
             s.depth = static_cast<float>(RequiredNumber(entry, names_.stratumDepth, where));
             // Names are kept exactly as written, blanks included.
             s.name = entry.child(names_.stratumName).text().get();
+            if (BoundTextField(s.name)) data_.warnings.push_back(CutFieldWarning(Path(where, names_.stratumName)));
             if (s.depth <= 0) {
                 // The strata list takes a depth of 0 as a free entry and
                 // stops there, so such a stratum would hide all below it.
@@ -407,15 +409,9 @@ std::variant<BoringData, ReadError> ParseBoringXml(std::string_view bytes, const
 }
 
 std::variant<BoringData, ReadError> ReadBoringXml(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return ReadError{path.string(), std::filesystem::exists(path, ec) ? "not a regular file" : "file not found"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ReadError{path.string(), "cannot be opened"};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return ReadError{path.string(), "read error"};
-    return ParseBoringXml(bytes.str(), path.string());
+    auto bytes = ReadFileBytes(path);
+    if (auto* error = std::get_if<ReadError>(&bytes)) return *error;
+    return ParseBoringXml(std::get<std::string>(bytes), path.string());
 }
 
 }  // namespace qz

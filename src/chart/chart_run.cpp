@@ -3,6 +3,7 @@
 #include "chart/palette.h"
 #include "settings/settings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qz {
@@ -94,16 +95,52 @@ void ChartRun::PlaceTextContinued(const std::string& text, const Across& across,
 double ChartRun::FitFontSize(const std::string& text, double start, double end, double step, double widthMm,
                              Fit fit) {
     // Sizes are counted in whole steps so that the end size is always tried.
-    int steps = static_cast<int>(std::lround((start - end) / step));
-    double size = start;
-    for (int i = 0; i <= steps; ++i) {
-        size = i == steps ? end : start - i * step;
-        SetFontPoints(size);
-        double w = surface.TextWidth(text);
-        double limit = widthMm * M();
-        if (fit == Fit::kNarrower ? w < limit : w <= limit) break;
+    const int steps = std::max(0, static_cast<int>(std::lround((start - end) / step)));
+    auto sizeAt = [&](int i) { return i == steps ? end : start - i * step; };
+    const double limit = widthMm * M();
+    auto fitsWidth = [&](double width) { return fit == Fit::kNarrower ? width < limit : width <= limit; };
+    auto fitsAt = [&](int i) {
+        SetFontPoints(sizeAt(i));
+        return fitsWidth(surface.TextWidth(text));
+    };
+    // The first size that fits is the one a scan from the start would keep.
+    // A text's width grows with the font size, so one measurement at the
+    // start tells near which step it fits; measuring every step instead
+    // costs a long text dearly. The search then settles the exact step
+    // between one that is too wide (`wide`) and one that fits or ends the
+    // scale (`kept`).
+    if (steps == 0) {
+        SetFontPoints(end);
+        return end;
     }
-    return size;
+    SetFontPoints(start);
+    const double startWidth = surface.TextWidth(text);
+    if (fitsWidth(startWidth)) return start;
+    int wide = 0, kept = steps;
+    if (startWidth > 0 && start > 0) {
+        // The step at which the width in proportion to the size first fits.
+        const double fittingSize = start * limit / startWidth;
+        int guess = static_cast<int>(std::ceil((start - fittingSize) / step - 1e-9));
+        guess = std::clamp(guess, 1, steps);
+        if (guess == steps || fitsAt(guess)) kept = guess;
+        else wide = guess;
+        // The proportion is near, not exact: one step to the other side
+        // usually settles it.
+        if (kept == guess && guess - 1 > wide) {
+            if (fitsAt(guess - 1)) kept = guess - 1;
+            else wide = guess - 1;
+        } else if (wide == guess && guess + 1 < kept) {
+            if (fitsAt(guess + 1)) kept = guess + 1;
+            else wide = guess + 1;
+        }
+    }
+    while (kept - wide > 1) {
+        const int middle = wide + (kept - wide) / 2;
+        if (fitsAt(middle)) kept = middle;
+        else wide = middle;
+    }
+    SetFontPoints(sizeAt(kept));
+    return sizeAt(kept);
 }
 
 int Digits(double v) {

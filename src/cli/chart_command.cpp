@@ -6,6 +6,7 @@
 #include "chart/extent_surface.h"
 #include "chart/recording_surface.h"
 #include "cli/command.h"
+#include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
@@ -68,10 +69,11 @@ struct PreparedChart {
 // page; without it, on the smallest page that holds it (or --paper's).
 std::optional<std::string> PrepareChart(const std::string& surveyPath, const Settings& settings,
                                         const ChartOptions& options, const ParsedArgs& parsed,
-                                        std::optional<PageSize> fixedPage,
+                                        std::optional<PageSize> fixedPage, CommandInputs& inputs,
                                         PreparedChart& prepared) {
     Survey& survey = prepared.survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
+    inputs.AddSurvey(survey, surveyPath);
     WarnMissingReferences(kName, survey, surveyPath);
 
     if (parsed.value("paper") && !fixedPage) fixedPage = PageOf(parsed, settings);
@@ -196,7 +198,13 @@ int RunChart(const std::vector<std::string>& args) {
     if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
 
     Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+    std::filesystem::path settingsFolder;
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    // Every survey named is an input before any is read: an output may not
+    // replace a survey that a later step still has to draw.
+    CommandInputs inputs;
+    inputs.AddSettingsFolder(settingsFolder);
+    for (const std::string& surveyPath : parsed.positional) inputs.Add(NativePath(surveyPath));
 
     int argc = 1;
     char programName[] = "quzerin";
@@ -211,13 +219,15 @@ int RunChart(const std::vector<std::string>& args) {
 
     if (book) {
         const std::filesystem::path bookPath = NativePath(*book);
+        if (auto refusal = inputs.Refusal(bookPath)) return Fail(kName, *refusal);
         if (auto refusal = WriteProtectionRefusal(bookPath, parsed)) return Fail(kName, *refusal);
         ChartBook pages(bookPath);
         bool bookBroken = false;
         int status = ForEachSurvey(kName, parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
             if (bookBroken) return std::nullopt;
             PreparedChart prepared;
-            if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, prepared)) return failure;
+            if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, inputs, prepared))
+                return failure;
             WarnWhenCut(prepared, settings, surveyPath, options.zoomText);
             if (auto failure = pages.AddPage(prepared.page, DrawingOf(prepared, settings))) {
                 bookBroken = true;
@@ -227,6 +237,7 @@ int RunChart(const std::vector<std::string>& args) {
         });
         if (bookBroken) return kFailed;
         if (pages.PageCount() == 0) return Fail(kName, bookPath.string() + ": no survey could be read; nothing written");
+        if (auto refusal = inputs.Refusal(bookPath)) return Fail(kName, *refusal);
         if (auto failure = pages.Finish()) return Fail(kName, bookPath.string() + ": " + *failure);
         return status;
     }
@@ -234,8 +245,9 @@ int RunChart(const std::vector<std::string>& args) {
     if (!toFolder) {
         if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail(kName, *refusal);
         PreparedChart prepared;
-        if (auto failure = PrepareChart(parsed.positional[0], settings, options, parsed, fixedPage, prepared))
+        if (auto failure = PrepareChart(parsed.positional[0], settings, options, parsed, fixedPage, inputs, prepared))
             return Fail(kName, *failure);
+        if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kName, *refusal);
         if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options.dpi))
             return Fail(kName, *failure);
         return kOk;
@@ -250,7 +262,9 @@ int RunChart(const std::vector<std::string>& args) {
             return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
         if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return refusal;
         PreparedChart prepared;
-        if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, prepared)) return failure;
+        if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, inputs, prepared))
+            return failure;
+        if (auto refusal = inputs.Refusal(outPath)) return surveyPath + ": " + *refusal;
         return WriteChartFile(outPath, *output, prepared, settings, options.dpi);
     });
 }

@@ -31,4 +31,8 @@ struct Registration {
 // Prints "quzerin NAME: MESSAGE" on standard error and returns `code`.
 int Fail(const std::string& command, const std::string& message, int code = kFailed);
 
+// The name of the sub-command being run, for messages of the pieces that
+// every command shares ("quzerin chart: warning: ...").
+const std::string& RunningCommand();
+
 }  // namespace qz::cli

@@ -1,5 +1,6 @@
 #include "cli/command_setup.h"
 
+#include "cli/command.h"
 #include "document/survey_file.h"
 #include "fielddata/missing_references.h"
 #include "settings/settings_file.h"
@@ -30,7 +31,15 @@ std::optional<ReadError> LoadCommandSurvey(const std::string& path, const Settin
     survey = Survey{};
     survey.TakeStartSettings(settings);
     survey.Reset(settings);
-    return ReadSurveyFile(NativePath(path), survey, settings);
+    SurveyReadInfo info;
+    auto error = ReadSurveyFile(NativePath(path), survey, settings, &info);
+    if (!error) WarnCutTexts(RunningCommand(), info, path);
+    return error;
+}
+
+void WarnCutTexts(const std::string& command, const SurveyReadInfo& info, const std::string& surveyPath) {
+    for (const std::string& warning : info.warnings)
+        std::cerr << "quzerin " << command << ": warning: " << surveyPath << ": " << warning << "\n";
 }
 
 void WarnMissingReferences(const std::string& command, const Survey& survey, const std::string& surveyPath) {

@@ -4,6 +4,7 @@
 #include "cli/options.h"
 #include "common/text_file.h"
 #include "document/survey.h"
+#include "document/survey_file.h"
 #include "settings/settings.h"
 
 #include <filesystem>
@@ -18,8 +19,12 @@ namespace qz::cli {
 std::optional<std::string> LoadCommandSettings(const ParsedArgs& parsed, Settings& settings,
                                                std::filesystem::path* folder = nullptr);
 
-// A new survey taking the start settings, then the file read into it.
+// A new survey taking the start settings, then the file read into it; texts
+// cut on the way are named on standard error.
 std::optional<ReadError> LoadCommandSurvey(const std::string& path, const Settings& settings, Survey& survey);
+
+// Names on standard error the texts of the survey file that were cut.
+void WarnCutTexts(const std::string& command, const SurveyReadInfo& info, const std::string& surveyPath);
 
 // Names on standard error, once each, the strata file, logging file and
 // test-file sets the survey refers to that are not there ("quzerin NAME:

@@ -2,6 +2,7 @@
 // of any version and writes it as QZR004 (to standard output with "-o -").
 // Only the survey file is written, never its strata file.
 #include "cli/command.h"
+#include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
 #include "cli/write_protection.h"
@@ -35,16 +36,27 @@ int RunConvert(const std::vector<std::string>& args) {
     }
 
     Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+    std::filesystem::path settingsFolder;
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
 
     Survey survey;
     survey.TakeStartSettings(settings);
     survey.Reset(settings);
     SurveyReadInfo info;
     if (auto error = ReadSurveyFile(input, survey, settings, &info)) return Fail(kName, error->file + ": " + error->reason);
+    WarnCutTexts(kName, info, input);
     if (info.strataFromSurveyFile && survey.strataFile.empty()) {
         std::cerr << "quzerin convert: note: " << input << " holds strata of its own (" << info.version
                   << "); the new layout keeps strata only in a strata file, which this survey does not name\n";
+    }
+
+    // Rewriting the survey in place is what the command is for; any other
+    // file it read stays as it is.
+    if (*output != "-") {
+        CommandInputs inputs;
+        inputs.AddSettingsFolder(settingsFolder);
+        inputs.AddSurvey(survey, input, false);
+        if (auto refusal = inputs.Refusal(NativePath(*output))) return Fail(kName, *refusal);
     }
 
     // Written into another folder, relative references follow the survey

@@ -1,6 +1,7 @@
 // quzerin dxf: the DXF drawing of a survey, as the export dialog writes it
 // when it is opened and used with its settings unchanged.
 #include "cli/command.h"
+#include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
 #include "cli/write_protection.h"
@@ -36,9 +37,16 @@ int RunDxf(const std::vector<std::string>& args) {
 
     // The settings of the named file, else those the program keeps beside
     // QZRSET.INI, else the defaults.
+    // Every survey named is an input before any is read: an output may not
+    // replace a survey that a later step still has to draw.
+    CommandInputs inputs;
+    inputs.AddSettingsFolder(settingsFolder);
+    for (const std::string& surveyPath : parsed.positional) inputs.Add(NativePath(surveyPath));
+
     DxfSettings dxf;
     bool dxfSettingsFile = false;
     if (auto file = parsed.value("dxf-settings")) {
+        inputs.Add(NativePath(*file));
         if (auto error = ReadDxfSettingsFile(NativePath(*file), dxf)) return Fail(kName, error->file + ": " + error->reason);
         dxfSettingsFile = true;
     } else {
@@ -55,6 +63,8 @@ int RunDxf(const std::vector<std::string>& args) {
         if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return refusal;
         Survey survey;
         if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
+        inputs.AddSurvey(survey, surveyPath);
+        if (auto refusal = inputs.Refusal(outPath)) return *refusal;
         WarnMissingReferences(kName, survey, surveyPath);
         DxfSettings forSurvey = dxf;
         AdjustDxfSettingsForSurvey(forSurvey, survey, dxfSettingsFile);

@@ -3,9 +3,11 @@
 #include "boringxml/boring_survey.h"
 #include "boringxml/boring_xml.h"
 #include "cli/command.h"
+#include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
 #include "cli/write_protection.h"
+#include "common/same_file.h"
 #include "common/text_file.h"
 #include "document/strata_file.h"
 #include "document/strata_reference.h"
@@ -23,6 +25,17 @@ int WrongUsage(const std::string& problem) {
     return Fail(kName, problem + " (usage: quzerin import " + kUsageText + ")", kUsage);
 }
 
+// Names in one folder that differ at most in letter case: one file where
+// the file system ignores case.
+bool SameName(const std::filesystem::path& a, const std::filesystem::path& b) {
+    auto folded = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return text;
+    };
+    return a.parent_path() == b.parent_path() && folded(a.filename().string()) == folded(b.filename().string());
+}
+
 int RunImport(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "settings-dir"}, {kForceFlag});
     if (!parsed.error.empty()) return WrongUsage(parsed.error);
@@ -33,18 +46,29 @@ int RunImport(const std::vector<std::string>& args) {
     if (*output == "-") return WrongUsage("the survey and its strata file are written to files, not to standard output");
 
     Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+    std::filesystem::path settingsFolder;
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
 
-    auto read = ReadBoringXml(NativePath(parsed.positional[0]));
+    const std::filesystem::path xmlPath = NativePath(parsed.positional[0]);
+    auto read = ReadBoringXml(xmlPath);
     if (auto* error = std::get_if<ReadError>(&read)) return Fail(kName, error->file + ": " + error->reason);
     const BoringData& data = std::get<BoringData>(read);
 
     Survey survey = SurveyFromBoringData(data, settings);
     const std::filesystem::path surveyPath = NativePath(*output);
     survey.strataFile = StrataReferenceBeside(surveyPath);
-    // Checked before anything is written, so a refusal leaves no survey
-    // without its strata.
     const std::filesystem::path strataPath = surveyPath.parent_path() / survey.strataFile;
+
+    // Every check of both outputs comes before either is written, so a
+    // refusal leaves no survey without its strata and no file half replaced.
+    if (SameName(surveyPath, strataPath) || SameFile(surveyPath, strataPath))
+        return Fail(kName, *output + ": the survey would be written over its own strata file " + strataPath.string() +
+                               "; choose an output ending in .GWA");
+    CommandInputs inputs;
+    inputs.Add(xmlPath);
+    inputs.AddSettingsFolder(settingsFolder);
+    for (const std::filesystem::path& target : {surveyPath, strataPath})
+        if (auto refusal = inputs.Refusal(target)) return Fail(kName, *refusal);
     if (auto refusal = StrataWriteRefusal(strataPath)) return Fail(kName, *refusal);
     for (const std::filesystem::path& written : {surveyPath, strataPath})
         if (auto refusal = WriteProtectionRefusal(written, parsed)) return Fail(kName, *refusal);

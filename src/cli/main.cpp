@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <new>
 
 namespace qz::cli {
 
@@ -13,6 +15,12 @@ std::vector<Command>& Commands() {
     static std::vector<Command> commands;
     return commands;
 }
+
+namespace {
+std::string runningCommand;
+}
+
+const std::string& RunningCommand() { return runningCommand; }
 
 int Fail(const std::string& command, const std::string& message, int code) {
     std::cerr << "quzerin " << command << ": " << message << "\n";
@@ -27,6 +35,20 @@ void PrintHelp() {
     for (const Command& c : Commands())
         std::cout << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
     std::cout << "\nOptions:\n  --help      show this help\n  --version   show the version\n";
+}
+
+// A command that runs out of memory, or meets any other failure it did not
+// foresee, ends with one line and exit status 1 instead of an abort: nothing
+// is written before the command's checks have passed.
+int RunGuarded(const Command& command, const std::vector<std::string>& args) {
+    runningCommand = command.name;
+    try {
+        return command.run(args);
+    } catch (const std::bad_alloc&) {
+        return Fail(command.name, "out of memory; nothing more is done");
+    } catch (const std::exception& error) {
+        return Fail(command.name, std::string("unexpected failure: ") + error.what());
+    }
 }
 
 // Output written to a full disk or a closed stream fails only when it is
@@ -61,7 +83,7 @@ int main(int argc, char** argv) {
             if (c.name == first) {
                 setenv("QT_QPA_PLATFORM", "offscreen", 1);
                 qz::PrepareRuntimeFolder();
-                return CheckStandardOutput(c.name, c.run(std::vector<std::string>(argv + 2, argv + argc)));
+                return CheckStandardOutput(c.name, RunGuarded(c, std::vector<std::string>(argv + 2, argv + argc)));
             }
         }
         if (!first.empty() && first[0] == '-') {

@@ -4,6 +4,7 @@
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
 #include "cli/command.h"
+#include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
 #include "cli/write_protection.h"
@@ -58,7 +59,8 @@ int RunNup(const std::vector<std::string>& args) {
     if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
 
     Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+    std::filesystem::path settingsFolder;
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
 
     const std::filesystem::path listPath = NativePath(parsed.positional[0]);
     auto read = ReadCompositionFile(listPath);
@@ -69,6 +71,21 @@ int RunNup(const std::vector<std::string>& args) {
     Survey newSurvey;
     newSurvey.TakeStartSettings(settings);
     newSurvey.Reset(settings);
+
+    // The slots' surveys are read once before drawing, for the files they
+    // refer to (the page may not replace any of them) and to name their
+    // texts that were cut; a survey that cannot be read is named when drawn.
+    CommandInputs inputs;
+    inputs.AddSettingsFolder(settingsFolder);
+    inputs.Add(listPath);
+    for (const CompositionSlot& entry : list.entries) {
+        if (!entry.used()) continue;
+        const std::string slotPath = ResolveSlotPath(entry.path, listPath).string();
+        Survey survey;
+        if (LoadCommandSurvey(slotPath, settings, survey)) inputs.Add(NativePath(slotPath));
+        else inputs.AddSurvey(survey, slotPath);
+    }
+    if (auto refusal = inputs.Refusal(outPath)) return Fail(kName, *refusal);
 
     const PageSize page = PageOf(parsed, settings);
     NupPlacement placement(page.widthMm, page.heightMm, page.widthMm);

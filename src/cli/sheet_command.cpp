@@ -4,6 +4,7 @@
 #include "app/preview/chart_output.h"
 #include "app/sheet/record_sheet_output.h"
 #include "cli/command.h"
+#include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
@@ -49,10 +50,12 @@ struct SheetFailure {
 // Everything the command does for one survey: read it, check the page
 // against its sheet, draw and write. Returns what went wrong.
 std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, const SheetRequest& request,
-                                               const Settings& settings) {
+                                               const Settings& settings, CommandInputs& inputs) {
     Survey survey;
     if (auto error = LoadCommandSurvey(surveyFile, settings, survey))
         return SheetFailure{error->file + ": " + error->reason};
+    inputs.AddSurvey(survey, surveyFile);
+    if (auto refusal = inputs.Refusal(request.outPath)) return SheetFailure{*refusal};
     const int count = SheetPageCount(survey);
     const int page = request.page.value_or(1);
     if (page > count)
@@ -103,7 +106,13 @@ int RunSheet(const std::vector<std::string>& args) {
     }
 
     Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+    std::filesystem::path settingsFolder;
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    // Every survey named is an input before any is read: an output may not
+    // replace a survey that a later step still has to draw.
+    CommandInputs inputs;
+    inputs.AddSettingsFolder(settingsFolder);
+    for (const std::string& surveyPath : parsed.positional) inputs.Add(NativePath(surveyPath));
 
     int argc = 1;
     char programName[] = "quzerin";
@@ -113,7 +122,7 @@ int RunSheet(const std::vector<std::string>& args) {
 
     if (!toFolder) {
         if (auto refusal = WriteProtectionRefusal(request.outPath, parsed)) return Fail(kName, *refusal);
-        if (auto failure = WriteSheetOfSurvey(parsed.positional[0], request, settings))
+        if (auto failure = WriteSheetOfSurvey(parsed.positional[0], request, settings, inputs))
             return Fail(kName, failure->message, failure->status);
         return kOk;
     }
@@ -126,7 +135,7 @@ int RunSheet(const std::vector<std::string>& args) {
         one.outPath = FileInFolder(folder, surveyPath, extension);
         if (colliding[index]) return surveyPath + ": " + one.outPath.string() + " is an earlier survey's output; not written";
         if (auto refusal = WriteProtectionRefusal(one.outPath, parsed)) return refusal;
-        if (auto failure = WriteSheetOfSurvey(surveyPath, one, settings)) return failure->message;
+        if (auto failure = WriteSheetOfSurvey(surveyPath, one, settings, inputs)) return failure->message;
         return std::nullopt;
     });
 }

@@ -6,9 +6,15 @@
 namespace qz {
 
 std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    auto bytes = ReadFileBytes(path, maxBytes);
+    if (auto* error = std::get_if<ReadError>(&bytes)) return *error;
+    return Cp932ToUtf8(std::get<std::string>(bytes));
+}
+
+std::variant<std::string, ReadError> ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     auto bytes = ReadRegularFile(path, maxBytes);
     if (auto* failure = std::get_if<FileReadFailure>(&bytes)) return ReadError{path.string(), failure->reason};
-    return Cp932ToUtf8(std::get<std::string>(bytes));
+    return std::move(std::get<std::string>(bytes));
 }
 
 std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& path, const std::string& utf8) {

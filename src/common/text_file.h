@@ -16,10 +16,20 @@ struct ReadError {
     std::string reason;
 };
 
+// The largest survey, strata, settings, composition or boring exchange file
+// read: far above any real one (a full survey is a few kilobytes), low enough
+// that a wrong or damaged file is refused at once instead of filling memory.
+inline constexpr std::uintmax_t kMaxDocumentFileBytes = 64u * 1024 * 1024;
+
+// Reads the whole file as it is. A file of more than `maxBytes` bytes is
+// refused unread, with the limit in the reason.
+std::variant<std::string, ReadError> ReadFileBytes(const std::filesystem::path& path,
+                                                   std::uintmax_t maxBytes = kMaxDocumentFileBytes);
+
 // Reads the whole file and converts it to UTF-8 (line ends are left as they
 // are). A file of more than `maxBytes` bytes is refused unread.
 std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path,
-                                                  std::uintmax_t maxBytes = UINTMAX_MAX);
+                                                  std::uintmax_t maxBytes = kMaxDocumentFileBytes);
 
 // Converts UTF-8 text to CP932 and writes it through WriteBytesAtomically. Text is written as
 // given (callers put in the CR LF line ends).

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qz {
 
@@ -19,6 +20,8 @@ struct SurveyReadInfo {
     // QZR000 and QZR001 files hold ten strata lines of their own; they are kept
     // as the strata list when no strata file replaces them.
     bool strataFromSurveyFile = false;
+    // Texts cut to kMaxTextFieldBytes (common/text_field_bound.h), one line per field.
+    std::vector<std::string> warnings;
 };
 
 // Reads the file into `survey` and then loads the strata file it names

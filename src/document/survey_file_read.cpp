@@ -4,6 +4,7 @@
 #include "common/number_format.h"
 #include "common/text_record.h"
 #include "common/text_escape.h"
+#include "common/text_field_bound.h"
 #include "document/file_reference.h"
 #include "document/strata_file.h"
 #include "document/survey_file.h"
@@ -25,10 +26,17 @@ public:
 
     bool atEnd() { return reader_.atEnd(); }
     const std::string& problem() const { return problem_; }
+    const std::vector<std::string>& warnings() const { return warnings_; }
 
     std::string text(const char* what) {
         std::string value = field(what);
+        if (BoundTextField(value)) Warn(CutFieldWarning(what));
         return FromFileLineBreaks(value);
+    }
+
+    // Each warning once, however many fields of its name were cut.
+    void Warn(const std::string& warning) {
+        if (std::find(warnings_.begin(), warnings_.end(), warning) == warnings_.end()) warnings_.push_back(warning);
     }
 
     double number(const char* what) {
@@ -77,6 +85,7 @@ private:
 
     TextRecordReader reader_;
     std::string problem_;
+    std::vector<std::string> warnings_;
 };
 
 // A switch of line 6 counts only as the exact text "0" or "1"; anything else
@@ -303,6 +312,9 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
             found.strataFromSurveyFile = false;
         }
     }
+    for (Stratum& stratum : s.strata)
+        if (BoundTextField(stratum.name)) f.Warn(CutFieldWarning("a stratum name"));
+    found.warnings = f.warnings();
 
     s.surveyPath = path.string();
     s.surveyTitle = s.surveyPath;

@@ -16,4 +16,14 @@ struct FileReadFailure {
 // than `maxBytes` bytes, also one that grows past the limit while it is read.
 std::variant<std::string, FileReadFailure> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
+// "the file is larger than 64 MB", or "... than 10 bytes" for a limit that is
+// no whole number of megabytes.
+inline std::string TooLargeReason(std::uintmax_t maxBytes) {
+    constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+    const std::string limit = maxBytes >= kMegabyte && maxBytes % kMegabyte == 0
+                                  ? std::to_string(maxBytes / kMegabyte) + " MB"
+                                  : std::to_string(maxBytes) + " bytes";
+    return "the file is larger than " + limit;
+}
+
 }  // namespace qz

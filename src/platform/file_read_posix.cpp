@@ -24,7 +24,7 @@ std::variant<std::string, FileReadFailure> ReadRegularFile(const std::filesystem
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    const auto tooLarge = [&] { return FileReadFailure{"the file is larger than " + std::to_string(maxBytes) + " bytes"}; };
+    const auto tooLarge = [&] { return FileReadFailure{TooLargeReason(maxBytes)}; };
     struct stat status {};
     if (::fstat(fd, &status) != 0) return FileReadFailure{std::strerror(errno)};
     if (!S_ISREG(status.st_mode)) return FileReadFailure{"not a regular file"};

@@ -19,7 +19,7 @@ std::variant<std::string, FileReadFailure> ReadRegularFile(const std::filesystem
     windows::HandleCloser closer{h};
     // Pipes, consoles and devices such as NUL are not files.
     if (::GetFileType(h) != FILE_TYPE_DISK) return FileReadFailure{"not a regular file"};
-    const auto tooLarge = [&] { return FileReadFailure{"the file is larger than " + std::to_string(maxBytes) + " bytes"}; };
+    const auto tooLarge = [&] { return FileReadFailure{TooLargeReason(maxBytes)}; };
     LARGE_INTEGER size{};
     if (!::GetFileSizeEx(h, &size)) return FileReadFailure{windows::LastReason()};
     if (static_cast<std::uintmax_t>(size.QuadPart) > maxBytes) return tooLarge();

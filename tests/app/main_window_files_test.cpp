@@ -185,6 +185,26 @@ TEST_F(MainWindowFilesTest, UnreadableSurveyLeavesANewSurveyAndSaysWhy) {
     EXPECT_EQ(window->windowTitle(), QString(kCaption) + " - 新規データ");
 }
 
+TEST_F(MainWindowFilesTest, LongTextsOfASurveyAreCutAndNamedInOneWarning) {
+    const QString path = InFolder("long.GWA");
+    QFile copy(QString(QUZERIN_EXAMPLES) + "/KB-1.GWA");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    std::string bytes = copy.readAll().toStdString();
+    bytes.replace(bytes.find("\"KB-1\""), 6, "\"" + std::string(100000, 'N') + "\"");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    out.close();
+    dialogs->fileAnswers.push_back(path);
+    Run("mnuOpen");
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->asked[1].kind, "warning");
+    EXPECT_TRUE(dialogs->asked[1].text.contains("ボーリング番号が 4096 バイトを超えているため、そこで切り詰めました。"))
+        << dialogs->asked[1].text.toStdString();
+    EXPECT_EQ(Text("bvno"), QString(4096, 'N'));
+    EXPECT_EQ(window->survey().surveyPath, path.toStdString());
+}
+
 struct DiscardCase {
     const char* command;
     bool answer;

@@ -85,6 +85,7 @@ const std::pair<const char*, const char*> kWholeReasons[] = {
     {"Is a directory", "フォルダです。"},
     {"Not a directory", "フォルダではありません。"},
     {"Disk quota exceeded", "ディスクの割り当て容量を超えました。"},
+    {"out of memory", "メモリが足りません。"},
 };
 
 QString FieldName(const QString& english) {
@@ -109,6 +110,8 @@ const Pattern kPatterns[] = {
     {"^(.+) is out of range$", "%1が範囲外の値です。"},
     {"^the file holds more than (\\d+) table rows$", "表の行が %1 行を超えています。"},
     {"^the character (\".*\") cannot be stored in Shift-JIS$", "文字 %1 はシフトJISで保存できません。"},
+    {"^(.+) is longer than (\\d+) bytes; it is cut there$", "%1が %2 バイトを超えているため、そこで切り詰めました。"},
+    {"^the file is larger than (\\d+) MB$", "ファイルが %1 MB を超えているため、読み込みません。"},
     {"^the borehole-log file ends before its first stratum line \\(line 22\\)$",
      "柱状図ファイルが最初の地層の行（22行目）の前で終わっています。"},
 };

@@ -111,6 +111,9 @@ private:
     bool WriteTo(const QString& path);
     bool MayDropRowsBelowGap();
     void ReadSurvey(const QString& path);
+    // A file operation that ran out of memory: said in the window and on
+    // standard error; the open survey stays as it was.
+    void ReportOutOfMemory(const QString& path, const char* failed);
 
     Survey survey_;
     Settings settings_;

@@ -21,6 +21,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include <iostream>
+#include <new>
+
 namespace qz {
 
 namespace {
@@ -72,21 +75,47 @@ void QZRmain::Open() {
 void QZRmain::OpenSurveyFile(const QString& path) { ReadSurvey(QFileInfo(path).absoluteFilePath()); }
 
 void QZRmain::ReadSurvey(const QString& path) {
+    // Read into a new survey beside the open one, so that a file too large
+    // for the memory left keeps the open survey as it is.
+    Survey read = survey_;
+    read.Reset(settings_);
+    read.surveyPath = path.toStdString();
+    SurveyReadInfo info;
+    std::optional<ReadError> error;
+    try {
+        error = ReadSurveyFile(NativePath(path.toStdString()), read, settings_, &info);
+    } catch (const std::bad_alloc&) {
+        ReportOutOfMemory(path, "開けません");
+        return;
+    }
     ResetDocument();
-    survey_.surveyPath = path.toStdString();
-    if (auto error = ReadSurveyFile(NativePath(path.toStdString()), survey_, settings_)) {
-        ResetDocument();
+    if (error) {
         bvno_->setFocus(Qt::OtherFocusReason);
         dialogs_->ShowError(this, Caption(),
                             "ファイル " + path + " を開けません。\n\n" + JapaneseReason(error->reason));
         return;
     }
+    survey_ = std::move(read);
     survey_.surveyPath = survey_.surveyTitle = path.toStdString();
     // The survey's switches are the chart's switches from now on.
     survey_.StoreSharedSettings(settings_);
     ShowDocument();
     bvno_->setFocus(Qt::OtherFocusReason);
     survey_.dirty = false;
+    if (!info.warnings.empty()) {
+        QString text = "ファイル " + path + " の長すぎる文字列を切り詰めました。\n";
+        for (const std::string& warning : info.warnings) {
+            text += "\n" + JapaneseReason(warning);
+            std::cerr << "quzerin: warning: " << path.toStdString() << ": " << warning << "\n";
+        }
+        dialogs_->ShowWarning(this, Caption(), text);
+    }
+}
+
+void QZRmain::ReportOutOfMemory(const QString& path, const char* failed) {
+    std::cerr << "quzerin: " << path.toStdString() << ": out of memory; the open survey is kept as it was\n";
+    dialogs_->ShowError(this, Caption(),
+                        "ファイル " + path + " を" + QString::fromUtf8(failed) + "。\n\nメモリが足りません。開いている調査はそのままです。");
 }
 
 // Saving stops at the first empty row of the drilling table; readings below
@@ -105,7 +134,13 @@ void QZRmain::ImportBoringXml() {
     const auto chosen = dialogs_->OpenFileName(this, "ボーリング交換用データの読込", QString::fromUtf8(kBoringXmlFilter),
                                                SurveyFolder(survey_));
     if (!chosen) return;
-    auto read = ReadBoringXml(NativePath(chosen->toStdString()));
+    std::variant<BoringData, ReadError> read;
+    try {
+        read = ReadBoringXml(NativePath(chosen->toStdString()));
+    } catch (const std::bad_alloc&) {
+        ReportOutOfMemory(*chosen, "読み込めません");
+        return;
+    }
     if (const auto* error = std::get_if<ReadError>(&read)) {
         // Read before the reset: a file that cannot be taken leaves the survey as it was.
         dialogs_->ShowError(this, Caption(),
@@ -133,7 +168,12 @@ bool QZRmain::WriteTo(const QString& path) {
     const Survey before = survey_;
     // Saved into another folder, relative references would name other files.
     MoveReferences(survey_, target.string());
-    const auto strataUnnamed = NameStrataFileBeside(survey_, target);
+    std::optional<std::string> strataUnnamed;
+    try {
+        strataUnnamed = NameStrataFileBeside(survey_, target);
+    } catch (const std::bad_alloc&) {
+        strataUnnamed = "out of memory";
+    }
     auto keepReferences = [&] {
         survey_.AqtPath = before.AqtPath;
         survey_.JFTpath = before.JFTpath;
@@ -147,7 +187,14 @@ bool QZRmain::WriteTo(const QString& path) {
         keepReferences();
         return false;
     }
-    if (auto error = WriteSurveyFile(target, survey_, settings_)) {
+    std::optional<std::string> error;
+    try {
+        error = WriteSurveyFile(target, survey_, settings_);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "quzerin: " << path.toStdString() << ": out of memory; nothing is saved\n";
+        error = "out of memory";
+    }
+    if (error) {
         keepReferences();
         dialogs_->ShowError(this, Caption(),
                             "ファイル " + path + " を保存できません。\n\n" + JapaneseReason(*error));

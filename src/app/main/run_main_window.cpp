@@ -9,10 +9,39 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTranslator>
 
+#include <iostream>
+#include <new>
+
+namespace {
+
+// Every window operation runs from an event: one that runs out of memory
+// (a chart of a huge survey, a composition of many) is stopped here with one
+// line and a message, and the program goes on with what it holds.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            std::cerr << "quzerin: out of memory; the operation is stopped\n";
+            try {
+                QMessageBox::critical(activeWindow(), QString::fromUtf8(qz::kWindowCaption),
+                                      QStringLiteral("メモリが足りないため、操作を中止しました。"));
+            } catch (const std::bad_alloc&) {
+            }
+            return false;
+        }
+    }
+};
+
+}  // namespace
+
 int RunMainWindow(int argc, char** argv) {
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Quzerin");
     QApplication::setWindowIcon(qz::ApplicationIcon());
     QApplication::setStyle(new qz::FocusFrameStyle);
