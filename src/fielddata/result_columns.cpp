@@ -1,10 +1,12 @@
 #include "fielddata/result_columns.h"
 
 #include "common/number_format.h"
+#include "fielddata/result_reasons.h"
 #include "settings/settings.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace qz {
 
@@ -59,6 +61,11 @@ ResultColumn Number(const char* key, std::string heading, std::string cellFormat
     column.number = true;
     column.cellFormat = std::move(cellFormat);
     return column;
+}
+
+std::string JapaneseOrAsGiven(const std::string& reason) {
+    std::string japanese = JapaneseResultReason(reason);
+    return japanese.empty() ? reason : japanese;
 }
 
 ResultColumn Fit(ResultColumn column) {
@@ -160,6 +167,7 @@ XlsxTable ResultsWorkbookTable(const std::vector<TestResultRow>& rows, const std
             const std::optional<std::string> value = c.value(row);
             if (!value || value->empty()) cells.emplace_back(std::monostate{});
             else if (c.number) cells.emplace_back(std::strtod(value->c_str(), nullptr));
+            else if (std::string_view(c.key) == "reason") cells.emplace_back(JapaneseOrAsGiven(*value));
             else if (c.shown) cells.emplace_back(c.Shown(row));   // the Japanese word of a token
             else cells.emplace_back(*value);
         }

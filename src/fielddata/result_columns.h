@@ -42,7 +42,8 @@ std::string StatusWord(const std::string& status);
 std::string KInChartNotation(const TestResultRow& row);
 
 // The listing as an Excel sheet: every column, Japanese headings, the k column
-// in "0.00E+00", depths in "0.00", statuses and sets in Japanese words.
+// in "0.00E+00", depths in "0.00", statuses, sets and the reasons the
+// analyses give in Japanese words (a reader's reason as it is).
 XlsxTable ResultsWorkbookTable(const std::vector<TestResultRow>& rows, const std::vector<ResultColumn>& columns);
 
 }  // namespace qz
