@@ -10,7 +10,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev poppler-utils
   python3 python3-ezdxf
-  libpugixml-dev
+  libpugixml-dev libxlsxwriter-dev python3-openpyxl
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -71,6 +71,12 @@ void ExtentSurface::Circle(double x, double y, double radius, std::optional<Rgb>
     inner().Circle(x, y, radius, colour);
 }
 
+void ExtentSurface::FilledCircle(double x, double y, double radius, std::optional<Rgb> colour) {
+    Take(x - radius, y - radius);
+    Take(x + radius, y + radius);
+    inner().FilledCircle(x, y, radius, colour);
+}
+
 void ExtentSurface::PSet(double x, double y, std::optional<Rgb> colour) {
     Take(x, y);
     inner().PSet(x, y, colour);

@@ -37,6 +37,7 @@ public:
     void Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
     void FilledBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
     void Circle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
+    void FilledCircle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
     // Clears the extent as well: it describes what the surface shows.
     void Cls() override;

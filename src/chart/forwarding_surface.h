@@ -41,6 +41,9 @@ public:
     void Circle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override {
         inner_.Circle(x, y, radius, colour);
     }
+    void FilledCircle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override {
+        inner_.FilledCircle(x, y, radius, colour);
+    }
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override { inner_.PSet(x, y, colour); }
     void Cls() override { inner_.Cls(); }
     void Flush() override { inner_.Flush(); }

@@ -15,6 +15,7 @@ const char* KindName(RecordedOp::Kind kind) {
     case RecordedOp::kBox: return "box";
     case RecordedOp::kFill: return "fill";
     case RecordedOp::kCircle: return "circle";
+    case RecordedOp::kDisc: return "disc";
     case RecordedOp::kPoint: return "point";
     case RecordedOp::kText: return "text";
     }
@@ -121,6 +122,12 @@ void RecordingSurface::Circle(double x, double y, double radius, std::optional<R
     inner().Circle(x, y, radius, colour);
 }
 
+void RecordingSurface::FilledCircle(double x, double y, double radius, std::optional<Rgb> colour) {
+    RecordShape(RecordedOp::kDisc, x, y, x, y, colour);
+    ops_.back().r = radius / magnification_;
+    inner().FilledCircle(x, y, radius, colour);
+}
+
 void RecordingSurface::PSet(double x, double y, std::optional<Rgb> colour) {
     RecordShape(RecordedOp::kPoint, x, y, x, y, colour);
     inner().PSet(x, y, colour);
@@ -146,6 +153,7 @@ std::string JsonLine(const RecordedOp& op) {
         field("y2", Number(op.y2));
         break;
     case RecordedOp::kCircle:
+    case RecordedOp::kDisc:
         field("x", Number(op.x1));
         field("y", Number(op.y1));
         field("r", Number(op.r));

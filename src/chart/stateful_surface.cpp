@@ -51,6 +51,10 @@ void StatefulSurface::FilledBox(double x1, double y1, double x2, double y2, std:
     currentY_ = y2;
 }
 
+void StatefulSurface::FilledCircle(double x, double y, double radius, std::optional<Rgb> colour) {
+    DrawFilledCircle(x, y, radius, colour.value_or(foreColor_));
+}
+
 void StatefulSurface::Circle(double x, double y, double radius, std::optional<Rgb> colour) {
     DrawCircle(x, y, radius, colour.value_or(foreColor_));
     currentX_ = x;

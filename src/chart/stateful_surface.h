@@ -30,6 +30,7 @@ public:
     void Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
     void FilledBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) override;
     void Circle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
+    void FilledCircle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
     void Cls() override;
 
@@ -46,6 +47,10 @@ protected:
     virtual void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) = 0;
     virtual void DrawRectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled) = 0;
     virtual void DrawCircle(double x, double y, double radius, Rgb colour) = 0;
+    // A target that cannot fill a circle draws rings from the outline inwards.
+    virtual void DrawFilledCircle(double x, double y, double radius, Rgb colour) {
+        for (double r = radius; r > 0; r -= radius / 8) DrawCircle(x, y, r, colour);
+    }
     virtual void DrawPoint(double x, double y, Rgb colour) = 0;
     virtual void Clear() = 0;
     virtual double MeasureWidth(const std::string& text) = 0;

@@ -63,6 +63,11 @@ public:
     virtual void FilledBox(double x1, double y1, double x2, double y2, std::optional<Rgb> colour = std::nullopt) = 0;
     // Outline of a circle; the radius is in surface units.
     virtual void Circle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) = 0;
+    // The circle filled in the colour (outline included). A target that
+    // cannot fill draws it as rings from the outline inwards.
+    virtual void FilledCircle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) {
+        for (double r = radius; r > 0; r -= radius / 8) Circle(x, y, r, colour);
+    }
     // A single point of the current width.
     virtual void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) = 0;
     // Clears the surface to white and the current position to the origin.

@@ -5,6 +5,8 @@
 #include "cli/command_setup.h"
 #include "cli/options.h"
 #include "common/number_format.h"
+#include "common/text_file.h"
+#include "common/xlsx_table.h"
 #include "document/file_reference.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
@@ -13,6 +15,7 @@
 #include "fielddata/logging_values.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
@@ -28,7 +31,9 @@ std::string Number(float v) { return FormatSingle(v); }
 // A recovery rate divides by run 0: a ratio, whatever unit the file measures in.
 std::string UnitOf(const LoggingData& data, int kind) { return kind == kLoggingRecovery ? "ratio" : data.valueUnit; }
 
-void PrintCsv(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs) {
+// `bom`: a UTF-8 byte-order mark first, for Excel on a Japanese system.
+void PrintCsv(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs, bool bom) {
+    if (bom) std::cout << "\xEF\xBB\xBF";
     std::cout << "kind," << kind << "\nmaximum," << Number(plot.dataMaximum) << "\nunit," << CsvField(UnitOf(data, kind))
               << "\npoint,depth";
     for (int r : runs) std::cout << "," << CsvField(data.runLabel[r]);
@@ -58,12 +63,34 @@ void PrintJson(const LoggingData& data, const LoggingPlot& plot, int kind, const
     std::cout << "]}\n";
 }
 
+// One row per depth: the point, the depth and the plotted value of every run,
+// as numbers; the runs' headings carry the unit.
+XlsxTable LoggingWorkbookTable(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs) {
+    XlsxTable table;
+    table.sheetName = "検層";
+    table.columns = {{"点", "0", 6}, {"深度(m)", "0.00", 10}};
+    const std::string unit = UnitOf(data, kind);
+    for (int r : runs) table.columns.push_back({data.runLabel[r] + (unit.empty() ? "" : " (" + unit + ")"), "", 14});
+    for (size_t j = 0; j < data.depth.size(); ++j) {
+        std::vector<XlsxCell> cells{static_cast<double>(j), std::strtod(Number(data.depth[j]).c_str(), nullptr)};
+        // The single as the csv writes it, so that both read back alike.
+        for (int r : runs) cells.emplace_back(std::strtod(Number(plot.plotted[j][r]).c_str(), nullptr));
+        table.rows.push_back(std::move(cells));
+    }
+    return table;
+}
+
 int RunLogging(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"kind", "format", "settings-dir"});
+    ParsedArgs parsed = ParseArgs(args, {"kind", "format", "settings-dir", "o", "output"}, {"bom"});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.size() != 1) return Fail(kName, "give one survey file (SURVEY.GWA)", kUsage);
     const std::string format = parsed.value("format").value_or("csv");
-    if (format != "csv" && format != "json") return Fail(kName, "--format is csv or json", kUsage);
+    if (format != "csv" && format != "json" && format != "xlsx") return Fail(kName, "--format is csv, json or xlsx", kUsage);
+    const std::optional<std::string> out = parsed.output();
+    if (format == "xlsx" && (!out || out->empty() || *out == "-"))
+        return Fail(kName, "--format xlsx writes a file: name it with -o OUT.xlsx", kUsage);
+    if (format != "xlsx" && out) return Fail(kName, "-o is for --format xlsx; other formats go to standard output", kUsage);
+    if (parsed.flag("bom") && format != "csv") return Fail(kName, "--bom is for --format csv", kUsage);
     std::optional<int> kind;
     if (auto k = parsed.value("kind")) {
         if (*k != "0" && *k != "1" && *k != "2")
@@ -92,14 +119,19 @@ int RunLogging(const std::vector<std::string>& args) {
     for (int r = 0; r < kLoggingRuns; ++r)
         if (data.hasRun(r)) runs.push_back(r);
 
-    if (format == "json")
+    if (format == "xlsx") {
+        if (auto problem = WriteXlsxTable(NativePath(*out), LoggingWorkbookTable(data, plot, plotKind, runs)))
+            return Fail(kName, *out + ": " + *problem);
+    } else if (format == "json") {
         PrintJson(data, plot, plotKind, runs, loggingPath.string());
-    else
-        PrintCsv(data, plot, plotKind, runs);
+    } else {
+        PrintCsv(data, plot, plotKind, runs, parsed.flag("bom"));
+    }
     return kOk;
 }
 
-const Registration registration{kName, "SURVEY.GWA [--kind 0|1|2] [--format csv|json] [--settings-dir DIR]",
+const Registration registration{kName,
+                                "SURVEY.GWA [--kind 0|1|2] [--format csv|json|xlsx] [-o OUT.xlsx] [--bom] [--settings-dir DIR]",
                                 "the survey's logging file: run labels, depths, plotted values, data maximum",
                                 &RunLogging};
 

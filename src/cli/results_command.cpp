@@ -10,7 +10,8 @@
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "settings/settings.h"
-#include "fielddata/test_results.h"
+#include "fielddata/result_columns.h"
+#include "common/xlsx_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,111 +28,6 @@ using Collector = std::vector<TestResultRow> (*)(const Survey&, const Settings&)
 
 // The sets in the order they are listed.
 const Collector kCollectors[] = {&PumpingSetResults, &JftSetResults};
-
-// One column of the listing: its json key, its heading in the text table and
-// its value as text (nothing for null).
-struct Column {
-    const char* key;
-    std::string heading;
-    bool number;   // unquoted in json
-    std::function<std::optional<std::string>(const TestResultRow&)> value;
-    // How the text table shows it, when not as `value`.
-    std::function<std::optional<std::string>(const TestResultRow&)> text = nullptr;
-    bool inTextTable = true;
-};
-
-// The text table speaks Japanese; csv and json keep their tokens.
-std::string SetWord(const std::string& set) {
-    if (set == "pumping") return "揚水";
-    if (set == "steady") return "定常";
-    if (set == "jft") return "JFT";
-    return set;
-}
-std::string StatusWord(const std::string& status) {
-    if (status == kStatusOk) return "正常";
-    if (status == kStatusSkipped) return "対象外";
-    if (status == kStatusUnreadable) return "読込不可";
-    return status;
-}
-std::optional<std::string> Fixed(const std::optional<float>& v, const char* picture) {
-    if (!v) return std::nullopt;
-    return FormatSingle(*v, picture);
-}
-// The coefficient as the chart shows it: its mantissa and exponent, "2.29E-3".
-std::optional<std::string> ShownK(const TestResultRow& r) {
-    if (r.kMantissa.empty() || r.kExponent.empty()) return std::nullopt;
-    return r.kMantissa + "E" + r.kExponent;
-}
-
-std::optional<std::string> Single(const std::optional<float>& v) {
-    if (!v) return std::nullopt;
-    return FormatSingle(*v);
-}
-std::optional<std::string> Integer(const std::optional<int>& v) {
-    if (!v) return std::nullopt;
-    return std::to_string(*v);
-}
-
-std::optional<std::string> FitNumber(const TestResultRow& r, double LineFit::*member) {
-    if (!r.fit) return std::nullopt;
-    return FormatDouble((*r.fit).*member);
-}
-std::optional<std::string> FitRow(const TestResultRow& r, int LineFit::*member) {
-    if (!r.fit) return std::nullopt;
-    return std::to_string((*r.fit).*member);
-}
-// The JFT line falls by thousandths of a decade per second: small values in
-// the text table keep their digits with an exponent.
-std::optional<std::string> FitText(const TestResultRow& r, double LineFit::*member, const char* picture) {
-    if (!r.fit) return std::nullopt;
-    const double value = (*r.fit).*member;
-    if (value != 0 && std::fabs(value) < 0.01) return FormatNumber(value, "0.000E-0");
-    return FormatNumber(value, picture);
-}
-
-// `severalSurveys` puts the survey column into the text table, `fit` the fit
-// diagnostics; csv and json always carry both so that their columns never change.
-std::vector<Column> Columns(const Settings& settings, bool severalSurveys, bool fit) {
-    const std::string kHeading = settings.kUnit == 1 ? "k(ｍ/sec)" : "k(cm/sec)";
-    return {
-        {"survey", "調査", false, [](const TestResultRow& r) { return r.survey; }, nullptr, severalSurveys},
-        {"set", "試験", false, [](const TestResultRow& r) { return r.set; },
-         [](const TestResultRow& r) { return SetWord(r.set); }},
-        {"number", "番号", true, [](const TestResultRow& r) { return std::to_string(r.number); }},
-        {"path", "ファイル", false, [](const TestResultRow& r) { return r.path; }},
-        {"status", "状態", false, [](const TestResultRow& r) { return r.status; },
-         [](const TestResultRow& r) { return StatusWord(r.status); }},
-        {"reason", "理由", false, [](const TestResultRow& r) { return r.reason; }},
-        {"top", "上端(m)", true, [](const TestResultRow& r) { return Single(r.top); },
-         [](const TestResultRow& r) { return Fixed(r.top, "0.00"); }},
-        {"bottom", "下端(m)", true, [](const TestResultRow& r) { return Single(r.bottom); },
-         [](const TestResultRow& r) { return Fixed(r.bottom, "0.00"); }},
-        {"kind", "揚注", true, [](const TestResultRow& r) { return Integer(r.kind); }},
-        {"method", "計算法", true, [](const TestResultRow& r) { return Integer(r.method); }},
-        {"window", "区間点数", true, [](const TestResultRow& r) { return Single(r.window); },
-         [](const TestResultRow& r) { return Fixed(r.window, "0"); }},
-        {"q_text", "揚[注]水量", false, [](const TestResultRow& r) { return r.qText; }},
-        // The text table shows them together in the k column.
-        {"k_mantissa", "k仮数", false, [](const TestResultRow& r) { return r.kMantissa; }, nullptr, false},
-        {"k_exponent", "k指数", false, [](const TestResultRow& r) { return r.kExponent; }, nullptr, false},
-        {"k", kHeading, true, [](const TestResultRow& r) { return Single(r.k); }, &ShownK},
-        // The fitted line: pumping tests plot the residual drawdown (cm) against
-        // log10 of the time abscissa, JFT log10 of the head difference against time.
-        {"fit_first_row", "始行", true, [](const TestResultRow& r) { return FitRow(r, &LineFit::firstRow); }, nullptr, fit},
-        {"fit_last_row", "終行", true, [](const TestResultRow& r) { return FitRow(r, &LineFit::lastRow); }, nullptr, fit},
-        {"fit_slope", "傾き", true, [](const TestResultRow& r) { return FitNumber(r, &LineFit::slope); },
-         [](const TestResultRow& r) { return FitText(r, &LineFit::slope, "0.000"); }, fit},
-        {"fit_intercept", "切片", true, [](const TestResultRow& r) { return FitNumber(r, &LineFit::intercept); },
-         [](const TestResultRow& r) { return FitText(r, &LineFit::intercept, "0.000"); }, fit},
-        {"fit_r2", "r²", true, [](const TestResultRow& r) { return FitNumber(r, &LineFit::r2); },
-         [](const TestResultRow& r) -> std::optional<std::string> {
-             if (!r.fit) return std::nullopt;
-             return FormatNumber(r.fit->r2, "0.0000");
-         }, fit},
-    };
-}
-
-
 
 // Terminal columns a UTF-8 text takes: East Asian wide and full-width
 // characters take two.
@@ -157,7 +53,7 @@ size_t DisplayWidth(const std::string& s) {
     return width;
 }
 
-void PrintJson(const std::vector<TestResultRow>& rows, const std::vector<Column>& columns) {
+void PrintJson(const std::vector<TestResultRow>& rows, const std::vector<ResultColumn>& columns) {
     std::cout << "{\"tests\": [";
     for (size_t i = 0; i < rows.size(); ++i) {
         std::cout << (i ? ",\n  {" : "\n  {");
@@ -173,7 +69,10 @@ void PrintJson(const std::vector<TestResultRow>& rows, const std::vector<Column>
     std::cout << (rows.empty() ? "]}\n" : "\n]}\n");
 }
 
-void PrintCsv(const std::vector<TestResultRow>& rows, const std::vector<Column>& columns) {
+// `bom`: a UTF-8 byte-order mark first, without which Excel on a Japanese
+// system reads the file as Shift-JIS.
+void PrintCsv(const std::vector<TestResultRow>& rows, const std::vector<ResultColumn>& columns, bool bom) {
+    if (bom) std::cout << "\xEF\xBB\xBF";
     for (size_t c = 0; c < columns.size(); ++c) std::cout << (c ? "," : "") << columns[c].key;
     std::cout << "\n";
     for (const TestResultRow& row : rows) {
@@ -183,18 +82,23 @@ void PrintCsv(const std::vector<TestResultRow>& rows, const std::vector<Column>&
     }
 }
 
-void PrintText(const std::vector<TestResultRow>& rows, const std::vector<Column>& columns) {
+// `severalSurveys` puts the survey column into the table, `fit` the fit diagnostics.
+void PrintText(const std::vector<TestResultRow>& rows, const std::vector<ResultColumn>& columns, bool severalSurveys,
+               bool fit) {
+    auto shown = [&](const ResultColumn& c) {
+        return c.textTable && (!c.survey || severalSurveys) && (!c.fitColumn || fit);
+    };
     // The long path and reason columns go last.
-    std::vector<const Column*> order;
-    for (const Column& c : columns)
-        if (std::string(c.key) != "path" && std::string(c.key) != "reason" && c.inTextTable) order.push_back(&c);
-    for (const Column& c : columns)
+    std::vector<const ResultColumn*> order;
+    for (const ResultColumn& c : columns)
+        if (std::string(c.key) != "path" && std::string(c.key) != "reason" && shown(c)) order.push_back(&c);
+    for (const ResultColumn& c : columns)
         if (std::string(c.key) == "path" || std::string(c.key) == "reason") order.push_back(&c);
 
     std::vector<std::vector<std::string>> cells(rows.size() + 1);
-    for (const Column* c : order) cells[0].push_back(c->heading);
+    for (const ResultColumn* c : order) cells[0].push_back(c->heading);
     for (size_t r = 0; r < rows.size(); ++r)
-        for (const Column* c : order) cells[r + 1].push_back((c->text ? c->text : c->value)(rows[r]).value_or(""));
+        for (const ResultColumn* c : order) cells[r + 1].push_back(c->Shown(rows[r]));
     std::vector<size_t> widths(order.size(), 0);
     for (const auto& line : cells)
         for (size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(line[c]));
@@ -210,12 +114,17 @@ void PrintText(const std::vector<TestResultRow>& rows, const std::vector<Column>
 }
 
 int RunResults(const std::vector<std::string>& args) {
-    const ParsedArgs parsed = ParseArgs(args, {"format", "settings-dir"}, {"fit"});
+    const ParsedArgs parsed = ParseArgs(args, {"format", "settings-dir", "o", "output"}, {"fit", "bom"});
     if (!parsed.error.empty()) return Fail("results", parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail("results", "give at least one survey file", kUsage);
     const std::string format = parsed.value("format").value_or("text");
-    if (format != "text" && format != "csv" && format != "json")
-        return Fail("results", "unknown format " + format + " (text, csv or json)", kUsage);
+    if (format != "text" && format != "csv" && format != "json" && format != "xlsx")
+        return Fail("results", "unknown format " + format + " (text, csv, json or xlsx)", kUsage);
+    const std::optional<std::string> out = parsed.output();
+    if (format == "xlsx" && (!out || out->empty() || *out == "-"))
+        return Fail("results", "--format xlsx writes a file: name it with -o OUT.xlsx", kUsage);
+    if (format != "xlsx" && out) return Fail("results", "-o is for --format xlsx; other formats go to standard output", kUsage);
+    if (parsed.flag("bom") && format != "csv") return Fail("results", "--bom is for --format csv", kUsage);
 
     Settings settings;
     if (auto problem = LoadCommandSettings(parsed, settings)) return Fail("results", *problem);
@@ -235,14 +144,22 @@ int RunResults(const std::vector<std::string>& args) {
         }
         return std::nullopt;
     });
-    const std::vector<Column> columns = Columns(settings, parsed.positional.size() > 1, parsed.flag("fit"));
-    if (format == "json") PrintJson(rows, columns);
-    else if (format == "csv") PrintCsv(rows, columns);
-    else PrintText(rows, columns);
+    const std::vector<ResultColumn> columns = ResultColumns(settings);
+    if (format == "xlsx") {
+        if (auto problem = WriteXlsxTable(NativePath(*out), ResultsWorkbookTable(rows, columns)))
+            return Fail("results", *out + ": " + *problem);
+    } else if (format == "json") {
+        PrintJson(rows, columns);
+    } else if (format == "csv") {
+        PrintCsv(rows, columns, parsed.flag("bom"));
+    } else {
+        PrintText(rows, columns, parsed.positional.size() > 1, parsed.flag("fit"));
+    }
     return status;
 }
 
-const Registration kRegistration{"results", "SURVEY.GWA... [--format text|csv|json] [--fit] [--settings-dir DIR]",
+const Registration kRegistration{"results",
+                                 "SURVEY.GWA... [--format text|csv|json|xlsx] [-o OUT.xlsx] [--fit] [--bom] [--settings-dir DIR]",
                                  "list the surveys' tests with their discharges and permeability coefficients (--fit: the fitted lines)",
                                  &RunResults};
 

@@ -29,6 +29,10 @@ void CurrentTest::ClearForNextFile() {
     KValue = 0;
     Discharge.reset();
     SteadyKind = 0;
+    noCoefficientReason.clear();
+    notAnalysed = false;
+    steadySteps.clear();
+    steadyInputs.reset();
 }
 
 std::string ChartSkipReason(const CurrentTest& test, bool pumpingTest, float BVdep) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qz {
 
@@ -45,6 +46,20 @@ struct CurrentTest {
     // Pumping: the window whose slope gave the coefficient; x is log10 of the
     // abscissa, y the residual drawdown in cm (slope in cm per decade).
     std::optional<LineFit> recoveryFit;
+    // Why the analysis gave no coefficient ("" with one), for the listings.
+    // `notAnalysed`: the file itself asks for none (FitWindow 999).
+    std::string noCoefficientReason;
+    bool notAnalysed = false;
+    // Steady state: the step table as stored and the inputs of the formula.
+    struct SteadyStep {
+        float time = 0, rate = 0, level = 0;   // the file's units; levels negative below ground
+    };
+    std::vector<SteadyStep> steadySteps;
+    struct SteadyInputs {
+        bool metres = false;   // CST002: Q in m³/s and lengths in m; CST001: cm³/s and cm
+        double Q = 0, m = 0, L = 0, r = 0, s = 0;
+    };
+    std::optional<SteadyInputs> steadyInputs;
 
     bool hasCoefficient() const { return !KMantissa.empty(); }
     int pumpRowCount() const;   // rows 0 .. PumpRows

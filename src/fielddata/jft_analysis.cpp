@@ -9,7 +9,8 @@ namespace qz {
 
 namespace {
 
-JftResult Failed(JftResult result) {
+JftResult Failed(JftResult result, std::string cause) {
+    result.failure = std::move(cause);
     result.hasK = false;
     result.k = 0;
     result.kMantissa.clear();
@@ -34,16 +35,22 @@ float HeadDifference(const JftTest& test, int i) {
 
 JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
     JftResult result;
-    if (test.firstPoint == 0) return result;
+    if (test.firstPoint == 0) {
+        result.failure = "the first point is 0: the test is not analysed";
+        return result;
+    }
 
     const int first = test.firstPoint, last = test.lastPoint;
     const int n = static_cast<int>(test.points.size());
-    if (first < 1 || last > n || last < first) return Failed(std::move(result));
+    if (first < 1 || last > n || last < first)
+        return Failed(std::move(result), "the fitted points " + std::to_string(first) + " to " + std::to_string(last) +
+                                             " are not among the " + std::to_string(n) + " points of the file");
 
     double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
     for (int i = first; i <= last; ++i) {
         const float h = HeadDifference(test, i);
-        if (!(h > 0)) return Failed(std::move(result));
+        if (!(h > 0))
+            return Failed(std::move(result), "the head difference of point " + std::to_string(i) + " is 0");
         const double x = test.points[i - 1].time;
         const double y = std::log10(static_cast<double>(h));
         sx += x;
@@ -54,7 +61,7 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
     }
     const double m = last - first + 1;
     const double spread = sxx - sx * sx / m;
-    if (!(spread > 0)) return Failed(std::move(result));
+    if (!(spread > 0)) return Failed(std::move(result), "the fitted points have only one distinct time");
     const double b = (sxy - sx * sy / m) / spread;
     const double a = sy / m - b * sx / m;
     result.slope = b;
@@ -65,18 +72,23 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
     // The decay rate is the fall of the line between the first and the last
     // fitted time; a test whose last fitted time is not after its first has none.
     const double xFirst = test.points[first - 1].time, xLast = test.points[last - 1].time;
-    if (!(xLast > xFirst)) return Failed(std::move(result));
+    if (!(xLast > xFirst)) return Failed(std::move(result), "the last fitted time is not after the first");
     const double r = std::fabs((a + b * xFirst) - (a + b * xLast)) / (xLast - xFirst);
 
     const double length = std::fabs(static_cast<double>(test.lowerDepth) - test.upperDepth) * 100;
     const double shape = test.shapeFlag == 0 ? 4 : 2;
     const double unit = KUnitFactor(kUnit);
     const double d = test.pipeDiameter, hole = test.holeDiameter;
-    if (!(length > 0) || !(hole > 0)) return Failed(std::move(result));
+    if (!(length > 0)) return Failed(std::move(result), "the test interval has no length");
+    if (!(hole > 0)) return Failed(std::move(result), "the hole diameter is 0");
     const double ratio = shape * length / hole;
     // 0.66125 is 2.3 squared over 8.
     const float k = static_cast<float>(unit * 0.66125 * d * d * std::log(ratio) * r / std::log(10.0) / length);
-    if (!std::isfinite(k) || !(k > 0)) return Failed(std::move(result));
+    if (!std::isfinite(k) || !(k > 0))
+        return Failed(std::move(result), ratio <= 1 ? "F L / D is not above 1, so ln(F L / D) is not positive"
+                                         : !(d != 0) ? "the pipe diameter is 0"
+                                         : r == 0    ? "the fitted line is flat (slope 0)"
+                                                     : "the coefficient is not a positive number");
 
     JftCoefficientTexts texts = JftCoefficientTextsOf(k);
     result.hasK = true;

@@ -25,6 +25,8 @@ struct JftResult {
     // The fitted points (first to last point number), the line and its r²;
     // none when no line was fitted.
     std::optional<LineFit> fit;
+    // Why there is no coefficient: the first point 0, or the cause of the failed fit.
+    std::string failure;
 
     bool operator==(const JftResult&) const = default;
 };

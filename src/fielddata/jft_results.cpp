@@ -8,6 +8,8 @@
 #include "fielddata/test_file_set.h"
 #include "fielddata/test_results.h"
 
+#include <cmath>
+
 namespace qz {
 
 namespace {
@@ -17,6 +19,23 @@ std::string JftSkipReason(const JftTest& test, float BVdep) {
     if (test.upperDepth == 0 && test.lowerDepth == 0) return "the test interval is 0 to 0";
     if (test.upperDepth > BVdep) return "the test interval starts below the drilled depth";
     return {};
+}
+
+// Every point as log10 of its head difference against time; the fitted ones
+// are those of a fitted line.
+PlotReadings JftReadings(const JftTest& test, const JftResult& result) {
+    PlotReadings plot;
+    plot.kind = PlotKind::kJft;
+    for (int i = 1; i <= static_cast<int>(test.points.size()); ++i) {
+        const float h = HeadDifference(test, i);
+        if (!(h > 0) || !std::isfinite(h)) {
+            ++plot.unplotted;
+            continue;
+        }
+        const bool fitted = result.fit && i >= result.fit->firstRow && i <= result.fit->lastRow;
+        plot.points.push_back({test.points[i - 1].time, std::log10(static_cast<double>(h)), i, fitted});
+    }
+    return plot;
 }
 
 }  // namespace
@@ -51,12 +70,20 @@ std::vector<TestResultRow> JftSetResults(const Survey& survey, const Settings& s
             row.status = kStatusSkipped;
         } else {
             const JftResult result = AnalyseJftTest(test, settings.kUnit);
-            row.status = kStatusOk;
             row.window = result.fittedCount;
             row.kMantissa = result.kMantissa;
             row.kExponent = result.kExponent;
             if (result.hasK) row.k = result.k;
             row.fit = result.fit;
+            if (result.hasK) {
+                row.status = kStatusOk;
+            } else {
+                row.status = result.fittedCount == kJftNotAnalysed ? kStatusNotAnalysed
+                             : result.fit                          ? kStatusNoCoefficient
+                                                                   : kStatusFitFailed;
+                row.reason = result.failure;
+            }
+            row.plot = JftReadings(test, result);
         }
         rows.push_back(std::move(row));
     }

@@ -32,7 +32,11 @@ void SetNoCoefficient(CurrentTest& test) {
     test.KExponent.clear();
     test.KValue = 0;
     test.recoveryFit.reset();
+    test.noCoefficientReason.clear();
+    test.notAnalysed = false;
 }
+
+std::string Number(double v) { return FormatNumber(v, "0.###"); }
 
 // FitWindow as a whole number of points: a fraction is rounded, and a window
 // of 0 or 1 point (the value of files that leave it out) becomes 4.
@@ -60,7 +64,11 @@ RecoveryPoints PrepareRecovery(const CurrentTest& test) {
 void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings& settings) {
     SetNoCoefficient(test);
     test.FitWindow = NormalisedWindow(test.FitWindow);
-    if (test.FitWindow == kNoFitWindow) return;
+    if (test.FitWindow == kNoFitWindow) {
+        test.notAnalysed = true;
+        test.noCoefficientReason = "FitWindow is 999: the file asks for no coefficient";
+        return;
+    }
 
     // The kept points; a point whose abscissa has no logarithm (a recovery
     // time of 0 or less) is left out like a point marked in the file.
@@ -74,7 +82,11 @@ void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings
         kept.push_back({std::log10(a), 100.0 * points.drawdown[i], i});
     }
     const int n = static_cast<int>(kept.size());
-    if (test.FitWindow > n) return;
+    if (test.FitWindow > n) {
+        test.noCoefficientReason = "only " + std::to_string(n) + " usable recovery points for a window of " +
+                                   Number(test.FitWindow);
+        return;
+    }
     const int w = static_cast<int>(test.FitWindow);
 
     float b = 0;   // the steepest slope, cm per decade; the first of equal ones wins
@@ -98,12 +110,24 @@ void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings
                    DeterminationOf(Sxx, Sxy, syy - sy * sy / w)};
         }
     }
-    if (b == 0) return;
+    if (b == 0) {
+        test.noCoefficientReason = "every window of " + std::to_string(w) + " points is flat (slope 0)";
+        return;
+    }
 
     const double Q = points.volume * 1000 / (points.duration * 60);   // cm³/s
     const double L = (static_cast<double>(test.BottomDepth) - test.TopDepth) * 100;   // cm
     const double k = KUnitFactor(settings.kUnit) * 2.3 * Q / (kFourPi * L * std::fabs(b));
     const KResult result = KResultOf(k);
+    if (!result.defined()) {
+        // The line was fitted; what it cannot be turned into a coefficient with is named.
+        test.recoveryFit = fit;
+        if (!(points.duration > 0)) test.noCoefficientReason = "the pumping time is 0";
+        else if (!(points.volume > 0)) test.noCoefficientReason = "no volume was pumped in pumping rows 1 to 8";
+        else if (!(L > 0)) test.noCoefficientReason = "the test interval has no length";
+        else test.noCoefficientReason = "the coefficient is not a positive number";
+        return;
+    }
     test.KMantissa = result.mantissa;
     test.KExponent = result.exponent;
     test.KValue = result.value;

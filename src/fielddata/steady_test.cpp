@@ -56,6 +56,18 @@ std::optional<double> CubicMetresPerSecond(const SteadyFile& f) {
     return f.last.rate * c / t;
 }
 
+// Why the formula gave no coefficient.
+std::string SteadyFailure(const CurrentTest& t, bool knownShape) {
+    if (!knownShape) return "the shape code is neither 0 nor 1";
+    const CurrentTest::SteadyInputs& in = *t.steadyInputs;
+    if (!(in.s != 0)) return "the drawdown of the last step is 0";
+    if (!(in.L != 0)) return "the test interval has no length";
+    if (!(in.r > 0)) return "the radius is not above 0";
+    if (!(in.m * in.L / in.r > 1)) return "m L / r is not above 1, so log10(m L / r) is not positive";
+    if (!(in.Q > 0)) return "the rate of the last step is not above 0";
+    return "the coefficient is not a positive number";
+}
+
 }  // namespace
 
 std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, const std::string& file,
@@ -88,6 +100,7 @@ std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, co
     in.skip(1, "the step-table heading");
 
     int steps = 0;
+    std::vector<CurrentTest::SteadyStep> table;
     while (!in.failed() && !in.atEnd()) {
         if (steps == kMaxSteadySteps) {
             in.fail("the step table has more than " + std::to_string(kMaxSteadySteps) + " rows");
@@ -97,6 +110,7 @@ std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, co
         f.last.time = in.single(FieldName("the time of step row ", steps));
         f.last.rate = in.single(FieldName("the rate of step row ", steps));
         f.last.level = in.single(FieldName("the level of step row ", steps));
+        if (!in.failed()) table.push_back({f.last.time, f.last.rate, f.last.level});
     }
     if (in.failed()) return ReadError{file, in.failure()};
     if (steps == 0) return ReadError{file, "the step table has no rows"};
@@ -105,6 +119,7 @@ std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, co
 
     CurrentTest t;
     t.SteadyKind = f.kind;
+    t.steadySteps = std::move(table);
     const double drawdown = std::fabs(static_cast<double>(f.naturalLevel) - f.last.level);   // file's level unit
     const double length = std::fabs(static_cast<double>(f.bottom) - f.top);                  // m
     const std::optional<double> m = ShapeFactor(f.shapeCode);
@@ -118,6 +133,10 @@ std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, co
         if (auto Q = CubicMetresPerSecond(f)) {
             discharge = *Q * 60 * 1000;
             if (m) k = SteadyFormula(*Q, *m, length, f.radius, drawdown) / (settings.kUnit == 1 ? 1.0 : 0.01);
+            t.steadyInputs = CurrentTest::SteadyInputs{true, *Q, m.value_or(0), length, f.radius, drawdown};
+        } else {
+            t.steadyInputs = CurrentTest::SteadyInputs{true, 0, m.value_or(0), length, f.radius, drawdown};
+            t.noCoefficientReason = "the rate-unit or rate-time code is unknown";
         }
     } else {
         t.TopDepth = f.top;
@@ -125,6 +144,7 @@ std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, co
         t.StaticLevel = -f.naturalLevel / 100;
         t.PumpLevel = -f.last.level / 100;
         if (m) k = KUnitFactor(settings.kUnit) * SteadyFormula(f.last.rate, *m, length * 100, f.radius, drawdown);
+        t.steadyInputs = CurrentTest::SteadyInputs{false, f.last.rate, m.value_or(0), length * 100, f.radius, drawdown};
         if (f.rateUnitCode == 0) discharge = f.last.rate * 0.06;
         if (f.rateUnitCode == 1) discharge = f.last.rate * 1.0;
     }
@@ -132,6 +152,7 @@ std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, co
     if (discharge && !std::isfinite(*discharge)) discharge.reset();
 
     const KResult result = KResultOf(k);
+    if (!result.defined() && t.noCoefficientReason.empty()) t.noCoefficientReason = SteadyFailure(t, m.has_value());
     t.KMantissa = result.mantissa;
     t.KExponent = result.exponent;
     t.KValue = result.value;

@@ -9,9 +9,48 @@
 #include "fielddata/test_file_set.h"
 #include "settings/settings.h"
 
+#include <cmath>
+
 namespace qz {
 
 namespace {
+
+PlotReadings RecoveryReadings(const CurrentTest& test) {
+    PlotReadings plot;
+    plot.kind = PlotKind::kRecovery;
+    plot.method = test.Method == 1 ? 1 : 0;
+    const RecoveryPoints points = PrepareRecovery(test);
+    for (int i = 1; i <= test.recoveryRowCount(); ++i) {
+        const double a = points.abscissa[i];
+        if (!(a > 0) || !std::isfinite(a)) {
+            ++plot.unplotted;
+            continue;
+        }
+        const bool fitted = test.recoveryFit && i >= test.recoveryFit->firstRow && i <= test.recoveryFit->lastRow &&
+                            test.RecSkip[i] == 0;
+        plot.points.push_back({std::log10(a), 100.0 * points.drawdown[i], i, fitted});
+    }
+    return plot;
+}
+
+PlotReadings SteadyReadings(const CurrentTest& test) {
+    PlotReadings plot;
+    plot.kind = PlotKind::kSteady;
+    plot.steady = test.steadyInputs;
+    // Levels are stored negative below ground, in cm (CST001) or m (CST002).
+    const bool metres = test.steadyInputs && test.steadyInputs->metres;
+    const double toMetres = metres ? -1.0 : -0.01;
+    plot.staticLevel = test.StaticLevel;
+    int row = 0;
+    for (const CurrentTest::SteadyStep& step : test.steadySteps) {
+        ++row;
+        if (std::isfinite(step.time) && std::isfinite(step.level))
+            plot.points.push_back({step.time, step.level * toMetres, row, false});
+        else
+            ++plot.unplotted;
+    }
+    return plot;
+}
 
 TestResultRow RowOf(const CurrentTest& test, TestSetKind kind, float BVdep) {
     const bool pumping = kind == TestSetKind::Pumping;
@@ -30,12 +69,21 @@ TestResultRow RowOf(const CurrentTest& test, TestSetKind kind, float BVdep) {
         row.status = kStatusSkipped;
         return row;
     }
-    row.status = kStatusOk;
     row.qText = test.QText;
     row.kMantissa = test.KMantissa;
     row.kExponent = test.KExponent;
     if (test.hasCoefficient()) row.k = test.KValue;
     row.fit = test.recoveryFit;
+    if (test.hasCoefficient()) {
+        row.status = kStatusOk;
+    } else {
+        row.status = test.notAnalysed ? kStatusNotAnalysed
+                     : (pumping && !row.fit) ? kStatusFitFailed
+                                             : kStatusNoCoefficient;
+        row.reason = test.noCoefficientReason.empty() ? "the coefficient is not a positive number"
+                                                      : test.noCoefficientReason;
+    }
+    row.plot = pumping ? RecoveryReadings(test) : SteadyReadings(test);
     return row;
 }
 

@@ -3,6 +3,7 @@
 // the chart would draw for the file, or why it would pass it over. Each test
 // set contributes its rows through its own function.
 #include "fielddata/line_fit.h"
+#include "fielddata/plot_readings.h"
 
 #include <optional>
 #include <string>
@@ -18,8 +19,8 @@ struct TestResultRow {
     std::string set;                 // "pumping", "steady", "jft"
     int number = 0;                  // 0 to 99
     std::string path;                // the file read
-    std::string status;              // "ok", "skipped", "unreadable"
-    std::string reason;              // why skipped or unreadable; "" when ok
+    std::string status;              // one of the kStatus words below
+    std::string reason;              // why there is no coefficient; "" when ok
     std::optional<float> top, bottom;
     std::optional<int> kind;         // 0 pumping, 1 injection; JFT: the method flag
     std::optional<int> method;       // pumping only: 0 recovery formula, 1 simple Jacob
@@ -28,10 +29,15 @@ struct TestResultRow {
     std::string kMantissa, kExponent;
     std::optional<float> k;          // in the unit of k-Unit; none without a coefficient
     std::optional<LineFit> fit;      // the line behind k, as the analysis fitted it; none without one
+    PlotReadings plot;               // the readings in the units of the fit plot
 };
 
+// A test with a coefficient is "ok"; every other status comes with a reason.
 inline constexpr const char* kStatusOk = "ok";
-inline constexpr const char* kStatusSkipped = "skipped";
+inline constexpr const char* kStatusNotAnalysed = "not_analysed";     // the file asks for no coefficient
+inline constexpr const char* kStatusFitFailed = "fit_failed";         // no line could be fitted
+inline constexpr const char* kStatusNoCoefficient = "no_coefficient"; // the formula gave no coefficient
+inline constexpr const char* kStatusSkipped = "skipped";              // the chart passes the test over
 inline constexpr const char* kStatusUnreadable = "unreadable";
 
 // The pumping or steady-state set (AqtPath, AqtFName, ExtTxt) in file-number

@@ -58,9 +58,12 @@ public:
 
 private:
     std::optional<QString> NextFile() {
-        if (fileAnswers.empty()) return std::nullopt;
-        auto answer = fileAnswers.front();
-        fileAnswers.pop_front();
+        // One return of one object: GCC warns falsely about a copied optional here.
+        std::optional<QString> answer;
+        if (!fileAnswers.empty()) {
+            answer.swap(fileAnswers.front());
+            fileAnswers.pop_front();
+        }
         return answer;
     }
 };

@@ -42,8 +42,14 @@ TEST(ResultsJft, JftRowsFollowThePumpingSetWithTheirOwnKeys) {
     // kind is the method flag, method stays empty, window is the fitted count
     // (n, 999 for a failed fit, 0 when not analysed), and there is no discharge.
     EXPECT_NE(out.find("KB1J00.JFE,ok,,8,9,0,,11,,9.15,-5,"), std::string::npos) << out;
-    EXPECT_NE(out.find("KB1J02.JFE,ok,,18,19,0,,999,,,,,,,,,\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("KB1J03.JFE,ok,,23,24,0,,0,,,,,,,,,\n"), std::string::npos) << out;
+    // A test without a coefficient says why: JFT 2 reaches the gauge's head
+    // at point 14, JFT 3 asks for no analysis.
+    EXPECT_NE(out.find("KB1J02.JFE,fit_failed,the head difference of point 14 is 0,18,19,0,,999,,,,,,,,,\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("KB1J03.JFE,not_analysed,the first point is 0: the test is not analysed,23,24,0,,0,,,,,,,,,\n"),
+              std::string::npos)
+        << out;
 }
 
 TEST(ResultsJft, WorkedTestSkippedAndUnreadableFiles) {

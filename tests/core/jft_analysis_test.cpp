@@ -1,4 +1,5 @@
 #include "fielddata/jft_analysis.h"
+#include "fielddata/result_reasons.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,14 @@ TEST(JftAnalysis, EveryCaseWithoutCoefficientShowsTheDash) {
         EXPECT_EQ(r.kExponent, "") << c.what;
         EXPECT_EQ(r.powerSign, "－") << c.what;
         EXPECT_EQ(r.powerBase, "") << c.what;
+        // Every case names its cause, in words the window can show in Japanese.
+        EXPECT_NE(r.failure, "") << c.what;
+        EXPECT_NE(JapaneseResultReason(r.failure), "") << c.what << ": " << r.failure;
     }
+    EXPECT_EQ(AnalyseJftTest(cases[0].test, 0).failure, "the first point is 0: the test is not analysed");
+    EXPECT_EQ(AnalyseJftTest(cases[1].test, 0).failure, "the head difference of point 2 is 0");
+    EXPECT_EQ(AnalyseJftTest(cases[6].test, 0).failure, "the fitted points have only one distinct time");
+    EXPECT_EQ(AnalyseJftTest(WorkedTest(), 0).failure, "");
 }
 
 TEST(JftAnalysis, ExponentIsTakenFromTheSingle) {

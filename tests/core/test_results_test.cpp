@@ -1,5 +1,6 @@
 #include "support/test_paths.h"
 #include "fielddata/test_results.h"
+#include "fielddata/result_reasons.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "settings/settings.h"
@@ -88,7 +89,9 @@ TEST_F(TestResultsTest, NoCoefficientGivesNullAndAnUnknownExtensionListsNothing)
     survey.ExtTxt = "AQT";
     auto rows = PumpingSetResults(survey, Settings{});
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].status, "ok");
+    // No coefficient is never "ok": the status and the reason say why.
+    EXPECT_EQ(rows[0].status, "fit_failed");
+    EXPECT_EQ(rows[0].reason, "every window of 2 points is flat (slope 0)");
     EXPECT_EQ(rows[0].kMantissa, "");
     EXPECT_FALSE(rows[0].k.has_value());
     survey.ExtTxt = "TXT";
@@ -96,6 +99,47 @@ TEST_F(TestResultsTest, NoCoefficientGivesNullAndAnUnknownExtensionListsNothing)
     survey.ExtTxt = "AQT";
     survey.AqtFName = "";
     EXPECT_TRUE(PumpingSetResults(survey, Settings{}).empty());
+}
+
+TEST_F(TestResultsTest, EveryPumpingTestWithoutCoefficientSaysWhy) {
+    auto header = [](const char* line3) {
+        return std::string("\"AQT002\",\"\",\"\",1,3\r\n") + line3 + "\r\n1,\"\",\"\",\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"\"\r\n0,0\r\n";
+    };
+    std::string volumes;
+    for (int i = 1; i <= 8; ++i) volumes += std::to_string(5 * i) + ",10\r\n";
+    const std::string recovery = "1,2.0,0\r\n10,1.9,0\r\n";
+    std::string dry = header("1,9,9,2,0,2");
+    for (int i = 1; i <= 8; ++i) dry += std::to_string(5 * i) + ",0\r\n";
+    struct Case {
+        const char* file;
+        const char* status;
+        const char* reason;
+        bool fit;
+    } cases[] = {
+        {"B00.AQT", "not_analysed", "FitWindow is 999: the file asks for no coefficient", false},
+        {"B01.AQT", "fit_failed", "only 2 usable recovery points for a window of 4", false},
+        {"B02.AQT", "no_coefficient", "no volume was pumped in pumping rows 1 to 8", true},
+    };
+    Write(cases[0].file, header("1,9,9,2,0,999") + volumes + recovery);
+    Write(cases[1].file, header("1,9,9,2,0,4") + volumes + recovery);
+    Write(cases[2].file, dry + recovery);
+    Survey survey;
+    survey.BVdep = 25;
+    survey.AqtPath = dir_.string();
+    survey.AqtFName = "B";
+    survey.ExtTxt = "AQT";
+    auto rows = PumpingSetResults(survey, Settings{});
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].status, cases[i].status) << cases[i].file;
+        EXPECT_EQ(rows[i].reason, cases[i].reason) << cases[i].file;
+        EXPECT_EQ(rows[i].fit.has_value(), cases[i].fit) << cases[i].file;
+        EXPECT_FALSE(rows[i].k.has_value()) << cases[i].file;
+        EXPECT_NE(JapaneseResultReason(rows[i].reason), "") << cases[i].file;
+        // The readings are still there to be plotted.
+        EXPECT_EQ(rows[i].plot.kind, PlotKind::kRecovery);
+        EXPECT_EQ(rows[i].plot.points.size(), 2u) << cases[i].file;
+    }
 }
 
 TEST(ExampleSurveys, PumpingExamplesReadInEveryVersionWithPlausibleCoefficients) {

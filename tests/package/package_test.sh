@@ -28,7 +28,7 @@ done
 ! grep -q -e "/work/" -e "_CPack" <<<"$files" || fail "the package holds build files"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6printsupport6 libpugixml1v5 libcups2 \
+for needed in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6printsupport6 libpugixml1v5 libcups2 libxlsxwriter4 \
               fonts-vlgothic fonts-ipafont-gothic fonts-ipafont-mincho; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done

@@ -116,6 +116,7 @@ void QZRmain::BuildMenus() {
     actions_.strata = MenuAction(edit, "mnuStrata", "地層区分(&S)");
     actions_.remarks = MenuAction(edit, "mnuRemarks", "備考欄(&R)");
     actions_.logging = MenuAction(edit, "mnuLogging", "地下水検層データ(&D)");
+    actions_.results = MenuAction(edit, "mnuResults", "試験結果一覧(&K)");
     QMenu* rows = edit->addMenu("掘削中水位(&W)...");
     actions_.insertRow = MenuAction(rows, "mnuInsRow", "行挿入(&I)");
     actions_.deleteRow = MenuAction(rows, "mnuDelRow", "行削除(&D)");
@@ -147,6 +148,7 @@ void QZRmain::BuildToolBar() {
         {"地層区分", "[編集]-[地層区分]", actions_.strata, false},
         {"備考欄", "[編集]-[備考欄]", actions_.remarks, false},
         {"検層図", "[編集]-[地下水検層図]", actions_.logging, false},
+        {"試験結果", "[編集]-[試験結果一覧]", actions_.results, false},
     };
     toolBar_ = addToolBar("ツールバー");
     toolBar_->setObjectName("Toolbar1");

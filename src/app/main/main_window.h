@@ -34,6 +34,7 @@ namespace qz {
 class DrillingTable;
 class KeyMoveFilter;
 class FrmHelp;
+class FrmResults;
 
 class QZRmain : public QMainWindow {
     Q_OBJECT
@@ -70,6 +71,8 @@ public slots:
     void ShowAbout();
     void ShowPreview();
     void ShowComposition();
+    // The modeless results window "試験結果一覧"; asking again brings it to the front.
+    void ShowResults();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,10 +147,12 @@ private:
         QAction* importXml;
         QAction *preview, *recordSheet, *nUp, *printerSettings;
         QAction *strata, *remarks, *logging, *insertRow, *deleteRow, *options;
+        QAction* results;
         QAction *help, *about;
     } actions_{};
     QToolBar* toolBar_ = nullptr;
     FrmHelp* help_ = nullptr;
+    FrmResults* results_ = nullptr;   // the modeless results window, once opened
 };
 
 }  // namespace qz

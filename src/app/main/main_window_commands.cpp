@@ -10,6 +10,7 @@
 #include "app/sheet/record_sheet_command.h"
 #include "app/main/main_window.h"
 #include "app/remarks_editor/remarks_editor_dialog.h"
+#include "app/results/results_window.h"
 #include "app/strata_editor/strata_editor_dialog.h"
 
 #include "common/number_format.h"
@@ -54,6 +55,7 @@ void QZRmain::ConnectCommands() {
     });
 
     connectCommand(actions_.nUp, &QZRmain::ShowComposition);
+    connectCommand(actions_.results, &QZRmain::ShowResults);
 
     connectCommand(actions_.strata, [this] {
         FrmClm editor(survey_, settingsFolder_, *dialogs_, this);
@@ -77,6 +79,15 @@ void QZRmain::ShowHelp() {
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+void QZRmain::ShowResults() {
+    CommitPendingEdits();
+    if (!results_) results_ = new FrmResults(survey_, settings_, *dialogs_, this);
+    results_->Refresh();
+    results_->show();
+    results_->raise();
+    results_->activateWindow();
 }
 
 void QZRmain::ShowPreview() {

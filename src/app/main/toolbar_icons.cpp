@@ -190,6 +190,18 @@ const std::map<QString, std::function<void(QPainter&)>>& Pictures() {
              curve.cubicTo(24, 23, 12, 26, 16, 28);
              p.drawPath(curve);
          }},
+        {"試験結果",
+         [](QPainter& p) {
+             // Readings on a straight line in a small plot.
+             p.setBrush(kPaper);
+             p.drawRect(QRectF(4, 3, 24, 26));
+             p.setPen(QPen(QColor(200, 40, 40), 1.5));
+             p.drawLine(QPointF(7, 8), QPointF(25, 24));
+             p.setPen(QPen(kInk, 1));
+             p.setBrush(kWater);
+             for (QPointF c : {QPointF(9, 11), QPointF(14, 14), QPointF(19, 19), QPointF(24, 22)})
+                 p.drawEllipse(c, 1.6, 1.6);
+         }},
     };
     return pictures;
 }

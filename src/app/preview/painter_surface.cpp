@@ -275,6 +275,15 @@ void PainterSurface::DrawCircle(double x, double y, double radius, Rgb colour) {
     StrokeCircle(pen, centre, r);
 }
 
+void PainterSurface::DrawFilledCircle(double x, double y, double radius, Rgb colour) {
+    Flush();
+    UsePen(PenOf(colour));
+    painter_.setBrush(ColourOf(colour));
+    brushless_ = false;
+    const double r = radius * PixelsPerMillimetre();
+    painter_.drawEllipse(QPointF(DeviceX(x), DeviceY(y)), r, r);
+}
+
 void PainterSurface::DrawPoint(double x, double y, Rgb colour) {
     Flush();
     UsePen(PenOf(colour));

@@ -58,6 +58,7 @@ protected:
     void DrawLine(double x1, double y1, double x2, double y2, Rgb colour) override;
     void DrawRectangle(double x1, double y1, double x2, double y2, Rgb colour, bool filled) override;
     void DrawCircle(double x, double y, double radius, Rgb colour) override;
+    void DrawFilledCircle(double x, double y, double radius, Rgb colour) override;
     void DrawPoint(double x, double y, Rgb colour) override;
     void Clear() override;
     double MeasureWidth(const std::string& text) override;

@@ -1,0 +1,139 @@
+// quzerin fit: the fit plots of the surveys' tests, six to an A4 portrait
+// page, for a report's appendix: every page to a PDF or to recorded drawing
+// operations, one page to an image or an SVG.
+#include "app/preview/chart_output.h"
+#include "chart/fit_pages.h"
+#include "cli/command.h"
+#include "cli/command_setup.h"
+#include "cli/drawing_output.h"
+#include "cli/options.h"
+#include "cli/survey_batch.h"
+#include "common/text_file.h"
+#include "document/survey.h"
+#include "fielddata/test_results.h"
+#include "settings/settings.h"
+
+#include <QGuiApplication>
+
+#include <filesystem>
+#include <memory>
+
+namespace qz::cli {
+namespace {
+
+constexpr const char* kName = "fit";
+constexpr double kImageDotsPerInch = 300;
+constexpr PageSize kA4Portrait{kFitPageWidthMm, kFitPageHeightMm};
+
+// Every test of the survey, pumping or steady-state set first, then the JFT set.
+std::optional<std::string> CollectTests(const std::string& surveyPath, const Settings& settings,
+                                        std::vector<TestResultRow>& rows) {
+    Survey survey;
+    if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
+    WarnMissingReferences(kName, survey, surveyPath);
+    for (auto collect : {&PumpingSetResults, &JftSetResults})
+        for (TestResultRow& row : collect(survey, settings)) {
+            row.survey = surveyPath;
+            rows.push_back(std::move(row));
+        }
+    return std::nullopt;
+}
+
+std::optional<std::string> WritePlots(const std::filesystem::path& path, Output output, int page,
+                                      const std::vector<TestResultRow>& rows, const Settings& settings) {
+    const int kUnit = settings.kUnit;
+    auto drawPage = [&](Surface& surface) { DrawFitPage(surface, rows, page, kUnit); };
+    switch (output) {
+    case Output::kPng: return WriteChartImage(path, "PNG", kA4Portrait, kImageDotsPerInch, drawPage);
+    case Output::kBmp: return WriteChartImage(path, "BMP", kA4Portrait, kImageDotsPerInch, drawPage);
+    case Output::kSvg: return WriteChartSvg(path, kA4Portrait, drawPage);
+    case Output::kPdf:
+        return WritePagesPdf(path, kA4Portrait, FitPageCount(rows.size()),
+                             [&](int n, Surface& surface) { DrawFitPage(surface, rows, n, kUnit); });
+    case Output::kJsonLines: {
+        std::string lines;
+        MeasureOnly([&](Surface& measuring) { lines = FitPagesJsonLines(rows, kUnit, measuring); });
+        return WriteBytesAtomically(path, lines);
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> PageOption(const std::string& text) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const int page = std::stoi(text);
+    if (page < 1) return std::nullopt;
+    return page;
+}
+
+int RunFit(const std::vector<std::string>& args) {
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"});
+    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
+    if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
+    std::optional<std::string> out = parsed.output();
+    if (!out || out->empty()) return Fail(kName, "name the output file (or folder, one file per survey) with -o", kUsage);
+
+    const bool toFolder = OutputIsFolder(*out);
+    const std::filesystem::path outPath = NativePath(*out);
+    if (!toFolder && parsed.value("format")) return Fail(kName, "--format is for an output folder (-o DIR/)", kUsage);
+    const std::string extension = "." + parsed.value("format").value_or("pdf");
+    const std::optional<Output> output = toFolder ? OutputOf("fit" + extension) : OutputOf(outPath);
+    if (!output) return Fail(kName, "the output must be .pdf, .png, .bmp, .svg or .jsonl", kUsage);
+    int page = 1;
+    if (auto text = parsed.value("page")) {
+        if (*output == Output::kPdf || *output == Output::kJsonLines)
+            return Fail(kName, "--page applies to .png, .bmp and .svg; .pdf and .jsonl hold every page", kUsage);
+        const std::optional<int> chosen = PageOption(*text);
+        if (!chosen) return Fail(kName, "--page takes a page number from 1", kUsage);
+        page = *chosen;
+    }
+
+    Settings settings;
+    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+
+    int argc = 1;
+    char programName[] = "quzerin";
+    char* argv[] = {programName, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+
+    auto checkPage = [&](const std::vector<TestResultRow>& rows, const std::string& what) -> std::optional<std::string> {
+        const int count = FitPageCount(rows.size());
+        if (page > count)
+            return "--page " + std::to_string(page) + " is not a page of the plots of " + what + " (1 to " +
+                   std::to_string(count) + ")";
+        return std::nullopt;
+    };
+
+    if (!toFolder) {
+        // All surveys on one set of pages, in argument order.
+        std::vector<TestResultRow> rows;
+        const int status = ForEachSurvey(kName, parsed.positional, [&](size_t, const std::string& surveyPath) {
+            return CollectTests(surveyPath, settings, rows);
+        });
+        if (auto problem = checkPage(rows, "the surveys")) return Fail(kName, *problem, kUsage);
+        if (auto failure = WritePlots(outPath, *output, page, rows, settings))
+            return Fail(kName, outPath.string() + ": " + *failure);
+        return status;
+    }
+    if (auto problem = PrepareOutputFolder(outPath)) return Fail(kName, *problem);
+    const std::vector<bool> colliding = CollidingNames(parsed.positional);
+    return ForEachSurvey(kName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
+        const std::filesystem::path file = FileInFolder(outPath, surveyPath, extension);
+        if (colliding[index]) return surveyPath + ": " + file.string() + " is an earlier survey's output; not written";
+        std::vector<TestResultRow> rows;
+        if (auto failure = CollectTests(surveyPath, settings, rows)) return failure;
+        if (auto problem = checkPage(rows, surveyPath)) return problem;
+        if (auto failure = WritePlots(file, *output, page, rows, settings)) return file.string() + ": " + *failure;
+        return std::nullopt;
+    });
+}
+
+const Registration kRegistration{
+    kName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--settings-dir DIR]",
+    "draw every test's fit plot (readings, fitted line, k and r²), six to an A4 page: .pdf and .jsonl every page, "
+    "page N (1) to .png, .bmp or .svg",
+    &RunFit};
+
+}  // namespace
+}  // namespace qz::cli

@@ -1,0 +1,85 @@
+#include "common/xlsx_table.h"
+
+#include "common/text_file.h"
+
+#include <xlsxwriter.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <system_error>
+
+namespace qz {
+
+namespace {
+
+// libxlsxwriter writes to a file name: the workbook is made in the temporary
+// folder and copied to its place in one piece.
+std::filesystem::path ScratchPath() {
+    static int counter = 0;
+    return std::filesystem::temp_directory_path() /
+           ("quzerin-xlsx-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".xlsx");
+}
+
+std::optional<std::string> Problem(lxw_error error) {
+    if (error == LXW_NO_ERROR) return std::nullopt;
+    return std::string("the workbook could not be made: ") + lxw_strerror(error);
+}
+
+std::optional<std::string> WriteWorkbook(const std::filesystem::path& scratch, const XlsxTable& table) {
+    lxw_workbook* book = workbook_new(scratch.string().c_str());
+    if (!book) return std::string("the workbook could not be started");
+    lxw_worksheet* sheet = workbook_add_worksheet(book, table.sheetName.c_str());
+    lxw_format* heading = workbook_add_format(book);
+    format_set_bold(heading);
+    std::map<std::string, lxw_format*> formats;
+    std::vector<lxw_format*> columnFormat(table.columns.size(), nullptr);
+    for (size_t c = 0; c < table.columns.size(); ++c) {
+        const XlsxColumn& column = table.columns[c];
+        if (!column.numberFormat.empty()) {
+            lxw_format*& format = formats[column.numberFormat];
+            if (!format) {
+                format = workbook_add_format(book);
+                format_set_num_format(format, column.numberFormat.c_str());
+            }
+            columnFormat[c] = format;
+        }
+        const lxw_col_t col = static_cast<lxw_col_t>(c);
+        worksheet_set_column(sheet, col, col, column.width, nullptr);
+        worksheet_write_string(sheet, 0, col, column.heading.c_str(), heading);
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        const lxw_row_t row = static_cast<lxw_row_t>(r + 1);
+        for (size_t c = 0; c < table.rows[r].size() && c < table.columns.size(); ++c) {
+            const XlsxCell& cell = table.rows[r][c];
+            const lxw_col_t col = static_cast<lxw_col_t>(c);
+            if (const double* number = std::get_if<double>(&cell))
+                worksheet_write_number(sheet, row, col, *number, columnFormat[c]);
+            else if (const std::string* text = std::get_if<std::string>(&cell); text && !text->empty())
+                worksheet_write_string(sheet, row, col, text->c_str(), nullptr);
+        }
+    }
+    return Problem(workbook_close(book));
+}
+
+}  // namespace
+
+std::optional<std::string> WriteXlsxTable(const std::filesystem::path& path, const XlsxTable& table) {
+    const std::filesystem::path scratch = ScratchPath();
+    std::optional<std::string> problem = WriteWorkbook(scratch, table);
+    std::string bytes;
+    if (!problem) {
+        std::ifstream in(scratch, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) problem = "the workbook could not be read back";
+    }
+    std::error_code ignored;
+    std::filesystem::remove(scratch, ignored);
+    if (problem) return problem;
+    return WriteBytesAtomically(path, bytes);
+}
+
+}  // namespace qz

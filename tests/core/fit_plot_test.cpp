@@ -1,0 +1,137 @@
+// The fit plot of one test, recorded: readings, the fitted line and the caption.
+#include "chart/fit_plot.h"
+#include "chart/fixed_metrics_surface.h"
+#include "chart/recording_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qz {
+namespace {
+
+// A pumping test whose rows 2 to 4 lie on s = 100 - 20 x and whose rows 1 and 5 do not.
+TestResultRow RecoveryRow() {
+    TestResultRow row;
+    row.survey = "site/KB-9.GWA";
+    row.set = "pumping";
+    row.number = 3;
+    row.top = 3;
+    row.bottom = 5;
+    row.status = kStatusOk;
+    row.kMantissa = "2.29";
+    row.kExponent = "-3";
+    row.k = 2.29e-3f;
+    row.fit = LineFit{2, 4, -20, 100, 0.9951};
+    row.plot.kind = PlotKind::kRecovery;
+    const double xs[] = {0.2, 0.5, 1.0, 1.5, 2.5};
+    for (int i = 0; i < 5; ++i)
+        row.plot.points.push_back({xs[i], 100 - 20 * xs[i] + (i == 0 || i == 4 ? 7 : 0), i + 1, i >= 1 && i <= 3});
+    return row;
+}
+
+struct Drawn {
+    std::vector<RecordedOp> ops;
+    FitPlotScale scale;
+};
+
+Drawn Draw(const TestResultRow& row, double magnification = 1) {
+    FixedMetricsSurface inner;
+    RecordingSurface recorder(inner, magnification, VerticalAxis::kDownwards);
+    const FitPlotScale scale = DrawFitPlot(recorder, magnification, {10, 20, 90, 80}, row, 0);
+    return {recorder.Ops(), scale};
+}
+
+int Count(const std::vector<RecordedOp>& ops, RecordedOp::Kind kind) {
+    return static_cast<int>(std::count_if(ops.begin(), ops.end(), [kind](const RecordedOp& op) { return op.kind == kind; }));
+}
+
+bool HasText(const std::vector<RecordedOp>& ops, const std::string& text) {
+    return std::any_of(ops.begin(), ops.end(), [&](const RecordedOp& op) { return op.kind == RecordedOp::kText && op.text == text; });
+}
+
+TEST(FitPlot, FittedReadingsFilledOthersOpenAndTheLineLiesOnTheFitAtAnyMagnification) {
+    for (double magnification : {1.0, 2.5}) {
+        const Drawn drawn = Draw(RecoveryRow(), magnification);
+        ASSERT_TRUE(drawn.scale.hasArea);
+        EXPECT_EQ(Count(drawn.ops, RecordedOp::kDisc), 3);
+        EXPECT_EQ(Count(drawn.ops, RecordedOp::kCircle), 2);
+        std::vector<RecordedOp> lines;
+        for (const RecordedOp& op : drawn.ops)
+            if (op.kind == RecordedOp::kLine && op.color == kFitLineColour) lines.push_back(op);
+        ASSERT_EQ(lines.size(), 1u);
+        const FitPlotScale& s = drawn.scale;
+        auto valueX = [&](double mm) { return s.xLeft + (mm - s.areaLeft) / (s.areaRight - s.areaLeft) * (s.xRight - s.xLeft); };
+        auto valueY = [&](double mm) { return s.yBottom + (s.areaBottom - mm) / (s.areaBottom - s.areaTop) * (s.yTop - s.yBottom); };
+        // Across the fitted window, rows 2 to 4, and on s = 100 - 20 x.
+        EXPECT_NEAR(valueX(lines[0].x1), 0.5, 1e-9);
+        EXPECT_NEAR(valueX(lines[0].x2), 1.5, 1e-9);
+        EXPECT_NEAR(valueY(lines[0].y1), 90, 1e-9);
+        EXPECT_NEAR(valueY(lines[0].y2), 70, 1e-9);
+        // Every reading inside the area.
+        for (const RecordedOp& op : drawn.ops)
+            if (op.kind == RecordedOp::kDisc || op.kind == RecordedOp::kCircle) {
+                EXPECT_GT(op.x1, s.areaLeft);
+                EXPECT_LT(op.x1, s.areaRight);
+                EXPECT_GT(op.y1, s.areaTop);
+                EXPECT_LT(op.y1, s.areaBottom);
+            }
+    }
+    EXPECT_TRUE(HasText(Draw(RecoveryRow()).ops, "k = 2.29×10⁻³ cm/sec, r² = 0.995, rows 2–4"));
+    EXPECT_TRUE(HasText(Draw(RecoveryRow()).ops, "KB-9 揚水 03  3.00–5.00 m"));
+}
+
+TEST(FitPlot, TestsWithoutCoefficientSayWhyAndDrawNoLine) {
+    TestResultRow failed = RecoveryRow();
+    failed.status = kStatusFitFailed;
+    failed.reason = "the head difference of point 4 is 0";
+    failed.set = "jft";
+    failed.kMantissa.clear();
+    failed.kExponent.clear();
+    failed.k.reset();
+    failed.fit.reset();
+    failed.plot.kind = PlotKind::kJft;
+    for (PlotReading& p : failed.plot.points) p.fitted = false;
+    failed.plot.unplotted = 1;
+    const Drawn drawn = Draw(failed);
+    EXPECT_EQ(Count(drawn.ops, RecordedOp::kDisc), 0);
+    EXPECT_EQ(Count(drawn.ops, RecordedOp::kCircle), 5);
+    EXPECT_FALSE(std::any_of(drawn.ops.begin(), drawn.ops.end(),
+                             [](const RecordedOp& op) { return op.kind == RecordedOp::kLine && op.color == kFitLineColour; }));
+    EXPECT_EQ(FitPlotCaption(failed, 0),
+              (std::vector<std::string>{"k: －", "近似失敗：点 4 の水頭差が 0 です", "対数をとれない読み取り値 1 点は描いていません"}));
+    EXPECT_TRUE(HasText(drawn.ops, "k: －"));
+
+    TestResultRow unreadable;
+    unreadable.set = "pumping";
+    unreadable.status = kStatusUnreadable;
+    unreadable.reason = "the file ends before the recovery table";
+    const Drawn nothing = Draw(unreadable);
+    EXPECT_FALSE(nothing.scale.hasArea);
+    EXPECT_TRUE(HasText(nothing.ops, "読込不可：the file ends before the recovery table"));
+}
+
+TEST(FitPlot, SteadyStateShowsItsReadingsAndTheFormulaInputs) {
+    TestResultRow row;
+    row.set = "steady";
+    row.status = kStatusOk;
+    row.kMantissa = "8.73";
+    row.kExponent = "-4";
+    row.k = 8.73e-4f;
+    row.plot.kind = PlotKind::kSteady;
+    row.plot.steady = CurrentTest::SteadyInputs{false, 50, 4, 200, 3.3, 150};
+    row.plot.points = {{0, 2.0, 1, false}, {10, 3.5, 2, false}};
+    const Drawn drawn = Draw(row, 1);
+    EXPECT_EQ(Count(drawn.ops, RecordedOp::kCircle), 2);
+    EXPECT_TRUE(HasText(drawn.ops, "Q = 50 cm³/s, m = 4, L = 200 cm, r = 3.3 cm, s = 150 cm"));
+    // Levels grow downwards: the deeper reading is drawn lower.
+    std::vector<RecordedOp> circles;
+    for (const RecordedOp& op : drawn.ops)
+        if (op.kind == RecordedOp::kCircle) circles.push_back(op);
+    EXPECT_GT(circles[1].y1, circles[0].y1);
+    EXPECT_GT(drawn.scale.yBottom, drawn.scale.yTop);
+}
+
+}  // namespace
+}  // namespace qz
