@@ -4,6 +4,8 @@
 #include "app/preview/chart_output.h"
 #include "chart/fit_pages.h"
 #include "cli/command.h"
+#include "cli/command_inputs.h"
+#include "cli/write_protection.h"
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
@@ -27,10 +29,11 @@ constexpr PageSize kA4Portrait{kFitPageWidthMm, kFitPageHeightMm};
 
 // Every test of the survey, pumping or steady-state set first, then the JFT set.
 std::optional<std::string> CollectTests(const std::string& surveyPath, const Settings& settings,
-                                        std::vector<TestResultRow>& rows) {
+                                        std::vector<TestResultRow>& rows, CommandInputs& inputs) {
     Survey survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
     WarnMissingReferences(kName, survey, surveyPath);
+    inputs.AddSurvey(survey, surveyPath);
     for (auto collect : {&PumpingSetResults, &JftSetResults})
         for (TestResultRow& row : collect(survey, settings)) {
             row.survey = surveyPath;
@@ -67,7 +70,7 @@ std::optional<int> PageOption(const std::string& text) {
 }
 
 int RunFit(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"});
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"}, {kForceFlag});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
@@ -89,7 +92,11 @@ int RunFit(const std::vector<std::string>& args) {
     }
 
     Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+    std::filesystem::path settingsFolder;
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    CommandInputs inputs;
+    inputs.AddSettingsFolder(settingsFolder);
+    for (const std::string& surveyPath : parsed.positional) inputs.Add(NativePath(surveyPath));
 
     int argc = 1;
     char programName[] = "quzerin";
@@ -109,9 +116,11 @@ int RunFit(const std::vector<std::string>& args) {
         // All surveys on one set of pages, in argument order.
         std::vector<TestResultRow> rows;
         const int status = ForEachSurvey(kName, parsed.positional, [&](size_t, const std::string& surveyPath) {
-            return CollectTests(surveyPath, settings, rows);
+            return CollectTests(surveyPath, settings, rows, inputs);
         });
         if (auto problem = checkPage(rows, "the surveys")) return Fail(kName, *problem, kUsage);
+        if (auto refusal = inputs.Refusal(outPath)) return Fail(kName, *refusal);
+        if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kName, *refusal);
         if (auto failure = WritePlots(outPath, *output, page, rows, settings))
             return Fail(kName, outPath.string() + ": " + *failure);
         return status;
@@ -122,15 +131,17 @@ int RunFit(const std::vector<std::string>& args) {
         const std::filesystem::path file = FileInFolder(outPath, surveyPath, extension);
         if (colliding[index]) return surveyPath + ": " + file.string() + " is an earlier survey's output; not written";
         std::vector<TestResultRow> rows;
-        if (auto failure = CollectTests(surveyPath, settings, rows)) return failure;
+        if (auto failure = CollectTests(surveyPath, settings, rows, inputs)) return failure;
         if (auto problem = checkPage(rows, surveyPath)) return problem;
+        if (auto refusal = inputs.Refusal(file)) return surveyPath + ": " + *refusal;
+        if (auto refusal = WriteProtectionRefusal(file, parsed)) return refusal;
         if (auto failure = WritePlots(file, *output, page, rows, settings)) return file.string() + ": " + *failure;
         return std::nullopt;
     });
 }
 
 const Registration kRegistration{
-    kName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--settings-dir DIR]",
+    kName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--force] [--settings-dir DIR]",
     "draw every test's fit plot (readings, fitted line, k and r²), six to an A4 page: .pdf and .jsonl every page, "
     "page N (1) to .png, .bmp or .svg",
     &RunFit};

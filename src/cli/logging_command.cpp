@@ -1,6 +1,8 @@
 // quzerin logging: the groundwater logging file named by a survey, as the
 // logging diagram would plot it.
 #include "cli/command.h"
+#include "cli/command_inputs.h"
+#include "cli/write_protection.h"
 #include "common/text_escape.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
@@ -81,7 +83,7 @@ XlsxTable LoggingWorkbookTable(const LoggingData& data, const LoggingPlot& plot,
 }
 
 int RunLogging(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"kind", "format", "settings-dir", "o", "output"}, {"bom"});
+    ParsedArgs parsed = ParseArgs(args, {"kind", "format", "settings-dir", "o", "output"}, {"bom", kForceFlag});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.size() != 1) return Fail(kName, "give one survey file (SURVEY.GWA)", kUsage);
     const std::string format = parsed.value("format").value_or("csv");
@@ -100,7 +102,8 @@ int RunLogging(const std::vector<std::string>& args) {
 
     const std::string& surveyPath = parsed.positional[0];
     Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);
+    std::filesystem::path settingsFolder;
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
     Survey survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey))
         return Fail(kName, error->file + ": " + error->reason);
@@ -120,6 +123,12 @@ int RunLogging(const std::vector<std::string>& args) {
         if (data.hasRun(r)) runs.push_back(r);
 
     if (format == "xlsx") {
+        CommandInputs inputs;
+        inputs.AddSettingsFolder(settingsFolder);
+        inputs.AddSurvey(survey, surveyPath);
+        inputs.Add(loggingPath);
+        if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kName, *refusal);
+        if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail(kName, *refusal);
         if (auto problem = WriteXlsxTable(NativePath(*out), LoggingWorkbookTable(data, plot, plotKind, runs)))
             return Fail(kName, *out + ": " + *problem);
     } else if (format == "json") {
@@ -131,7 +140,7 @@ int RunLogging(const std::vector<std::string>& args) {
 }
 
 const Registration registration{kName,
-                                "SURVEY.GWA [--kind 0|1|2] [--format csv|json|xlsx] [-o OUT.xlsx] [--bom] [--settings-dir DIR]",
+                                "SURVEY.GWA [--kind 0|1|2] [--format csv|json|xlsx] [-o OUT.xlsx] [--bom] [--force] [--settings-dir DIR]",
                                 "the survey's logging file: run labels, depths, plotted values, data maximum",
                                 &RunLogging};
 

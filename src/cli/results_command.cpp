@@ -1,6 +1,8 @@
 // quzerin results SURVEY.GWA: the tests of a survey and their coefficients,
 // for pasting into a report. Every test set adds its rows through a collector.
 #include "cli/command.h"
+#include "cli/command_inputs.h"
+#include "cli/write_protection.h"
 #include "common/text_escape.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
@@ -114,7 +116,7 @@ void PrintText(const std::vector<TestResultRow>& rows, const std::vector<ResultC
 }
 
 int RunResults(const std::vector<std::string>& args) {
-    const ParsedArgs parsed = ParseArgs(args, {"format", "settings-dir", "o", "output"}, {"fit", "bom"});
+    const ParsedArgs parsed = ParseArgs(args, {"format", "settings-dir", "o", "output"}, {"fit", "bom", kForceFlag});
     if (!parsed.error.empty()) return Fail("results", parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail("results", "give at least one survey file", kUsage);
     const std::string format = parsed.value("format").value_or("text");
@@ -127,7 +129,11 @@ int RunResults(const std::vector<std::string>& args) {
     if (parsed.flag("bom") && format != "csv") return Fail("results", "--bom is for --format csv", kUsage);
 
     Settings settings;
-    if (auto problem = LoadCommandSettings(parsed, settings)) return Fail("results", *problem);
+    std::filesystem::path settingsFolder;
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail("results", *problem);
+    CommandInputs inputs;
+    inputs.AddSettingsFolder(settingsFolder);
+    for (const std::string& surveyPath : parsed.positional) inputs.Add(NativePath(surveyPath));
 
     // The listing is printed whole at the end, with the tests of every survey
     // that could be read; a survey that could not is named on standard error.
@@ -136,6 +142,7 @@ int RunResults(const std::vector<std::string>& args) {
         Survey survey;
         if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
         WarnMissingReferences("results", survey, surveyPath);
+        inputs.AddSurvey(survey, surveyPath);
         for (Collector collect : kCollectors) {
             for (TestResultRow& row : collect(survey, settings)) {
                 row.survey = surveyPath;
@@ -146,6 +153,8 @@ int RunResults(const std::vector<std::string>& args) {
     });
     const std::vector<ResultColumn> columns = ResultColumns(settings);
     if (format == "xlsx") {
+        if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail("results", *refusal);
+        if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail("results", *refusal);
         if (auto problem = WriteXlsxTable(NativePath(*out), ResultsWorkbookTable(rows, columns)))
             return Fail("results", *out + ": " + *problem);
     } else if (format == "json") {
@@ -159,7 +168,7 @@ int RunResults(const std::vector<std::string>& args) {
 }
 
 const Registration kRegistration{"results",
-                                 "SURVEY.GWA... [--format text|csv|json|xlsx] [-o OUT.xlsx] [--fit] [--bom] [--settings-dir DIR]",
+                                 "SURVEY.GWA... [--format text|csv|json|xlsx] [-o OUT.xlsx] [--fit] [--bom] [--force] [--settings-dir DIR]",
                                  "list the surveys' tests with their discharges and permeability coefficients (--fit: the fitted lines)",
                                  &RunResults};
 

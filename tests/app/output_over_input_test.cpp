@@ -61,6 +61,9 @@ TEST_F(OutputOverInput, EveryWritingCommandRefusesEachOfItsInputsHoweverNamed) {
         {"chart data/KB-2.GWA data/KB-1.GWA --book OUT", ".pdf", surveyAndFiles},
         {"dxf data/KB-1.GWA -o OUT", "", surveyAndFiles},
         {"sheet data/KB-1.GWA -o OUT", ".jsonl", surveyAndFiles},
+        {"results --format xlsx data/KB-1.GWA -o OUT", "", surveyAndFiles},
+        {"logging --format xlsx data/KB-1.GWA -o OUT", "", surveyAndFiles},
+        {"fit data/KB-1.GWA -o OUT", ".jsonl", surveyAndFiles},
         {"nup data/KB-ALL.CMB -o OUT", ".jsonl",
          {"data/KB-ALL.CMB", "data/KB-1.GWA", "data/KB-2.GWA", "data/KB-2.CLM", "data/KB2S01.CST", "data/KB1J01.JFE"}},
     };
