@@ -19,7 +19,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,6 +69,9 @@ double MedianMs(int runs, const std::function<void()>& work) { return Interleave
 // Figures whose names hold this text are taken; all when it is empty
 // (--only, for profiling one figure).
 std::string onlyFigures;
+
+// The program whose cold runs are timed (--quzerin); none: no cold figures.
+std::string quzerinBinary;
 
 // Where the generated surveys go and stay (--keep, for comparing outputs of
 // two builds); when empty, a temporary folder removed at the end.
@@ -178,6 +183,74 @@ void ReadFieldFiles(const std::vector<std::filesystem::path>& files, Survey& sur
     }
 }
 
+// The CPU time (user and system) of one run of the program as a new
+// process, its output thrown away; negative when it could not run or failed.
+double ColdRunMs(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    argv.push_back(quzerinBinary.data());
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Whole-process figures: each command started anew, as a user or a script
+// starts it, library loading and start-up included. Each is also given as a
+// ratio to `quzerin --version` taken in the same turns, which the machine's
+// speed and load cancel out of.
+void ColdFigures(int runs, const std::filesystem::path& folder) {
+    const std::string survey = (folder / "heavy" / "HEAVY.GWA").string();
+    const std::string settingsDir = (folder / "cold-settings").string();
+    std::filesystem::create_directories(settingsDir);
+    struct Cold {
+        const char* name;
+        const char* ratioName;
+        std::vector<std::string> args;
+    };
+    const std::vector<Cold> colds = {
+        {"cold_version_ms", "", {"--version"}},
+        {"cold_dxf_ms", "cold_dxf_ratio",
+         {"dxf", survey, "-o", (folder / "cold.DXF").string(), "--settings-dir", settingsDir}},
+        {"cold_results_ms", "cold_results_ratio", {"results", survey, "--settings-dir", settingsDir}},
+        {"cold_chart_jsonl_ms", "cold_chart_jsonl_ratio",
+         {"chart", survey, "-o", (folder / "cold.jsonl").string(), "--settings-dir", settingsDir}},
+    };
+    bool wanted = false;
+    for (const Cold& c : colds) wanted = wanted || Wanted(c.name) || (*c.ratioName && Wanted(c.ratioName));
+    if (!wanted) return;
+    std::vector<std::vector<double>> times(colds.size());
+    for (int i = 0; i <= runs; ++i)   // the first turn warms the file system and is not counted
+        for (size_t c = 0; c < colds.size(); ++c) {
+            const double ms = ColdRunMs(colds[c].args);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s: quzerin failed\n", colds[c].name);
+                return;
+            }
+            if (i > 0) times[c].push_back(ms);
+        }
+    std::vector<double> medians;
+    for (auto& t : times) {
+        std::sort(t.begin(), t.end());
+        medians.push_back(t[t.size() / 2]);
+    }
+    for (size_t c = 0; c < colds.size(); ++c) {
+        if (Wanted(colds[c].name)) Report(colds[c].name, medians[c]);
+        if (*colds[c].ratioName && Wanted(colds[c].ratioName)) Report(colds[c].ratioName, medians[c] / medians[0]);
+    }
+}
+
 int Run(int runs) {
     const std::filesystem::path folder =
         keptFolder.empty() ? std::filesystem::temp_directory_path() / ("quzerin-bench-" + std::to_string(::getpid()))
@@ -265,6 +338,8 @@ int Run(int runs) {
     Figure("lookup_crowded_ms", runs, [&] { headlessRun(crowded); });
     Figure("lookup_empty_ms", runs, [&] { headlessRun(empty); });
 
+    if (!quzerinBinary.empty()) ColdFigures(runs, folder);
+
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     Report("peak_rss_mb", usage.ru_maxrss / 1024.0);
@@ -281,6 +356,7 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::string(argv[i]) == "--only") qz::bench::onlyFigures = argv[i + 1];
         if (std::string(argv[i]) == "--keep") qz::bench::keptFolder = argv[i + 1];
+        if (std::string(argv[i]) == "--quzerin") qz::bench::quzerinBinary = argv[i + 1];
     }
     QGuiApplication app(argc, argv);
     qz::PainterSurface::InstallFontSubstitutions();
