@@ -2,11 +2,13 @@
 // CPU time of several runs in milliseconds. Not a test; scripts/bench.sh builds
 // it in Release and runs it.
 #include "heavy_survey.h"
+#include "iconv_cp932.h"
 
 #include "app/preview/painter_surface.h"
 #include "chart/draw_chart.h"
 #include "chart/fixed_metrics_surface.h"
 #include "chart/recording_surface.h"
+#include "common/cp932.h"
 #include "common/text_file.h"
 #include "document/survey_file.h"
 #include "dxf/dxf_export.h"
@@ -29,7 +31,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -183,6 +187,30 @@ void ReadFieldFiles(const std::vector<std::filesystem::path>& files, Survey& sur
     }
 }
 
+// CP932 conversion alone, our tables against glibc's iconv: every field file
+// of the heavy survey read (its bytes already in memory), and the heavy DXF
+// written.
+void ConversionFigures(int runs, const std::vector<std::filesystem::path>& fieldFiles, const std::string& dxfText) {
+    const char* const names[] = {"cp932_read_heavy_ms", "cp932_read_heavy_iconv_ms", "cp932_write_dxf_ms",
+                                 "cp932_write_dxf_iconv_ms"};
+    if (std::none_of(std::begin(names), std::end(names), Wanted)) return;
+    std::string fieldBytes;
+    for (const auto& path : fieldFiles) {
+        std::ifstream in(path, std::ios::binary);
+        fieldBytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    size_t sink = 0;
+    const auto read = InterleavedMediansMs(runs, {[&] { sink += Cp932ToUtf8(fieldBytes).size(); },
+                                                  [&] { sink += IconvCp932ToUtf8(fieldBytes).size(); }});
+    const auto write = InterleavedMediansMs(runs, {[&] { sink += Utf8ToCp932(dxfText).value_or("").size(); },
+                                                   [&] { sink += IconvUtf8ToCp932(dxfText).value_or("").size(); }});
+    std::printf("# cp932: %.1f MB of field files, %.1f MB of DXF, %zu bytes made\n", fieldBytes.size() / 1e6,
+                dxfText.size() / 1e6, sink);
+    const double figures[] = {read[0], read[1], write[0], write[1]};
+    for (int f = 0; f < 4; ++f)
+        if (Wanted(names[f])) Report(names[f], figures[f]);
+}
+
 // The CPU time (user and system) of one run of the program as a new
 // process, its output thrown away; negative when it could not run or failed.
 double ColdRunMs(const std::vector<std::string>& args) {
@@ -328,6 +356,8 @@ int Run(int runs) {
     const std::filesystem::path dxfPath = folder / "HEAVY.DXF";
     if (dxfText.empty()) dxfText = DxfFileText(ComposeDxfDrawing(heavy, settings, dxf));
     Figure("dxf_write_bytes_ms", runs, [&] { WriteTextFileAtomically(dxfPath, dxfText); });
+
+    ConversionFigures(runs, heavyFiles, dxfText);
 
     // A chart run that reads its tests (the folder lookup included) and draws
     // on a surface that only measures.

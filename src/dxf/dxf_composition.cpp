@@ -2,6 +2,8 @@
 
 #include "dxf/dxf_opening.h"
 
+#include <cmath>
+
 namespace qz {
 
 namespace {
@@ -15,15 +17,35 @@ std::optional<LoggingData> ReadNamedLoggingFile(const Survey& survey) {
     return ReadDxfLoggingData(scratch);
 }
 
+// About the bytes the entities of a drawing take, from what is known before
+// drawing: the frame, a tick record every 5 m of depth, the records of each
+// drilling row and a vertex and a mark for every logging point. The tests'
+// bars and texts are not counted (their files are read while drawing); the
+// buffer grows for them as a string does.
+size_t EstimatedEntityBytes(const DxfRun& run, const LoggingData* logging) {
+    constexpr size_t kFrame = 16 * 1024, kTick = 3 * 130, kDrillingRow = 1200, kVertex = 60, kMark = 130;
+    size_t bytes = kFrame;
+    const float depth = std::fabs(run.survey.BVdep);
+    if (std::isfinite(depth)) bytes += (static_cast<size_t>(depth / 5) + 1) * kTick;
+    bytes += static_cast<size_t>(std::max(0, run.survey.lastRowIndex + 1)) * kDrillingRow;
+    if (logging) {
+        size_t runs = 0;
+        for (int i = 0; i < kLoggingRuns; ++i) runs += logging->hasRun(i) ? 1 : 0;
+        bytes += logging->depth.size() * runs * (kVertex + kMark);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 void ComposeDxf(DxfRun& run) {
+    std::optional<LoggingData> logging;
+    if (run.dxf.ChkDrawON[kLoggingDiagram]) logging = ReadNamedLoggingFile(run.survey);
+    run.entities.Reserve(EstimatedEntityBytes(run, logging ? &*logging : nullptr));
     DrawDxfColumn(run);
     if (run.dxf.ChkDrawON[kPermeabilityDiagram]) DrawDxfPermeabilityDiagram(run);
     if (run.dxf.ChkDrawON[kWaterLevelDiagram]) DrawDxfWaterLevelDiagram(run);
-    if (run.dxf.ChkDrawON[kLoggingDiagram]) {
-        if (auto data = ReadNamedLoggingFile(run.survey)) DrawDxfLoggingDiagram(run, *data);
-    }
+    if (logging) DrawDxfLoggingDiagram(run, *logging);
 }
 
 }  // namespace qz

@@ -17,21 +17,27 @@ DxfDrawing ComposeDxfDrawing(const Survey& survey, const Settings& settings, con
 }
 
 std::string DxfFileText(const DxfDrawing& drawing) {
+    const DxfTables& t = drawing.tables;
+    const std::vector<std::string>* const all[] = {&t.header, &t.layers, &t.lineTypes, &t.styles, &t.blocks,
+                                                       &t.entitiesOpening, &t.closing};
+    size_t size = drawing.entities.text().size();
+    for (const auto* lines : all)
+        for (const std::string& line : *lines) size += line.size() + 2;
     std::string text;
+    text.reserve(size);
     auto append = [&text](const std::vector<std::string>& lines) {
         for (const std::string& line : lines) {
             text += line;
             text += "\r\n";
         }
     };
-    const DxfTables& t = drawing.tables;
     append(t.header);
     append(t.lineTypes);
     append(t.styles);
     append(t.layers);
     append(t.blocks);
     append(t.entitiesOpening);
-    append(drawing.entities.lines());
+    text += drawing.entities.text();
     append(t.closing);
     return text;
 }
