@@ -9,6 +9,7 @@
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
+#include "cli/write_protection.h"
 #include "cli/page_options.h"
 #include "cli/survey_batch.h"
 #include "common/number_format.h"
@@ -154,7 +155,7 @@ std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, 
 
 int RunChart(const std::vector<std::string>& args) {
     ParsedArgs parsed =
-        ParseArgs(args, {"o", "output", "book", "format", "zoom", "paper", "dpi", "settings-dir"}, {"landscape"});
+        ParseArgs(args, {"o", "output", "book", "format", "zoom", "paper", "dpi", "settings-dir"}, {"landscape", kForceFlag});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
@@ -210,6 +211,7 @@ int RunChart(const std::vector<std::string>& args) {
 
     if (book) {
         const std::filesystem::path bookPath = NativePath(*book);
+        if (auto refusal = WriteProtectionRefusal(bookPath, parsed)) return Fail(kName, *refusal);
         ChartBook pages(bookPath);
         bool bookBroken = false;
         int status = ForEachSurvey(kName, parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
@@ -230,6 +232,7 @@ int RunChart(const std::vector<std::string>& args) {
     }
 
     if (!toFolder) {
+        if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail(kName, *refusal);
         PreparedChart prepared;
         if (auto failure = PrepareChart(parsed.positional[0], settings, options, parsed, fixedPage, prepared))
             return Fail(kName, *failure);
@@ -245,6 +248,7 @@ int RunChart(const std::vector<std::string>& args) {
         const std::filesystem::path outPath = FileInFolder(folder, surveyPath, ExtensionOf(*output));
         if (colliding[index])
             return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
+        if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return refusal;
         PreparedChart prepared;
         if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, prepared)) return failure;
         return WriteChartFile(outPath, *output, prepared, settings, options.dpi);
@@ -254,7 +258,7 @@ int RunChart(const std::vector<std::string>& args) {
 const Registration kRegistration{
     kName,
     "SURVEY.GWA... (-o OUT | -o DIR/ [--format pdf|png|bmp|svg|jsonl] | --book OUT.pdf) [--zoom PCT] "
-    "[--paper A4|A3] [--landscape] [--dpi N] [--settings-dir DIR]",
+    "[--paper A4|A3] [--landscape] [--dpi N] [--force] [--settings-dir DIR]",
     "draw the analysis chart as printed, to .png, .bmp, .pdf, .svg or .jsonl (drawing operations); "
     "several surveys into a folder or one PDF book", &RunChart};
 

@@ -1,9 +1,10 @@
-// quzerin convert IN.GWA -o OUT.GWA [--settings-dir DIR]: reads a survey file
+// quzerin convert IN.GWA -o OUT.GWA [--force] [--settings-dir DIR]: reads a survey file
 // of any version and writes it as QZR004 (to standard output with "-o -").
 // Only the survey file is written, never its strata file.
 #include "cli/command.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
+#include "cli/write_protection.h"
 #include "common/cp932.h"
 #include "common/text_file.h"
 #include "document/file_reference.h"
@@ -16,19 +17,22 @@ namespace qz::cli {
 namespace {
 
 constexpr const char* kName = "convert";
-constexpr const char* kUsageText = "IN.GWA -o OUT.GWA [--settings-dir DIR]";
+constexpr const char* kUsageText = "IN.GWA -o OUT.GWA [--force] [--settings-dir DIR]";
 
 int WrongUsage(const std::string& problem) {
     return Fail(kName, problem + " (usage: quzerin convert " + kUsageText + ")", kUsage);
 }
 
 int RunConvert(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "settings-dir"});
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "settings-dir"}, {kForceFlag});
     if (!parsed.error.empty()) return WrongUsage(parsed.error);
     if (parsed.positional.size() != 1) return WrongUsage("one input survey file is needed");
     const std::optional<std::string> output = parsed.output();
     if (!output || output->empty()) return WrongUsage("the output file is missing (-o OUT.GWA, or -o - for standard output)");
     const std::string& input = parsed.positional[0];
+    if (*output != "-") {
+        if (auto refusal = WriteProtectionRefusal(NativePath(*output), parsed)) return Fail(kName, *refusal);
+    }
 
     Settings settings;
     if (auto problem = LoadCommandSettings(parsed, settings)) return Fail(kName, *problem);

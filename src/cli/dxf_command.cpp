@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
+#include "cli/write_protection.h"
 #include "cli/survey_batch.h"
 #include "common/text_file.h"
 #include "document/survey.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* kName = "dxf";
 
 int RunDxf(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "dxf-settings", "settings-dir"});
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "dxf-settings", "settings-dir"}, {kForceFlag});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
@@ -51,6 +52,7 @@ int RunDxf(const std::vector<std::string>& args) {
     // Each survey starts from the same settings: the dialog adjusts its copy to the survey.
     auto exportOne = [&](const std::string& surveyPath,
                          const std::filesystem::path& outPath) -> std::optional<std::string> {
+        if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return refusal;
         Survey survey;
         if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
         WarnMissingReferences(kName, survey, surveyPath);
@@ -76,7 +78,7 @@ int RunDxf(const std::vector<std::string>& args) {
     });
 }
 
-const Registration reg{kName, "SURVEY.GWA... -o OUT.DXF|DIR/ [--dxf-settings FILE] [--settings-dir DIR]",
+const Registration reg{kName, "SURVEY.GWA... -o OUT.DXF|DIR/ [--dxf-settings FILE] [--force] [--settings-dir DIR]",
                        "write the DXF drawing of a survey (several into a folder) with the DXF export settings", &RunDxf};
 
 }  // namespace

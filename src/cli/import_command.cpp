@@ -1,10 +1,11 @@
-// quzerin import BED.XML -o OUT.GWA [--settings-dir DIR]: starts a survey from
+// quzerin import BED.XML -o OUT.GWA [--force] [--settings-dir DIR]: starts a survey from
 // a boring exchange file and writes it with its strata file OUT.CLM beside it.
 #include "boringxml/boring_survey.h"
 #include "boringxml/boring_xml.h"
 #include "cli/command.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
+#include "cli/write_protection.h"
 #include "common/text_file.h"
 #include "document/strata_file.h"
 #include "document/strata_reference.h"
@@ -16,14 +17,14 @@ namespace qz::cli {
 namespace {
 
 constexpr const char* kName = "import";
-constexpr const char* kUsageText = "BED.XML -o OUT.GWA [--settings-dir DIR]";
+constexpr const char* kUsageText = "BED.XML -o OUT.GWA [--force] [--settings-dir DIR]";
 
 int WrongUsage(const std::string& problem) {
     return Fail(kName, problem + " (usage: quzerin import " + kUsageText + ")", kUsage);
 }
 
 int RunImport(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "settings-dir"});
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "settings-dir"}, {kForceFlag});
     if (!parsed.error.empty()) return WrongUsage(parsed.error);
     if (parsed.positional.size() != 1) return WrongUsage("one boring exchange file is needed");
     const std::optional<std::string> output = parsed.output();
@@ -48,6 +49,8 @@ int RunImport(const std::vector<std::string>& args) {
     // without its strata.
     const std::filesystem::path strataPath = surveyPath.parent_path() / survey.strataFile;
     if (auto refusal = StrataWriteRefusal(strataPath)) return Fail(kName, *refusal);
+    for (const std::filesystem::path& written : {surveyPath, strataPath})
+        if (auto refusal = WriteProtectionRefusal(written, parsed)) return Fail(kName, *refusal);
 
     std::string strataNote;
     if (auto error = WriteSurveyFile(surveyPath, survey, settings, &strataNote)) return Fail(kName, *error);

@@ -1,11 +1,9 @@
 // quzerin: without a sub-command (or with a survey file only) it opens the
 // main window; sub-commands work headless.
 #include "cli/command.h"
+#include "platform/user_folders.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cstdlib>
 #include <iostream>
 
@@ -29,17 +27,6 @@ void PrintHelp() {
     for (const Command& c : Commands())
         std::cout << "  " << c.name << " " << c.usage << "\n      " << c.summary << "\n";
     std::cout << "\nOptions:\n  --help      show this help\n  --version   show the version\n";
-}
-
-// Qt wants a private runtime folder and complains on standard error when the
-// environment names none, as in batch jobs; give it the one it would pick.
-void PrepareRuntimeFolder() {
-    if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir) return;
-    std::string folder = "/tmp/runtime-" + std::to_string(getuid());
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
-    struct stat info;
-    if (stat(folder.c_str(), &info) != 0 || info.st_uid != getuid() || (info.st_mode & 0077) != 0) return;
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }
 
 // Output written to a full disk or a closed stream fails only when it is
@@ -73,7 +60,7 @@ int main(int argc, char** argv) {
         for (const Command& c : Commands()) {
             if (c.name == first) {
                 setenv("QT_QPA_PLATFORM", "offscreen", 1);
-                PrepareRuntimeFolder();
+                qz::PrepareRuntimeFolder();
                 return CheckStandardOutput(c.name, c.run(std::vector<std::string>(argv + 2, argv + argc)));
             }
         }
@@ -86,6 +73,6 @@ int main(int argc, char** argv) {
             return kUsage;
         }
     }
-    PrepareRuntimeFolder();
+    qz::PrepareRuntimeFolder();
     return RunMainWindow(argc, argv);
 }

@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
+#include "cli/write_protection.h"
 #include "cli/page_options.h"
 #include "common/number_format.h"
 #include "common/text_escape.h"
@@ -40,7 +41,7 @@ std::string SlotLine(int slot, const CompositionSlot& entry) {
 }
 
 int RunNup(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "zoom", "paper", "settings-dir"}, {"landscape"});
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "zoom", "paper", "settings-dir"}, {"landscape", kForceFlag});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.size() != 1) return Fail(kName, "name one composition file (.CMB)", kUsage);
     std::optional<std::string> out = parsed.output();
@@ -48,6 +49,7 @@ int RunNup(const std::vector<std::string>& args) {
     const std::filesystem::path outPath = NativePath(*out);
     const std::optional<Output> output = OutputOf(outPath);
     if (!output) return Fail(kName, "the output must end in .png, .bmp, .pdf, .svg or .jsonl", kUsage);
+    if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kName, *refusal);
     std::string zoomText = "100";
     if (auto text = parsed.value("zoom")) {
         if (!NumberOption(*text, 1, kMaxZoom)) return Fail(kName, "--zoom takes a percentage from 1 to 1000", kUsage);
@@ -104,7 +106,7 @@ int RunNup(const std::vector<std::string>& args) {
 }
 
 const Registration kRegistration{
-    kName, "LIST.CMB -o OUT [--zoom PCT] [--paper A4|A3] [--landscape] [--settings-dir DIR]",
+    kName, "LIST.CMB -o OUT [--zoom PCT] [--paper A4|A3] [--landscape] [--force] [--settings-dir DIR]",
     "draw the N-up page of a composition file as printed, to .png, .bmp, .pdf, .svg or .jsonl", &RunNup};
 
 }  // namespace

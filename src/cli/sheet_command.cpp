@@ -7,6 +7,7 @@
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
+#include "cli/write_protection.h"
 #include "cli/survey_batch.h"
 #include "common/text_file.h"
 #include "document/survey.h"
@@ -79,7 +80,7 @@ std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, co
 }
 
 int RunSheet(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"});
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"}, {kForceFlag});
     if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
@@ -111,6 +112,7 @@ int RunSheet(const std::vector<std::string>& args) {
     if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
 
     if (!toFolder) {
+        if (auto refusal = WriteProtectionRefusal(request.outPath, parsed)) return Fail(kName, *refusal);
         if (auto failure = WriteSheetOfSurvey(parsed.positional[0], request, settings))
             return Fail(kName, failure->message, failure->status);
         return kOk;
@@ -123,13 +125,14 @@ int RunSheet(const std::vector<std::string>& args) {
         SheetRequest one = request;
         one.outPath = FileInFolder(folder, surveyPath, extension);
         if (colliding[index]) return surveyPath + ": " + one.outPath.string() + " is an earlier survey's output; not written";
+        if (auto refusal = WriteProtectionRefusal(one.outPath, parsed)) return refusal;
         if (auto failure = WriteSheetOfSurvey(surveyPath, one, settings)) return failure->message;
         return std::nullopt;
     });
 }
 
 const Registration kRegistration{
-    kName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--settings-dir DIR]",
+    kName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--force] [--settings-dir DIR]",
     "draw the measurement-record sheet as printed: every page to .pdf or .jsonl, page N (1) to .png, .bmp or .svg",
     &RunSheet};
 

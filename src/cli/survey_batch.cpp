@@ -2,8 +2,7 @@
 
 #include "cli/command.h"
 #include "common/text_file.h"
-
-#include <unistd.h>
+#include "platform/terminal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,7 +17,7 @@ namespace {
 // written to standard error, so messages never run into it.
 class ProgressLine {
 public:
-    explicit ProgressLine(size_t total) : shown_(total > 1 && ::isatty(STDERR_FILENO)), total_(total) {}
+    explicit ProgressLine(size_t total) : shown_(total > 1 && StandardErrorIsTerminal()), total_(total) {}
     ~ProgressLine() { Clear(); }
     void Show(size_t done, const std::string& surveyPath) {
         if (!shown_) return;

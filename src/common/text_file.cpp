@@ -1,56 +1,14 @@
 #include "common/text_file.h"
 
 #include "common/cp932.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/file_read.h"
 
 namespace qz {
 
 std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-    // Opened without waiting, so that a FIFO without a writer is refused
-    // below instead of blocking; the type and size come from the open file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        const int error = errno;
-        std::error_code ec;
-        if (error == ENOENT || error == ENOTDIR || error == ELOOP) return ReadError{path.string(), "file not found"};
-        if (!std::filesystem::exists(path, ec)) return ReadError{path.string(), "file not found"};
-        return ReadError{path.string(), std::strerror(error)};
-    }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    const auto tooLarge = [&] {
-        return ReadError{path.string(), "the file is larger than " + std::to_string(maxBytes) + " bytes"};
-    };
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) return ReadError{path.string(), std::strerror(errno)};
-    if (!S_ISREG(status.st_mode)) return ReadError{path.string(), "not a regular file"};
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLarge();
-    // Read in one piece of the file's size and one byte more: a read of a
-    // regular file that comes back short has met its end. A file that grows
-    // meanwhile is read on to its end, within the limit.
-    std::string bytes(static_cast<size_t>(status.st_size) + 1, '\0');
-    size_t used = 0;
-    for (;;) {
-        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-        const size_t wanted = bytes.size() - used;
-        const ssize_t got = ::read(fd, bytes.data() + used, wanted);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return ReadError{path.string(), "read error"};
-        }
-        used += static_cast<size_t>(got);
-        if (used > maxBytes) return tooLarge();
-        if (static_cast<size_t>(got) < wanted) break;
-    }
-    bytes.resize(used);
-    return Cp932ToUtf8(bytes);
+    auto bytes = ReadRegularFile(path, maxBytes);
+    if (auto* failure = std::get_if<FileReadFailure>(&bytes)) return ReadError{path.string(), failure->reason};
+    return Cp932ToUtf8(std::get<std::string>(bytes));
 }
 
 std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& path, const std::string& utf8) {

@@ -1,5 +1,7 @@
 #pragma once
 // Whole text files in CP932 with CR LF line ends, read and written in one piece.
+#include "platform/output_file.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,16 +21,7 @@ struct ReadError {
 std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& path,
                                                   std::uintmax_t maxBytes = UINTMAX_MAX);
 
-// The one way output files are written. A regular file is replaced
-// atomically (a temporary file beside it renamed over it), keeping its
-// permission bits, so a failed write leaves the old file whole; a target that
-// is a device, a FIFO or a socket is written in place, directly; a symbolic
-// link is followed and its target replaced, the link kept. A folder that
-// cannot be written fails with the reason and the old file stays whole.
-// Returns the reason on failure, nothing on success.
-std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
-
-// Converts UTF-8 text to CP932 and writes it as above. Text is written as
+// Converts UTF-8 text to CP932 and writes it through WriteBytesAtomically. Text is written as
 // given (callers put in the CR LF line ends).
 std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& path, const std::string& utf8);
 

@@ -1,34 +1,14 @@
 #include "fielddata/file_stamp.h"
 
-#include <sys/stat.h>
-
-#include <ctime>
+#include <chrono>
 
 namespace qz {
 
-namespace {
-
-std::int64_t NanosecondsOf(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
-
-}  // namespace
-
-std::optional<FileStamp> StampOf(const std::filesystem::path& path) {
-    struct stat s {};
-    if (::stat(path.c_str(), &s) != 0) return std::nullopt;
-    FileStamp stamp;
-    stamp.size = static_cast<std::uintmax_t>(s.st_size);
-    stamp.modified = NanosecondsOf(s.st_mtim);
-    stamp.changed = NanosecondsOf(s.st_ctim);
-    stamp.inode = s.st_ino;
-    stamp.device = s.st_dev;
-    stamp.regular = S_ISREG(s.st_mode);
-    return stamp;
-}
-
 bool Settled(const FileStamp& stamp) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return NanosecondsOf(now) - stamp.modified > kSettledNanoseconds;
+    // The system clock counts from 1970-01-01 UTC, as the stamps do.
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return now - stamp.modified > kSettledNanoseconds;
 }
 
 }  // namespace qz

@@ -27,6 +27,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace qz {
 namespace {
 
@@ -301,6 +303,23 @@ TEST_F(DxfExportDialogTest, ExportTwiceIntoOneFileAsksBeforeReplacing) {
     EXPECT_EQ(Kinds(), (std::vector<QString>{"save", "message", "save", "question", "save", "question", "message"}));
     EXPECT_EQ(dialogs.asked[3].title, "ＤＸＦ作成");
     EXPECT_EQ(dialogs.asked[3].text, "ファイル " + path + " は既に存在します。\n\n上書きしますか。");
+    EXPECT_NE(ReadBytes(path.toStdString()), "old");
+}
+
+TEST_F(DxfExportDialogTest, WriteProtectedFileIsReplacedOnlyAfterYesToTheOneQuestion) {
+    Open();
+    const QString path = Path("OUT.DXF");
+    std::ofstream(path.toStdString()) << "old";
+    ASSERT_EQ(::chmod(path.toStdString().c_str(), 0444), 0);
+    dialogs.fileAnswers = {path, std::nullopt, path};
+    dialogs.questionAnswers = {false, true};
+    Export();   // No: the name is asked again, and that is cancelled
+    ASSERT_EQ(Kinds(), (std::vector<QString>{"save", "question", "save"}));
+    EXPECT_TRUE(dialogs.asked[1].text.contains("書き込み禁止")) << dialogs.asked[1].text.toStdString();
+    EXPECT_TRUE(dialogs.asked[1].text.contains(path));
+    EXPECT_EQ(ReadBytes(path.toStdString()), "old");
+    Export();
+    EXPECT_EQ(Kinds(), (std::vector<QString>{"save", "question", "save", "save", "question", "message"}));
     EXPECT_NE(ReadBytes(path.toStdString()), "old");
 }
 

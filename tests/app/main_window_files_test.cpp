@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace qz {
 namespace {
 
@@ -55,6 +57,32 @@ TEST_F(MainWindowFilesTest, SaveAsWritesTheSurveyAndNamesTheWindowAfterIt) {
     EXPECT_EQ(dialogs->asked.size(), 1u);
     EXPECT_FALSE(window->survey().dirty);
     EXPECT_NE(FileText(path).find("\"KB-8\""), std::string::npos);
+}
+
+TEST_F(MainWindowFilesTest, WriteProtectedFileIsReplacedOnlyAfterYes) {
+    const QString path = InFolder("locked.GWA");
+    ASSERT_FALSE(WriteTextFileAtomically(path.toStdString(), "kept"));
+    ASSERT_EQ(::chmod(path.toStdString().c_str(), 0444), 0);
+    Type("bvno", "KB-9");
+    dialogs->fileAnswers.push_back(path);
+    dialogs->questionAnswers.push_back(false);
+    Run("mnuSaveAs");
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->asked[1].kind, "question");
+    EXPECT_TRUE(dialogs->asked[1].text.contains("書き込み禁止")) << dialogs->asked[1].text.toStdString();
+    EXPECT_TRUE(dialogs->asked[1].text.contains(path));
+    EXPECT_EQ(FileText(path), "kept");
+    EXPECT_TRUE(window->survey().dirty);
+    EXPECT_TRUE(window->survey().surveyPath.empty());
+
+    dialogs->fileAnswers.push_back(path);
+    dialogs->questionAnswers.push_back(true);
+    Run("mnuSaveAs");
+    EXPECT_NE(FileText(path).find("\"KB-9\""), std::string::npos);
+    EXPECT_FALSE(window->survey().dirty);
+    struct stat st {};
+    ::stat(path.toStdString().c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
 TEST_F(MainWindowFilesTest, FileDialogsStartInTheSurveysFolder) {

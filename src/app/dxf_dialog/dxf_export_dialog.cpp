@@ -2,6 +2,7 @@
 // close.
 #include "app/dxf_dialog/dxf_export_dialog.h"
 
+#include "app/common/write_protection_question.h"
 #include "app/dxf_dialog/dxf_dialog_lists.h"
 #include "common/text_file.h"
 #include "dxf/dxf_export.h"
@@ -190,6 +191,11 @@ void FrmMakeDXF::ExportDxfFile() {
         path = *chosen;
         std::error_code ec;
         if (!std::filesystem::exists(NativePath(S(path)), ec)) break;
+        // A write-protected file gets the one question that says so.
+        if (const QString question = WriteProtectedQuestion({NativePath(S(path))}); !question.isEmpty()) {
+            if (dialogs_.AskYesNoDefaultNo(this, kMessageTitle, question)) break;
+            continue;
+        }
         if (dialogs_.AskYesNo(this, kMessageTitle, "ファイル " + path + " は既に存在します。\n\n上書きしますか。")) break;
     }
     if (auto error = ExportDxf(NativePath(S(path)), survey_, settings_, model_.WorkingCopy())) {

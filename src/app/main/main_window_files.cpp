@@ -4,6 +4,7 @@
 #include "app/help/help_window.h"
 #include "app/main/main_window.h"
 #include "app/common/japanese_reason.h"
+#include "app/common/write_protection_question.h"
 #include "app/nup/composition_dialog.h"
 
 #include "boringxml/boring_survey.h"
@@ -131,11 +132,21 @@ bool QZRmain::WriteTo(const QString& path) {
     // Saved into another folder, relative references would name other files.
     MoveReferences(survey_, target.string());
     const auto strataUnnamed = NameStrataFileBeside(survey_, target);
-    if (auto error = WriteSurveyFile(target, survey_, settings_)) {
+    auto keepReferences = [&] {
         survey_.AqtPath = before.AqtPath;
         survey_.JFTpath = before.JFTpath;
         survey_.strataFile = before.strataFile;
         survey_.loggingFile = before.loggingFile;
+    };
+    std::vector<std::filesystem::path> written{target};
+    if (!survey_.strataFile.empty() && survey_.strataLoadedOrEdited)
+        written.push_back(ResolveReference(survey_.strataFile, target.string()));
+    if (!MayReplaceWriteProtected(*dialogs_, this, Caption(), written)) {
+        keepReferences();
+        return false;
+    }
+    if (auto error = WriteSurveyFile(target, survey_, settings_)) {
+        keepReferences();
         dialogs_->ShowError(this, Caption(),
                             "ファイル " + path + " を保存できません。\n\n" + JapaneseReason(*error));
         return false;

@@ -2,6 +2,7 @@
 
 #include "app/common/dialog_service.h"
 #include "app/common/key_moves.h"
+#include "app/common/write_protection_question.h"
 #include "app/nup/nup_window.h"
 #include "app/preview/printer_settings_dialog.h"
 
@@ -197,6 +198,7 @@ void FrmMatomete::OnSave() {
     auto chosen = context_.dialogs.SaveFileName(this, "名前を付けて保存", kCompositionFilter,
                                                 Q(model_.ProposedSaveName()));
     if (!chosen) return;
+    if (!MayReplaceWriteProtected(context_.dialogs, this, windowTitle(), {NativePath(S(*chosen))})) return;
     if (auto reason = model_.SaveFile(S(*chosen))) {
         TellFileProblem("を保存できません", S(*chosen), *reason);
         return;

@@ -1,6 +1,7 @@
 #include "app/nup/nup_window.h"
 
 #include "app/common/dialog_service.h"
+#include "app/common/write_protection_question.h"
 #include "app/preview/chart_output.h"
 #include "app/preview/current_printer.h"
 #include "app/preview/painter_surface.h"
@@ -167,6 +168,7 @@ void FrmCrosVew::OnBitmap() {
                                               "ビットマップファイル (*.bmp)|*.bmp|すべてのファイル (*.*)|*.*|",
                                               "Bitmap.bmp");
     if (!name) return;
+    if (!MayReplaceWriteProtected(context_.dialogs, this, kCaption, {NativePath(name->toStdString())})) return;
     // A failure to save shows nothing, like a cancelled dialog, and leaves
     // any file of that name as it was.
     QByteArray bytes;

@@ -2,9 +2,11 @@
 
 #include "chart/extent_surface.h"
 
+#include "app/common/write_protection_question.h"
 #include "app/preview/chart_output.h"
 #include "app/preview/painter_surface.h"
 #include "chart/draw_chart.h"
+#include "common/text_file.h"
 #include "document/survey.h"
 
 #include <QApplication>
@@ -58,6 +60,10 @@ FrmView::Prompts FrmView::StandardPrompts() {
     };
     prompts.tell = [](QWidget* parent, const QString& message) {
         QMessageBox::warning(parent, "プレビュー", message);
+    };
+    prompts.ask = [](QWidget* parent, const QString& question) {
+        return QMessageBox::warning(parent, "プレビュー", question, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
     };
     return prompts;
 }
@@ -204,6 +210,9 @@ void FrmView::OnPrint() {
 void FrmView::OnBitmap() {
     QString name = prompts_.bitmapName(this, "Bitmap.bmp", "ビットマップファイル (*.bmp);;すべてのファイル (*.*)");
     if (name.isEmpty()) return;
+    if (const QString question = WriteProtectedQuestion({NativePath(name.toStdString())});
+        !question.isEmpty() && !(prompts_.ask && prompts_.ask(this, question)))
+        return;
     // A failure to save shows nothing, like a cancelled dialog, and leaves
     // any file of that name as it was.
     WriteImageFile(name.toStdString(), image_, "BMP");

@@ -29,6 +29,8 @@ public:
         std::function<QString(QWidget* parent, const QString& suggestedName, const QString& filter)> bitmapName;
         // A message the user has to acknowledge.
         std::function<void(QWidget* parent, const QString& message)> tell;
+        // A question whose Yes replaces a file: true for Yes. Without it, No.
+        std::function<bool(QWidget* parent, const QString& question)> ask;
     };
     static Prompts StandardPrompts();
 

@@ -2,6 +2,7 @@
 
 #include "app/common/dialog_service.h"
 #include "app/common/key_moves.h"
+#include "app/common/write_protection_question.h"
 #include "document/item_list.h"
 
 #include <QComboBox>
@@ -251,8 +252,16 @@ void FrmClm::SaveFile(bool overwrite) {
         const auto chosen = dialogs_.SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSaveFilter),
                                                   Q(model_.ProposedSaveName()));
         if (!chosen) return;
+        if (!MayReplaceWriteProtected(dialogs_, this, QString::fromUtf8(kCaption), {model_.SavePath(chosen->toStdString())})) {
+            model_.CancelSave();
+            return;
+        }
         problem = model_.SaveAs(chosen->toStdString());
     } else {
+        if (!MayReplaceWriteProtected(dialogs_, this, QString::fromUtf8(kCaption), {model_.SavePath(std::nullopt)})) {
+            model_.CancelSave();
+            return;
+        }
         problem = model_.WriteToReference();
     }
     if (problem) {

@@ -147,6 +147,12 @@ std::optional<StrataFileProblem> StrataEditorModel::SaveAs(const std::string& ch
     return WriteTo(StrataSaveName(chosen));
 }
 
+std::filesystem::path StrataEditorModel::SavePath(const std::optional<std::string>& chosen) const {
+    return ResolveReference(chosen ? StrataSaveName(*chosen) : survey_.strataFile, survey_.surveyPath);
+}
+
+void StrataEditorModel::CancelSave() { survey_.strataFile = referenceBeforeSave_; }
+
 std::optional<StrataFileProblem> StrataEditorModel::WriteTo(const std::string& reference) {
     const std::filesystem::path path = ResolveReference(reference, survey_.surveyPath);
     if (auto reason = WriteStrataFile(path, survey_.strata)) {

@@ -5,6 +5,7 @@
 // keeps the item list, the stratum names offered, most recently used first.
 #include "document/survey.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,10 @@ public:
     // reference as it was before the button was pressed.
     std::optional<StrataFileProblem> WriteToReference();
     std::optional<StrataFileProblem> SaveAs(const std::string& chosen);
+    // The file WriteToReference (no name chosen) or SaveAs would write.
+    std::filesystem::path SavePath(const std::optional<std::string>& chosen) const;
+    // The user stopped the save after BeginSave: the reference is as before.
+    void CancelSave();
 
     const std::string& reference() const { return survey_.strataFile; }
 
