@@ -1,5 +1,6 @@
 #include "dxf/dxf_composition.h"
 
+#include "common/depth_limit.h"
 #include "dxf/dxf_opening.h"
 
 #include <cmath>
@@ -23,15 +24,18 @@ std::optional<LoggingData> ReadNamedLoggingFile(const Survey& survey) {
 // bars and texts are not counted (their files are read while drawing); the
 // buffer grows for them as a string does.
 size_t EstimatedEntityBytes(const DxfRun& run, const LoggingData* logging) {
-    constexpr size_t kFrame = 16 * 1024, kTick = 3 * 130, kDrillingRow = 1200, kVertex = 60, kMark = 130;
+    constexpr size_t kFrame = 16 * 1024, kTick = 3 * 100, kDrillingRow = 1200, kVertex = 61, kMark = 100;
     size_t bytes = kFrame;
     const float depth = std::fabs(run.survey.BVdep);
-    if (std::isfinite(depth)) bytes += (static_cast<size_t>(depth / 5) + 1) * kTick;
+    if (std::isfinite(depth) && depth <= kDepthLimitMetres) bytes += (static_cast<size_t>(depth / 5) + 1) * kTick;
     bytes += static_cast<size_t>(std::max(0, run.survey.lastRowIndex + 1)) * kDrillingRow;
     if (logging) {
-        size_t runs = 0;
-        for (int i = 0; i < kLoggingRuns; ++i) runs += logging->hasRun(i) ? 1 : 0;
-        bytes += logging->depth.size() * runs * (kVertex + kMark);
+        for (int i = 0; i < kLoggingRuns; ++i) {
+            const DxfElement& row = run.dxf.logging[i];
+            if (!logging->hasRun(i) || !row.draw) continue;
+            const bool marks = !row.mark.empty() && row.mark != "なし";
+            bytes += logging->depth.size() * (kVertex + (marks ? kMark : 0));
+        }
     }
     return bytes;
 }
