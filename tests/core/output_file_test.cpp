@@ -218,9 +218,12 @@ TEST(OutputFile, StaleTemporaryFilesOfTheTargetAreRemovedAndNothingElse) {
         WriteBytes(folder / c.name, "left");
         if (c.old) std::filesystem::last_write_time(folder / c.name, hourAgo);
     }
-    // Only files: a folder of the pattern stays too.
+    // Only files: a folder of the pattern stays too. (MinGW's library cannot
+    // date a folder back: on Windows the folder is a fresh one.)
     std::filesystem::create_directory(folder / (own + "Folder"));
+#ifndef _WIN32
     std::filesystem::last_write_time(folder / (own + "Folder"), hourAgo);
+#endif
     // Someone else's file stays (only the superuser can make one here).
 #ifndef _WIN32
     const passwd* nobody = ::getpwnam("nobody");
