@@ -109,26 +109,33 @@ std::string Cp932ToUtf8(std::string_view cp932) {
     return out;
 }
 
-std::optional<std::string> Utf8ToCp932(std::string_view utf8, std::string* badCharacter) {
-    std::string out;
-    out.reserve(utf8.size());
+bool AppendUtf8AsCp932(std::string& out, std::string_view utf8, std::string* badCharacter) {
+    const size_t start = out.size();
     size_t i = 0;
     while (i < utf8.size()) {
-        const size_t start = i;
+        const size_t ascii = i;
         i = FirstHighByte(utf8, i);
-        out.append(utf8.substr(start, i - start));
+        out.append(utf8.substr(ascii, i - ascii));
         if (i == utf8.size()) break;
         char32_t c = 0;
         size_t length = 1;
         const unsigned code = DecodeUtf8(utf8, i, c, length) ? CodeOf(c) : 0;
         if (code == 0) {
             if (badCharacter) *badCharacter = std::string(utf8.substr(i, length));
-            return std::nullopt;
+            out.resize(start);
+            return false;
         }
         if (code > 0xFF) out += static_cast<char>(code >> 8);
         out += static_cast<char>(code & 0xFF);
         i += length;
     }
+    return true;
+}
+
+std::optional<std::string> Utf8ToCp932(std::string_view utf8, std::string* badCharacter) {
+    std::string out;
+    out.reserve(utf8.size());
+    if (!AppendUtf8AsCp932(out, utf8, badCharacter)) return std::nullopt;
     return out;
 }
 

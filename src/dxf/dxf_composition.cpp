@@ -20,12 +20,15 @@ std::optional<LoggingData> ReadNamedLoggingFile(const Survey& survey) {
 
 // About the bytes the entities of a drawing take, from what is known before
 // drawing: the frame, a tick record every 5 m of depth, the records of each
-// drilling row and a vertex and a mark for every logging point. The tests'
-// bars and texts are not counted (their files are read while drawing); the
-// buffer grows for them as a string does.
+// drilling row, a vertex and a mark for every logging point, and room for
+// the tests (their files are read while drawing); beyond that the buffer
+// grows as a string does.
 size_t EstimatedEntityBytes(const DxfRun& run, const LoggingData* logging) {
     constexpr size_t kFrame = 16 * 1024, kTick = 3 * 100, kDrillingRow = 1200, kVertex = 61, kMark = 100;
-    size_t bytes = kFrame;
+    // Room for the bars and texts of a full set of tests: an estimate too
+    // large costs only address space, one too small a copy of all so far.
+    constexpr size_t kTests = 200 * 800;
+    size_t bytes = kFrame + (run.dxf.ChkDrawON[kPermeabilityDiagram] ? kTests : 0);
     const float depth = std::fabs(run.survey.BVdep);
     if (std::isfinite(depth) && depth <= kDepthLimitMetres) bytes += (static_cast<size_t>(depth / 5) + 1) * kTick;
     bytes += static_cast<size_t>(std::max(0, run.survey.lastRowIndex + 1)) * kDrillingRow;
