@@ -74,6 +74,7 @@ status=0
 # shellcheck disable=SC2086
 "$wine" "$build_dir/tests/core_tests.exe" --gtest_filter="${GTEST_FILTER:-*}-$excluded" ${GTEST_ARGS:-} >"$log" 2>&1 \
   || status=$?
+sed -i 's/\r$//' "$log"   # Windows line ends
 passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' "$log" | tail -1)
 failed=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' "$log" | tail -1)
 skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' "$log" | tail -1)
