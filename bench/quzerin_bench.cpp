@@ -2,11 +2,13 @@
 // CPU time of several runs in milliseconds. Not a test; scripts/bench.sh builds
 // it in Release and runs it.
 #include "heavy_survey.h"
+#include "iconv_cp932.h"
 
 #include "app/preview/painter_surface.h"
 #include "chart/draw_chart.h"
 #include "chart/fixed_metrics_surface.h"
 #include "chart/recording_surface.h"
+#include "common/cp932.h"
 #include "common/text_file.h"
 #include "document/survey_file.h"
 #include "dxf/dxf_export.h"
@@ -19,7 +21,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,7 +31,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,6 +73,9 @@ double MedianMs(int runs, const std::function<void()>& work) { return Interleave
 // Figures whose names hold this text are taken; all when it is empty
 // (--only, for profiling one figure).
 std::string onlyFigures;
+
+// The program whose cold runs are timed (--quzerin); none: no cold figures.
+std::string quzerinBinary;
 
 // Where the generated surveys go and stay (--keep, for comparing outputs of
 // two builds); when empty, a temporary folder removed at the end.
@@ -178,6 +187,98 @@ void ReadFieldFiles(const std::vector<std::filesystem::path>& files, Survey& sur
     }
 }
 
+// CP932 conversion alone, our tables against glibc's iconv: every field file
+// of the heavy survey read (its bytes already in memory), and the heavy DXF
+// written.
+void ConversionFigures(int runs, const std::vector<std::filesystem::path>& fieldFiles, const std::string& dxfText) {
+    const char* const names[] = {"cp932_read_heavy_ms", "cp932_read_heavy_iconv_ms", "cp932_write_dxf_ms",
+                                 "cp932_write_dxf_iconv_ms"};
+    if (std::none_of(std::begin(names), std::end(names), Wanted)) return;
+    std::string fieldBytes;
+    for (const auto& path : fieldFiles) {
+        std::ifstream in(path, std::ios::binary);
+        fieldBytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    size_t sink = 0;
+    const auto read = InterleavedMediansMs(runs, {[&] { sink += Cp932ToUtf8(fieldBytes).size(); },
+                                                  [&] { sink += IconvCp932ToUtf8(fieldBytes).size(); }});
+    const auto write = InterleavedMediansMs(runs, {[&] { sink += Utf8ToCp932(dxfText).value_or("").size(); },
+                                                   [&] { sink += IconvUtf8ToCp932(dxfText).value_or("").size(); }});
+    std::printf("# cp932: %.1f MB of field files, %.1f MB of DXF, %zu bytes made\n", fieldBytes.size() / 1e6,
+                dxfText.size() / 1e6, sink);
+    const double figures[] = {read[0], read[1], write[0], write[1]};
+    for (int f = 0; f < 4; ++f)
+        if (Wanted(names[f])) Report(names[f], figures[f]);
+}
+
+// The CPU time (user and system) of one run of the program as a new
+// process, its output thrown away; negative when it could not run or failed.
+double ColdRunMs(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    argv.push_back(quzerinBinary.data());
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Whole-process figures: each command started anew, as a user or a script
+// starts it, library loading and start-up included. Each is also given as a
+// ratio to `quzerin --version` taken in the same turns, which the machine's
+// speed and load cancel out of.
+void ColdFigures(int runs, const std::filesystem::path& folder) {
+    const std::string survey = (folder / "heavy" / "HEAVY.GWA").string();
+    const std::string settingsDir = (folder / "cold-settings").string();
+    std::filesystem::create_directories(settingsDir);
+    struct Cold {
+        const char* name;
+        const char* ratioName;
+        std::vector<std::string> args;
+    };
+    const std::vector<Cold> colds = {
+        {"cold_version_ms", "", {"--version"}},
+        {"cold_dxf_ms", "cold_dxf_ratio",
+         {"dxf", survey, "-o", (folder / "cold.DXF").string(), "--settings-dir", settingsDir}},
+        {"cold_results_ms", "cold_results_ratio", {"results", survey, "--settings-dir", settingsDir}},
+        {"cold_chart_jsonl_ms", "cold_chart_jsonl_ratio",
+         {"chart", survey, "-o", (folder / "cold.jsonl").string(), "--settings-dir", settingsDir}},
+    };
+    bool wanted = false;
+    for (const Cold& c : colds) wanted = wanted || Wanted(c.name) || (*c.ratioName && Wanted(c.ratioName));
+    if (!wanted) return;
+    std::vector<std::vector<double>> times(colds.size());
+    for (int i = 0; i <= runs; ++i)   // the first turn warms the file system and is not counted
+        for (size_t c = 0; c < colds.size(); ++c) {
+            const double ms = ColdRunMs(colds[c].args);
+            if (ms < 0) {
+                std::fprintf(stderr, "%s: quzerin failed\n", colds[c].name);
+                return;
+            }
+            if (i > 0) times[c].push_back(ms);
+        }
+    std::vector<double> medians;
+    for (auto& t : times) {
+        std::sort(t.begin(), t.end());
+        medians.push_back(t[t.size() / 2]);
+    }
+    for (size_t c = 0; c < colds.size(); ++c) {
+        if (Wanted(colds[c].name)) Report(colds[c].name, medians[c]);
+        if (*colds[c].ratioName && Wanted(colds[c].ratioName)) Report(colds[c].ratioName, medians[c] / medians[0]);
+    }
+}
+
 int Run(int runs) {
     const std::filesystem::path folder =
         keptFolder.empty() ? std::filesystem::temp_directory_path() / ("quzerin-bench-" + std::to_string(::getpid()))
@@ -256,6 +357,8 @@ int Run(int runs) {
     if (dxfText.empty()) dxfText = DxfFileText(ComposeDxfDrawing(heavy, settings, dxf));
     Figure("dxf_write_bytes_ms", runs, [&] { WriteTextFileAtomically(dxfPath, dxfText); });
 
+    ConversionFigures(runs, heavyFiles, dxfText);
+
     // A chart run that reads its tests (the folder lookup included) and draws
     // on a surface that only measures.
     auto headlessRun = [&](Survey& survey) {
@@ -264,6 +367,8 @@ int Run(int runs) {
     };
     Figure("lookup_crowded_ms", runs, [&] { headlessRun(crowded); });
     Figure("lookup_empty_ms", runs, [&] { headlessRun(empty); });
+
+    if (!quzerinBinary.empty()) ColdFigures(runs, folder);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -281,6 +386,7 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::string(argv[i]) == "--only") qz::bench::onlyFigures = argv[i + 1];
         if (std::string(argv[i]) == "--keep") qz::bench::keptFolder = argv[i + 1];
+        if (std::string(argv[i]) == "--quzerin") qz::bench::quzerinBinary = argv[i + 1];
     }
     QGuiApplication app(argc, argv);
     qz::PainterSurface::InstallFontSubstitutions();

@@ -3,9 +3,12 @@
 # figures (median CPU milliseconds of several runs). Not part of the tests.
 # Usage: scripts/bench.sh [--runs N] [--only PART-OF-A-FIGURE-NAME] [--keep DIR]
 # (--keep: the generated surveys are written into DIR and left there.)
+# The cold_ figures run the built quzerin as a new process for each run:
+# the CPU of the whole process (start-up and library loading included), and
+# its ratio to `quzerin --version` taken in the same turns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export BUILD_DIR=${BENCH_BUILD_DIR:-build-bench}
 export CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DQUZERIN_BENCHMARK=ON"
-scripts/build.sh --target quzerin_bench
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$BUILD_DIR/quzerin_bench" "$@"
+scripts/build.sh --target quzerin_bench quzerin
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$BUILD_DIR/quzerin_bench" --quzerin "$BUILD_DIR/quzerin" "$@"

@@ -205,6 +205,55 @@ std::string FormatSingle(float value, std::string_view picture) {
     return FormatWithPrecision(static_cast<double>(value), picture, 7);
 }
 
+void AppendSingleFixed(std::string& out, float value, int decimals) {
+    // The steps of FormatWithPrecision for this one picture, on characters
+    // in place: 7 significant digits first, then halves away from zero at
+    // the last decimal.
+    double v = static_cast<double>(value);
+    if (!std::isfinite(v)) v = 0;
+    char scientific[32];
+    const char* end = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(v),
+                                    std::chars_format::scientific, 6).ptr;
+    // "d.dddddde±XX": seven digits, the point of the value after the first.
+    const char digits[7] = {scientific[0], scientific[2], scientific[3], scientific[4],
+                            scientific[5], scientific[6], scientific[7]};
+    int exponent = 0;
+    std::from_chars(scientific + 9 + (scientific[9] == '+'), end, exponent);
+    const int point = v == 0 ? 1 : exponent + 1;   // digits before the point
+
+    // The digits placed: leading zeros for a value below 1, trailing zeros up
+    // to the point for a large one, one more place for a carry.
+    char all[80];
+    int n = 1;
+    all[0] = '0';
+    int pointIndex;
+    if (point <= 0) {
+        all[n++] = '0';
+        for (int i = 0; i < -point; ++i) all[n++] = '0';
+        for (char d : digits) all[n++] = d;
+        pointIndex = 2;
+    } else {
+        for (char d : digits) all[n++] = d;
+        while (n < point + 1) all[n++] = '0';
+        pointIndex = point + 1;
+    }
+    const int keep = pointIndex + decimals;
+    while (n < keep + 1) all[n++] = '0';
+    if (all[keep] >= '5') {
+        int i = keep - 1;
+        while (all[i] == '9') all[i--] = '0';
+        ++all[i];
+    }
+    int first = 0;
+    while (first < pointIndex - 1 && all[first] == '0') ++first;
+    bool zero = true;
+    for (int i = first; i < keep; ++i) zero = zero && all[i] == '0';
+    if (std::signbit(v) && v != 0 && !zero) out += '-';
+    out.append(all + first, static_cast<size_t>(pointIndex - first));
+    out += '.';
+    out.append(all + pointIndex, static_cast<size_t>(decimals));
+}
+
 std::string FormatSingle(float value) {
     if (!std::isfinite(value) || value == 0) return "0";
     char buf[64];

@@ -24,6 +24,10 @@ std::string FormatNumber(double value, std::string_view picture);
 // Singles are rounded on their 7-significant-digit decimal form, the
 // precision they hold, so a single 0.145 shows as "0.15" with "0.00".
 std::string FormatSingle(float value, std::string_view picture);
+// Appends what FormatSingle gives with the picture "0." and `decimals` zeros
+// ("0.000" for 3), without a string of its own: drawings write hundreds of
+// thousands of coordinates. `decimals` is 1 to 9.
+void AppendSingleFixed(std::string& out, float value, int decimals);
 
 // A single as the survey and settings files write it: at most 7 significant
 // digits, no trailing zeros, a whole value without a decimal point, "0.5" for

@@ -18,10 +18,19 @@ std::variant<std::string, ReadError> ReadFileBytes(const std::filesystem::path& 
 }
 
 std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& path, const std::string& utf8) {
+    return WriteTextPartsAtomically(path, {utf8});
+}
+
+std::optional<std::string> WriteTextPartsAtomically(const std::filesystem::path& path,
+                                                    std::initializer_list<std::string_view> utf8Parts) {
+    size_t size = 0;
+    for (std::string_view part : utf8Parts) size += part.size();
+    std::string bytes;
+    bytes.reserve(size);
     std::string bad;
-    auto bytes = Utf8ToCp932(utf8, &bad);
-    if (!bytes) return "the character \"" + bad + "\" cannot be stored in Shift-JIS";
-    return WriteBytesAtomically(path, *bytes);
+    for (std::string_view part : utf8Parts)
+        if (!AppendUtf8AsCp932(bytes, part, &bad)) return "the character \"" + bad + "\" cannot be stored in Shift-JIS";
+    return WriteBytesAtomically(path, bytes);
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

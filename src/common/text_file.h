@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -34,6 +36,10 @@ std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& p
 // Converts UTF-8 text to CP932 and writes it through WriteBytesAtomically. Text is written as
 // given (callers put in the CR LF line ends).
 std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& path, const std::string& utf8);
+// The same for a text given in parts, converted one after the other into
+// the file's one buffer (a large drawing is not first joined in UTF-8).
+std::optional<std::string> WriteTextPartsAtomically(const std::filesystem::path& path,
+                                                    std::initializer_list<std::string_view> utf8Parts);
 
 // Splits text into lines at CR LF, LF or CR; a final line end does not add an empty line.
 std::vector<std::string> SplitLines(const std::string& text);

@@ -1,11 +1,13 @@
 #pragma once
 // The four entity records of the ENTITIES section (LINE, TEXT, SOLID and
-// POLYLINE with its VERTEX records and SEQEND), appended to the entity line
-// list exactly as they stand in the file. Points are drawing units before the
+// POLYLINE with its VERTEX records and SEQEND), appended to the entity text
+// exactly as they stand in the file. Points are drawing units before the
 // overall correction; the correction multiplies every coordinate, width and
 // text height as it is written.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qz {
@@ -41,18 +43,26 @@ public:
     // Never marked closed: a closed outline repeats its first point.
     void WritePolyline(const DxfPen& pen, float width, const std::vector<DxfPoint>& points);
 
-    const std::vector<std::string>& lines() const { return lines_; }
+    // Room for this many bytes of records, so that a large drawing is
+    // written into one buffer without moving it as it grows.
+    void Reserve(size_t bytes) { text_.reserve(bytes); }
+
+    // The records as they stand in the file (UTF-8), every line ended by CR LF.
+    const std::string& text() const { return text_; }
+    // The same lines one by one, without their line ends.
+    std::vector<std::string> lines() const;
     const DxfEntityCounts& counts() const { return counts_; }
 
 private:
-    void pair(const char* code, std::string value);
+    // Group codes are passed as they are written, right-aligned in three characters.
+    void pair(const char (&code)[4], std::string_view value);
     void layerPair(const DxfPen& pen);
     void lineTypePair(const DxfPen& pen);
     void colourPair(const DxfPen& pen);
-    void coordinate(const char* code, float value);
+    void coordinate(const char (&code)[4], float value);
 
     float correction_;
-    std::vector<std::string> lines_;
+    std::string text_;
     DxfEntityCounts counts_;
 };
 

@@ -16,23 +16,32 @@ DxfDrawing ComposeDxfDrawing(const Survey& survey, const Settings& settings, con
     return drawing;
 }
 
-std::string DxfFileText(const DxfDrawing& drawing) {
+namespace {
+
+void AppendLines(std::string& text, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+}
+
+// The header and tables up to the line that opens the entities.
+std::string TextBeforeEntities(const DxfTables& t) {
     std::string text;
-    auto append = [&text](const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) {
-            text += line;
-            text += "\r\n";
-        }
-    };
-    const DxfTables& t = drawing.tables;
-    append(t.header);
-    append(t.lineTypes);
-    append(t.styles);
-    append(t.layers);
-    append(t.blocks);
-    append(t.entitiesOpening);
-    append(drawing.entities.lines());
-    append(t.closing);
+    for (const auto* lines : {&t.header, &t.lineTypes, &t.styles, &t.layers, &t.blocks, &t.entitiesOpening})
+        AppendLines(text, *lines);
+    return text;
+}
+
+}  // namespace
+
+std::string DxfFileText(const DxfDrawing& drawing) {
+    const std::string before = TextBeforeEntities(drawing.tables);
+    std::string text;
+    text.reserve(before.size() + drawing.entities.text().size() + 64);
+    text += before;
+    text += drawing.entities.text();
+    AppendLines(text, drawing.tables.closing);
     return text;
 }
 
@@ -43,7 +52,10 @@ std::optional<std::string> ExportDxf(const std::filesystem::path& path, const Su
         return "the drilled depth " + FormatSingle(survey.BVdep) + " m is beyond what the drawing can show";
     DxfDrawing drawing = ComposeDxfDrawing(survey, settings, dxf);
     if (counts) *counts = drawing.entities.counts();
-    return WriteTextFileAtomically(path, DxfFileText(drawing));
+    // Converted straight from the entities' own buffer into the file's.
+    std::string closing;
+    AppendLines(closing, drawing.tables.closing);
+    return WriteTextPartsAtomically(path, {TextBeforeEntities(drawing.tables), drawing.entities.text(), closing});
 }
 
 }  // namespace qz

@@ -48,5 +48,64 @@ TEST(Cp932, BadBytesBecomeReplacementCharactersAndTheRestSurvives) {
     EXPECT_EQ(Cp932ToUtf8("\x81\x7F\x95\x5C!"), replacement + "\x7F" "表!");
 }
 
+// Where one character has several codes, or a character has none of its
+// own, the code written is the one Windows writes; the codes read back are
+// the characters Windows reads.
+TEST(Cp932, WindowsChoicesOfCodes) {
+    const struct {
+        const char* utf8;
+        const char* cp932;
+    } written[] = {
+        {"ⅰ", "\xFA\x40"},        // IBM extension, not the NEC-selected copy in row 0xEE
+        {"纊", "\xFA\x5C"},        // likewise a kanji, whose trail byte is "\\"
+        {"∵", "\x81\xE6"},        // the JIS code, not its NEC or IBM copies
+        {"￢", "\x81\xCA"},
+        {"¬", "\x81\xCA"},
+        {"～", "\x81\x60"},
+        {"〜", "\x81\x60"},
+        {"¥", "\x5C"},
+        {"‾", "\x7E"},
+        {"—", "\x81\x5C"},
+        {"―", "\x81\x5C"},
+        {"ｱ", "\xB1"},
+        {"\xEE\x80\x80", "\xF0\x40"},   // U+E000, the first user-defined character
+    };
+    for (const auto& c : written) EXPECT_EQ(Utf8ToCp932(c.utf8), std::string(c.cp932)) << c.utf8;
+
+    const struct {
+        const char* cp932;
+        const char* utf8;
+    } read[] = {
+        {"\xEE\xEF", "ⅰ"}, {"\xFA\x40", "ⅰ"}, {"\x87\x9A", "∵"}, {"\x81\x60", "～"}, {"\x81\x5C", "―"},
+        {"\x5C\x7E", "\\~"}, {"\xF0\x40", "\xEE\x80\x80"},
+    };
+    for (const auto& c : read) EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8) << c.utf8;
+
+    // Single bytes that are no characters of their own.
+    const std::string replacement = "\xEF\xBF\xBD";
+    for (const char* bad : {"\x80", "\xA0", "\xFD", "\xFE", "\xFF"}) EXPECT_EQ(Cp932ToUtf8(bad), replacement);
+}
+
+// Characters without a code, and bytes that are no UTF-8, are refused and
+// named, never dropped (a language tag too, which converters often drop).
+TEST(Cp932, CharactersWithoutACodeAreRefusedAndNamed) {
+    const struct {
+        std::string utf8;
+        std::string bad;
+    } cases[] = {
+        {"ab\xF3\xA0\x80\x81" "c", "\xF3\xA0\x80\x81"},   // U+E0001 LANGUAGE TAG
+        {"表€", "€"},
+        {"x\xC0\x80", "\xC0\x80"},                      // an overlong NUL
+        {"x\xED\xA0\x80", "\xED\xA0\x80"},              // a surrogate
+        {"x\xE3\x81", "\xE3\x81"},                      // cut off at the end
+        {"x\xFF", "\xFF"},
+    };
+    for (const auto& c : cases) {
+        std::string bad;
+        EXPECT_FALSE(Utf8ToCp932(c.utf8, &bad)) << c.utf8;
+        EXPECT_EQ(bad, c.bad) << c.utf8;
+    }
+}
+
 }  // namespace
 }  // namespace qz

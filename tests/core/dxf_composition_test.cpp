@@ -32,7 +32,7 @@ Survey ThreeDays() {
 
 struct Composed {
     DxfDrawing drawing;
-    const Lines& lines() const { return drawing.entities.lines(); }
+    Lines lines() const { return drawing.entities.lines(); }
 };
 
 Composed Compose(const Survey& survey, DxfSettings dxf = {}) {

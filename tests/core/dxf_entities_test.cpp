@@ -67,7 +67,8 @@ TEST(DxfEntities, CorrectionMultipliesEveryWrittenNumber) {
 TEST(DxfEntities, EmptyLayerNameAndDamagedLineTypeStillGiveCompleteRecords) {
     DxfEntityList list(1);
     list.WriteLine({"", 7, -3}, {0, 0}, {1, 1});
-    EXPECT_EQ(Lines(list.lines().begin(), list.lines().begin() + 8),
+    const Lines lines = list.lines();
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 8),
               (Lines{"  0", "LINE", "  8", "0", "  6", "CONTINUOUS", " 62", "-3"}));
 }
 

@@ -1,9 +1,13 @@
 #include "support/test_paths.h"
 #include "dxf_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 namespace qz::test {
@@ -34,6 +38,14 @@ std::string ValueOf(const DxfRecord& record, const std::string& code) {
     return "(none)";
 }
 
+#ifdef _WIN32
+// Debian's Python with ezdxf is a tool of the build machine: a test that
+// asks for it is marked skipped on Windows and its other checks still run.
+std::string EzdxfProblems(const std::filesystem::path&, const DxfEntityCounts&) {
+    [] { GTEST_SKIP() << "the ezdxf check runs on the Linux build machine only"; }();
+    return "";
+}
+#else
 std::string EzdxfProblems(const std::filesystem::path& file, const DxfEntityCounts& c) {
     std::string command = std::string("/usr/bin/python3 ") + QUZERIN_TEST_DATA + "/../tools/check_dxf.py '" +
                           file.string() + "' " + std::to_string(c.lines) + " " + std::to_string(c.texts) + " " +
@@ -49,6 +61,7 @@ std::string EzdxfProblems(const std::filesystem::path& file, const DxfEntityCoun
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
     return out.empty() ? "ezdxf check failed" : out;
 }
+#endif
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <random>
 
@@ -74,6 +75,27 @@ TEST(NumberFormat, LeadingNumericPart) {
     EXPECT_DOUBLE_EQ(LeadingNumber(""), 0);
     EXPECT_EQ(RoundToInt16(2.5), 3);
     EXPECT_EQ(RoundToInt16(1e9), 32767);
+}
+
+// The in-place writer of drawing coordinates gives the text of the picture,
+// on the same 7 digits: halves, carries into a new digit, negatives that
+// round to zero, values below and far above 1, and what is no number.
+TEST(NumberFormat, AppendedFixedDecimalsAreThoseOfThePicture) {
+    const float values[] = {0.0f, -0.0f, 0.0005f, -0.0005f, 0.00049999f, -0.0004f, 0.145f, 9.9995f, 99.9995f,
+                            0.9995f, 12.3456f, -0.14f, 1234.5678f, 999999.5f, 1e7f, 1.5e-30f, -2.5e30f, 3.4e38f,
+                            std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (int decimals = 1; decimals <= 4; ++decimals) {
+        const std::string picture = "0." + std::string(decimals, '0');
+        for (float v : values) {
+            std::string appended = "x";
+            AppendSingleFixed(appended, v, decimals);
+            EXPECT_EQ(appended, "x" + FormatSingle(v, picture)) << v << " " << picture;
+        }
+    }
+    std::string text;
+    AppendSingleFixed(text, 12.3456f, 3);
+    AppendSingleFixed(text, -0.0004f, 3);
+    EXPECT_EQ(text, "12.3460.000");
 }
 
 }  // namespace

@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+// Most cases here are of POSIX files: permission bits, FIFOs, symbolic
+// links, other users, a writer killed by a signal. A Windows build runs the
+// others (docs/windows.md).
+#ifndef _WIN32
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <optional>
@@ -24,16 +29,17 @@ using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
 
-mode_t ModeOf(const std::filesystem::path& path) {
-    struct stat st {};
-    ::lstat(path.c_str(), &st);
-    return st.st_mode;
-}
-
 std::set<std::string> NamesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
+}
+
+#ifndef _WIN32
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    return st.st_mode;
 }
 
 // The size of the file that process `pid` holds open under `folder`, once it
@@ -183,6 +189,7 @@ TEST(OutputFile, KilledWriteLeavesOnlyTheOldTarget) {
     EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"chart.bmp"});
     EXPECT_EQ(ReadBytes(target), "old");
 }
+#endif  // !_WIN32
 
 // What a killed write of the same target left goes with the next write; a
 // file of another pattern, of another target, a fresh one or someone else's stays.
@@ -211,16 +218,25 @@ TEST(OutputFile, StaleTemporaryFilesOfTheTargetAreRemovedAndNothingElse) {
         WriteBytes(folder / c.name, "left");
         if (c.old) std::filesystem::last_write_time(folder / c.name, hourAgo);
     }
-    // Only files: a folder of the pattern stays too.
+    // Only files: a folder of the pattern stays too. (MinGW's library cannot
+    // date a folder back: on Windows the folder is a fresh one.)
     std::filesystem::create_directory(folder / (own + "Folder"));
+#ifndef _WIN32
     std::filesystem::last_write_time(folder / (own + "Folder"), hourAgo);
+#endif
     // Someone else's file stays (only the superuser can make one here).
+#ifndef _WIN32
     const passwd* nobody = ::getpwnam("nobody");
     const bool othersFile = ::geteuid() == 0 && nobody;
+#else
+    const bool othersFile = false;
+#endif
     if (othersFile) {
+#ifndef _WIN32
         WriteBytes(folder / (own + "NoBody"), "theirs");
         ASSERT_EQ(::chown((folder / (own + "NoBody")).c_str(), nobody->pw_uid, nobody->pw_gid), 0);
         std::filesystem::last_write_time(folder / (own + "NoBody"), hourAgo);
+#endif
     }
 
     ASSERT_FALSE(WriteBytesAtomically(target, "new"));
@@ -246,6 +262,7 @@ TEST(OutputFile, NameOfTheLongestLegalLengthIsWrittenAndReplaced) {
     EXPECT_EQ(TemporaryNamePrefix(folder / name).size(), TemporaryNamePrefix(folder / "a").size());
 }
 
+#ifndef _WIN32
 TEST(OutputFile, WriteProtectedMeansAFileNobodyMayWrite) {
     TempFolder folder;
     WriteBytes(folder / "locked.GWA", "x");
@@ -266,6 +283,7 @@ TEST(OutputFile, WriteProtectedMeansAFileNobodyMayWrite) {
     EXPECT_EQ(ReadBytes(folder / "locked.GWA"), "forced");
     EXPECT_EQ(ModeOf(folder / "locked.GWA") & 07777, 0444u);
 }
+#endif  // !_WIN32
 
 }  // namespace
 }  // namespace qz
