@@ -223,6 +223,7 @@ int RunResults(const std::vector<std::string>& args) {
     // The listing is printed whole at the end, with the tests of every survey
     // that could be read; a survey that could not is named on standard error.
     std::vector<TestResultRow> rows;
+    size_t surveysRead = 0;
     const int status = ForEachSurvey("results", parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
         Survey survey;
         if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
@@ -233,8 +234,12 @@ int RunResults(const std::vector<std::string>& args) {
                 rows.push_back(std::move(row));
             }
         }
+        ++surveysRead;
         return std::nullopt;
     });
+    // With no survey read there is nothing to list: not even a heading, so
+    // that a pipe or a redirected file is not taken for an empty result.
+    if (surveysRead == 0) return status;
     const std::vector<Column> columns = Columns(settings, parsed.positional.size() > 1, parsed.flag("fit"));
     if (format == "json") PrintJson(rows, columns);
     else if (format == "csv") PrintCsv(rows, columns);
