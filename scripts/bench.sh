@@ -4,6 +4,7 @@
 # Usage: scripts/bench.sh [--runs N] [--only PART-OF-A-FIGURE-NAME] [--keep DIR]
 # (--keep: the generated surveys are written into DIR and left there.)
 set -euo pipefail
+case "${1:-}" in -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")/.."
 export BUILD_DIR=${BENCH_BUILD_DIR:-build-bench}
 export CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DQUZERIN_BENCHMARK=ON"
