@@ -4,6 +4,9 @@
 include(GNUInstallDirs)
 
 set(QUZERIN_SHARE ${CMAKE_SOURCE_DIR}/share)
+# The program is installed stripped, by `cmake --install` as by the package:
+# its debug information stays in the build folder.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP 1)")
 install(TARGETS quzerin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${QUZERIN_SHARE}/qzrreadme.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/quzerin)
 install(FILES ${QUZERIN_SHARE}/quzerin.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -7,6 +7,7 @@
 # the CPU of the whole process (start-up and library loading included), and
 # its ratio to `quzerin --version` taken in the same turns.
 set -euo pipefail
+case "${1:-}" in -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")/.."
 export BUILD_DIR=${BENCH_BUILD_DIR:-build-bench}
 export CMAKE_ARGS="-DCMAKE_BUILD_TYPE=Release -DQUZERIN_BENCHMARK=ON"

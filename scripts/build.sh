@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Configures and builds into BUILD_DIR (default: build). Builds are serialised
 # through a lock so that parallel work on this machine never runs two at once.
+# Usage: scripts/build.sh [ARGS FOR cmake --build...]   e.g. --target core_tests
+# (CMAKE_ARGS configures a new build folder, e.g. CMAKE_ARGS=-DCMAKE_BUILD_TYPE=Release.)
 set -euo pipefail
+case "${1:-}" in -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 export CCACHE_BASEDIR="$(pwd)"
 # Objects do not depend on where the checkout lies, so checkouts share the cache.
 export CCACHE_NOHASHDIR=true
+# Units built on a precompiled header (cmake/precompiled_headers.cmake) are
+# cached only when ccache may ignore the header's defines and time stamps.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 mkdir -p "$build_dir"
 exec 9>"${QUZERIN_BUILD_LOCK:-/tmp/quzerin-build.lock}"
 flock 9

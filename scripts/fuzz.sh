@@ -10,6 +10,7 @@
 #   --jobs N   run N harnesses at a time (default 1)
 #   HARNESS    only these harnesses (names as printed, e.g. survey chart)
 set -euo pipefail
+case "${1:-}" in -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;; esac
 cd "$(dirname "$0")/.."
 seconds=60
 jobs=1

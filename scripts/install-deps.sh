@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs every Debian package Quzerin needs to build, test and run.
 # Does nothing when all of them are present.
+# Usage: scripts/install-deps.sh
 set -euo pipefail
+case "${1:-}" in -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;; esac
+if [ $# -gt 0 ]; then echo "$0: takes no arguments (see --help)" >&2; exit 2; fi
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev

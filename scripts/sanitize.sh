@@ -3,7 +3,10 @@
 # (any finding stops the test that met it) into build-sanitize/ and runs it.
 # Leak reports are off: the platform libraries under the windows keep
 # allocations to the end of the process.
+# Usage: scripts/sanitize.sh
 set -euo pipefail
+case "${1:-}" in -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0 ;; esac
+if [ $# -gt 0 ]; then echo "$0: takes no arguments (see --help)" >&2; exit 2; fi
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build_dir=build-sanitize

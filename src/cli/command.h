@@ -28,7 +28,8 @@ struct Registration {
     }
 };
 
-// Prints "quzerin NAME: MESSAGE" on standard error and returns `code`.
+// Prints "quzerin NAME: MESSAGE" on standard error and returns `code`. Wrong
+// usage (kUsage) ends with "(usage: quzerin NAME USAGE)" unless MESSAGE has it.
 int Fail(const std::string& command, const std::string& message, int code = kFailed);
 
 // The name of the sub-command being run, for messages of the pieces that

@@ -23,7 +23,13 @@ std::string runningCommand;
 const std::string& RunningCommand() { return runningCommand; }
 
 int Fail(const std::string& command, const std::string& message, int code) {
-    std::cerr << "quzerin " << command << ": " << message << "\n";
+    std::cerr << "quzerin " << command << ": " << message;
+    // Wrong usage ends with the command's usage line, so the fix is in sight.
+    if (code == kUsage && message.find("(usage: ") == std::string::npos) {
+        for (const Command& c : Commands())
+            if (c.name == command) std::cerr << " (usage: quzerin " << c.name << " " << c.usage << ")";
+    }
+    std::cerr << "\n";
     return code;
 }
 

@@ -138,6 +138,7 @@ int RunResults(const std::vector<std::string>& args) {
     // The listing is printed whole at the end, with the tests of every survey
     // that could be read; a survey that could not is named on standard error.
     std::vector<TestResultRow> rows;
+    size_t surveysRead = 0;
     const int status = ForEachSurvey("results", parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
         Survey survey;
         if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
@@ -149,8 +150,12 @@ int RunResults(const std::vector<std::string>& args) {
                 rows.push_back(std::move(row));
             }
         }
+        ++surveysRead;
         return std::nullopt;
     });
+    // With no survey read there is nothing to list: not even a heading, so
+    // that a pipe or a redirected file is not taken for an empty result.
+    if (surveysRead == 0) return status;
     const std::vector<ResultColumn> columns = ResultColumns(settings);
     if (format == "xlsx") {
         if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail("results", *refusal);

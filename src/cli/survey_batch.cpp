@@ -69,7 +69,7 @@ std::optional<std::string> PrepareOutputFolder(const std::filesystem::path& fold
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) return std::nullopt;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return folder.string() + ": " + ec.message();
+    if (ec) return folder.string() + ": the output folder cannot be made: " + ec.message();
     return std::nullopt;
 }
 

@@ -43,7 +43,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 std::optional<std::string> WriteInPlace(const std::filesystem::path& path, const std::string& bytes) {
     int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Reason();
+    if (fd < 0) return "cannot open it for writing: " + Reason();
     bool ok = WriteAll(fd, bytes);
     std::string reason = ok ? std::string() : Reason();
     if (::close(fd) != 0 && ok) {
@@ -200,7 +200,9 @@ std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& pat
         std::free(real);
         return ReplaceRegularFile(target, &st, bytes);
     }
-    if (errno != ENOENT) return Reason();
+    // The name cannot even be looked up (a plain file where a folder should
+    // be, a folder that may not be searched): say that the file cannot be made.
+    if (errno != ENOENT) return "cannot create the file: " + Reason();
     // Nothing there yet; a link to a file not yet made gets that file.
     auto followed = output_file::FollowLinks(path);
     if (auto* reason = std::get_if<std::string>(&followed)) return *reason;

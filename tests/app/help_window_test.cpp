@@ -18,13 +18,14 @@ void WriteBytes(const QString& path, const std::string& bytes) {
     std::ofstream(path.toStdString(), std::ios::binary) << bytes;
 }
 
-TEST(HelpWindow, MissingUsageTextGivesTheNotice) {
-    QTemporaryDir empty;
-    FrmHelp help({empty.path().toStdString()});
+TEST(HelpWindow, MissingUsageTextGivesTheNoticeNamingTheFoldersLookedIn) {
+    QTemporaryDir empty, other;
+    FrmHelp help({empty.path().toStdString(), other.path().toStdString()});
     EXPECT_EQ(help.windowTitle(), "Quzerinの使用方法");
     EXPECT_EQ(help.findChild<QPlainTextEdit*>("TxbHelpStr")->toPlainText(),
               "QZRreadme.txtファイルがありません。\n"
-              "Quzerin.exeと同じフォルダにQZRreadme.txtファイルをコピーしてください。");
+              "次のいずれかのフォルダにqzrreadme.txtファイルをコピーしてください。\n  " +
+                  empty.path() + "\n  " + other.path());
 }
 
 TEST(HelpWindow, UsageTextIsShownLineByLineFromTheFirstFolderThatHasIt) {

@@ -7,6 +7,7 @@
 #include "document/strata_file.h"
 #include "document/strata_reference.h"
 #include "settings/settings.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +229,39 @@ TEST(BoringXml, ReadsAFileAndNamesAMissingOne) {
     ASSERT_TRUE(std::holds_alternative<ReadError>(missing));
     EXPECT_EQ(std::get<ReadError>(missing).file, (folder / "none.XML").string());
     EXPECT_EQ(std::get<ReadError>(missing).reason, "file not found");
+}
+
+// The example README imports: delivered as Shift-JIS, DTD 4.00, three days
+// of progress, and a dry hole after the first day standing at its bottom.
+TEST(BoringXml, ExampleFileReadsAsReadmeDescribesIt) {
+    const std::filesystem::path example = std::filesystem::path(QUZERIN_EXAMPLES) / "BED0001.XML";
+    const std::string bytes = test::ReadBytes(example);
+    EXPECT_FALSE(IsValidUtf8(bytes)) << "the example is stored in Shift-JIS";
+    EXPECT_NE(Cp932ToUtf8(bytes).find("<ボーリング情報 DTD_version=\"4.00\">"), std::string::npos);
+    auto read = ReadBoringXml(example);
+    ASSERT_TRUE(std::holds_alternative<BoringData>(read)) << std::get<ReadError>(read).reason;
+    const BoringData& data = std::get<BoringData>(read);
+    EXPECT_EQ(data.dtdVersion, "4.00");
+    EXPECT_EQ(data.bvno, "KB-3");
+    EXPECT_FLOAT_EQ(data.BVdep, 12.0f);
+    EXPECT_TRUE(data.warnings.empty());
+    ASSERT_EQ(data.strata.size(), 4u);
+    EXPECT_EQ(data.strata[2], (Stratum{7.8f, "砂礫"}));
+    struct Row {
+        float day;
+        int16_t afterWork;
+        float hole, casing, level;
+    } expected[] = {{9, 1, 4, 3, 4}, {10, 0, 4, 3, 3.85f}, {10, 1, 8, 6, 4.2f}, {11, 0, 8, 6, 4.05f}, {11, 1, 12, 10, 4.6f}};
+    ASSERT_EQ(data.rows.size(), std::size(expected));
+    for (size_t i = 0; i < data.rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(data.rows[i].Bmonth, 6);
+        EXPECT_EQ(data.rows[i].Bday, expected[i].day);
+        EXPECT_EQ(data.rows[i].YuChk, expected[i].afterWork);
+        EXPECT_FLOAT_EQ(data.rows[i].Bbdep, expected[i].hole);
+        EXPECT_FLOAT_EQ(data.rows[i].Bcpdep, expected[i].casing);
+        EXPECT_FLOAT_EQ(data.rows[i].Bwl, expected[i].level);
+    }
 }
 
 TEST(BoringSurvey, ImportedDataReplacesTheTableAndTheStrata) {

@@ -4,9 +4,10 @@
 # there once. Exits 77 (skipped) where the packing tools are missing.
 # Arguments: the build folder, the examples folder.
 set -euo pipefail
-build_dir=$1
+build_dir=$(cd "$1" && pwd -P)
 examples=$2
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
+source_dir=$(cd "$examples/.." && pwd -P)
+for tool in cpack dpkg-deb dpkg-shlibdeps readelf; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -25,7 +26,8 @@ for path in ./usr/bin/quzerin ./usr/share/quzerin/qzrreadme.txt ./usr/share/appl
   grep -q " $path\$" <<<"$files" || fail "$path is not in the package"
 done
 # Nothing of the build or source tree comes along.
-! grep -q -e "/work/" -e "_CPack" <<<"$files" || fail "the package holds build files"
+! grep -q -F -e "$build_dir" -e "$source_dir" -e "_CPack" -e "CMakeFiles" <<<"$files" ||
+  fail "the package holds build files"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6svg6 libqt6printsupport6 libpugixml1v5 libcups2 libxlsxwriter4 \
@@ -43,6 +45,11 @@ else
 fi
 
 program="$scratch/root/usr/bin/quzerin"
+# The program comes stripped, from the package as from `cmake --install`.
+no_debug_info() { ! readelf -S "$1" | grep -q -e '\.debug_' -e '\.symtab'; }
+no_debug_info "$program" || fail "the packed program carries debug information or symbols"
+cmake --install "$build_dir" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install"
+no_debug_info "$scratch/prefix/bin/quzerin" || fail "cmake --install puts a program with debug information"
 version=$("$program" --version) || fail "--version"
 grep -q "1\." <<<"$version" || fail "--version said: $version"
 # A home of its own: no settings of this machine.

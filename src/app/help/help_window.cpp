@@ -55,8 +55,11 @@ QString FrmHelp::UsageText(const std::vector<std::filesystem::path>& folders) {
         for (const std::string& line : SplitLines(*text)) shown += QString::fromStdString(line) + "\n";
         return shown;
     }
-    return QStringLiteral("QZRreadme.txtファイルがありません。\n"
-                          "Quzerin.exeと同じフォルダにQZRreadme.txtファイルをコピーしてください。");
+    // Without the file the user is told where the program looks for it, folder by folder.
+    QString notice = QStringLiteral("QZRreadme.txtファイルがありません。\n"
+                                    "次のいずれかのフォルダにqzrreadme.txtファイルをコピーしてください。");
+    for (const auto& folder : folders) notice += "\n  " + QString::fromStdString(folder.string());
+    return notice;
 }
 
 std::vector<std::filesystem::path> FrmHelp::UsageTextFolders(const std::filesystem::path& settingsFolder) {
