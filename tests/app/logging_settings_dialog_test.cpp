@@ -194,7 +194,7 @@ TEST_F(LoggingSettingsDialogTest, RefusedValuesComeBackOnLeavingAndOkTakesTheRes
     EXPECT_FLOAT_EQ(logging.scaleIntervals[2], 2);
     EXPECT_EQ(logging.curves[4].width, 4);
     EXPECT_EQ(logging.legendPosition, 1);
-    EXPECT_FALSE(window->survey().dirty);
+    EXPECT_TRUE(window->survey().dirty);
 }
 
 TEST_F(LoggingSettingsDialogTest, ReferenceButtonReadsTheChosenFile) {

@@ -68,6 +68,7 @@ DrillingTable::DrillingTable(Survey& survey, QWidget* parent) : QWidget(parent),
                 connect(box, &QCheckBox::toggled, this, [this, line](bool on) {
                     survey_.rows[topRow_ + line].YuChk = on ? 1 : 0;
                     survey_.dirty = true;
+                    if (!displaying_) emit Edited();
                 });
                 cell = box;
                 grid->addWidget(box, line + 1, c, Qt::AlignCenter);
@@ -221,9 +222,11 @@ void DrillingTable::Enter(int line, Column column) {
 }
 
 void DrillingTable::Leave(int line, Column column) {
-    if (column != Casing && column != Hole && column != Level) return;
-    QLineEdit* cell = Text(line, column);
-    if (!cell->text().isEmpty()) cell->setText(Shown(ValueOf(cell->text()), "0.00"));
+    if (column == Casing || column == Hole || column == Level) {
+        QLineEdit* cell = Text(line, column);
+        if (!cell->text().isEmpty()) cell->setText(Shown(ValueOf(cell->text()), "0.00"));
+    }
+    emit Edited();
 }
 
 bool DrillingTable::Key(int line, Column column, int key) {
@@ -260,6 +263,7 @@ bool DrillingTable::Key(int line, Column column, int key) {
 }
 
 void DrillingTable::InsertRow() {
+    emit Edited();   // what was typed in the current cell is a step of its own
     const int current = topRow_ + currentLine_;
     int last = survey_.lastRowIndex;
     if (last >= kMaxRowIndex) {
@@ -277,10 +281,12 @@ void DrillingTable::InsertRow() {
     survey_.lastRowIndex = static_cast<int16_t>(last + 1);
     survey_.dirty = true;
     Display();
+    emit Edited();
     FocusCell(currentLine_, Month);
 }
 
 void DrillingTable::DeleteRow() {
+    emit Edited();
     const int current = topRow_ + currentLine_;
     const int last = survey_.lastRowIndex;
     for (int i = current; i < last; ++i) survey_.rows[i] = survey_.rows[i + 1];
@@ -288,6 +294,7 @@ void DrillingTable::DeleteRow() {
     if (last > kFirstLastRowIndex) survey_.lastRowIndex = static_cast<int16_t>(last - 1);
     survey_.dirty = true;
     Display();
+    emit Edited();
     FocusCell(currentLine_, Month);
 }
 
