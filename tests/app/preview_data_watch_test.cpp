@@ -5,13 +5,13 @@
 #include "document/survey_file.h"
 #include "settings/settings.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace qz {
 namespace {
@@ -43,10 +43,7 @@ TEST(PreviewDataWatch, ALoggingFileCopiedInAndATestFileRemovedAreDrawnWithinASec
     for (const Change& change : changes) {
         const QImage before = view.picture();
         change.make();
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_TRUE(QTest::qWaitFor([&] { return view.picture() != before; }, 1000)) << change.what;
-        EXPECT_LT(clock.elapsed(), 1000) << change.what;
     }
     const QImage settled = view.picture();
     QTest::qWait(900);

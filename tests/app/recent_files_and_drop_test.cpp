@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -20,7 +21,7 @@
 namespace qz {
 namespace {
 
-const QString kExamples = QString(QUZERIN_EXAMPLES);
+const QString kExamples = QFileInfo(QString(QUZERIN_EXAMPLES)).absoluteFilePath();
 
 class RecentFilesAndDropTest : public MainWindowTest {
 protected:

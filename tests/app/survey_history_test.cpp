@@ -125,7 +125,7 @@ TEST_F(SurveyHistoryTest, AnOkThatChangesWhatSaveWritesMakesExitAsk) {
 TEST_F(SurveyHistoryTest, UndoAndRedoWalkCellsRowsAndDialogsWithTheDirtyFlag) {
     window->OpenSurveyFile(kExample);
     const Survey opened = window->survey();
-    ASSERT_EQ(Text(Cell("Bmonth", 1)), "4");
+    ASSERT_EQ(Text(Cell("Bmonth", 1)), "10");
     const QString secondDay = Text(Cell("Bday", 1));
     const QString secondLevel = Text(Cell("Bwl", 1));
     auto rowShown = [&](int line) { return Text(Cell("Bday", line)) + "/" + Text(Cell("Bwl", line)); };
@@ -148,9 +148,9 @@ TEST_F(SurveyHistoryTest, UndoAndRedoWalkCellsRowsAndDialogsWithTheDirtyFlag) {
         {"undo the delete", [&] { Run("mnuUndo"); },
          [&] { return Text(Cell("Bday", 1)) == secondDay && rowShown(2) == thirdRow; }, false},
         {"insert before row 1", [&] { Focus(Cell("Bday", 1)); Click("CmdIns"); },
-         [&] { return Text(Cell("Bmonth", 1)).isEmpty() && Text(Cell("Bday", 2)) == secondDay; }, true},
+         [&] { return Text(Cell("Bday", 1)).isEmpty() && Text(Cell("Bday", 2)) == secondDay; }, true},
         {"undo the insert", [&] { Run("mnuUndo"); }, [&] { return Text(Cell("Bday", 1)) == secondDay; }, false},
-        {"redo the insert", [&] { Run("mnuRedo"); }, [&] { return Text(Cell("Bmonth", 1)).isEmpty(); }, true},
+        {"redo the insert", [&] { Run("mnuRedo"); }, [&] { return Text(Cell("Bday", 1)).isEmpty(); }, true},
         {"undo, then a remarks OK", [&] {
              Run("mnuUndo");
              WithDialog("mnuRemarks", [](test::DialogDriver& d) {

@@ -281,8 +281,10 @@ void DrillingTable::InsertRow() {
     survey_.lastRowIndex = static_cast<int16_t>(last + 1);
     survey_.dirty = true;
     Display();
-    emit Edited();
+    // The month the new row takes over from the row above on entering it
+    // belongs to the same step.
     FocusCell(currentLine_, Month);
+    emit Edited();
 }
 
 void DrillingTable::DeleteRow() {
@@ -294,8 +296,8 @@ void DrillingTable::DeleteRow() {
     if (last > kFirstLastRowIndex) survey_.lastRowIndex = static_cast<int16_t>(last - 1);
     survey_.dirty = true;
     Display();
-    emit Edited();
     FocusCell(currentLine_, Month);
+    emit Edited();
 }
 
 bool DrillingTable::eventFilter(QObject* watched, QEvent* event) {
