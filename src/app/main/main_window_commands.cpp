@@ -77,6 +77,8 @@ void QZRmain::ConnectCommands() {
     auto* historyKeys = new HistoryKeys(actions_.undo, actions_.redo, this);
     for (QWidget* field : findChildren<QLineEdit*>()) field->installEventFilter(historyKeys);
     for (QWidget* field : findChildren<QPlainTextEdit*>()) field->installEventFilter(historyKeys);
+    // An editable list hands its keys to its line edit directly.
+    for (QWidget* field : findChildren<QComboBox*>()) field->installEventFilter(historyKeys);
     connectCommand(actions_.insertRow, &QZRmain::InsertRow);
     connectCommand(actions_.deleteRow, &QZRmain::DeleteRow);
     connectCommand(actions_.help, &QZRmain::ShowHelp);
