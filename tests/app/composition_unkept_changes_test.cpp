@@ -3,7 +3,11 @@
 #include "app/nup/composition_dialog.h"
 #include "app/preview/current_printer.h"
 #include "document/survey.h"
+// GCC sees a maybe-uninitialised optional in the fake dialogs where there is none.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "fake_dialogs.h"
+#pragma GCC diagnostic pop
 #include "settings/settings.h"
 
 #include <QLineEdit>

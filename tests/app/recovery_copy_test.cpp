@@ -76,6 +76,7 @@ class RecoveryCopyTest : public MainWindowTest {
 protected:
     fs::path Settings() const { return folder.path().toStdString(); }
     void Run(const char* action) { window->findChild<QAction*>(action)->trigger(); }
+    QTemporaryDir childOutput;
 
     // Runs the child above on a copy of the example and kills it with
     // SIGKILL once its recovery copy stands.
@@ -86,7 +87,11 @@ protected:
         char* argv[] = {const_cast<char*>("app_tests"), filter.data(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        const std::string output = (fs::path(childOutput.path().toStdString()) / "child.txt").string();
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        // The child starts in a folder that exists, whatever earlier tests left as this one's.
+        posix_spawn_file_actions_addchdir_np(&actions, childOutput.path().toLocal8Bit().constData());
         pid_t child = 0;
         const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -97,7 +102,9 @@ protected:
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(written) << "the child wrote no recovery copy";
+        QFile said(QString::fromStdString(output));
+        said.open(QIODevice::ReadOnly);
+        ASSERT_TRUE(written) << "the child wrote no recovery copy:\n" << said.readAll().toStdString();
         ASSERT_TRUE(WIFSIGNALED(status));
     }
 };

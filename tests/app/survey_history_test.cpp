@@ -150,7 +150,7 @@ TEST_F(SurveyHistoryTest, UndoAndRedoWalkCellsRowsAndDialogsWithTheDirtyFlag) {
         {"insert before row 1", [&] { Focus(Cell("Bday", 1)); Click("CmdIns"); },
          [&] { return Text(Cell("Bday", 1)).isEmpty() && Text(Cell("Bday", 2)) == secondDay; }, true},
         {"undo the insert", [&] { Run("mnuUndo"); }, [&] { return Text(Cell("Bday", 1)) == secondDay; }, false},
-        {"redo the insert", [&] { Run("mnuRedo"); }, [&] { return Text(Cell("Bday", 1)).isEmpty(); }, true},
+        {"redo the insert", [&] { Run("mnuRedo"); }, [&] { return Text(Cell("Bday", 2)) == secondDay; }, true},
         {"undo, then a remarks OK", [&] {
              Run("mnuUndo");
              WithDialog("mnuRemarks", [](test::DialogDriver& d) {

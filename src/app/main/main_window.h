@@ -153,6 +153,7 @@ private:
     CompositionPaths compositionPaths_;   // the .CMB files last opened and saved
     std::unique_ptr<DialogService> dialogs_;
     bool displaying_ = false;   // fields are being filled from the document
+    bool inCommand_ = false;    // a dialog or output command runs: its changes are one step after it
 
     QLineEdit *bvno_, *BVdep_, *GLHigt_, *LftMgn_, *BtmMgn_;
     QComboBox* CmbScl_;

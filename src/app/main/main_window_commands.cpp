@@ -120,7 +120,9 @@ void QZRmain::ConnectCommands() {
 
 void QZRmain::RunOutputCommand(const std::function<void()>& run) {
     RecordEdit();
+    inCommand_ = true;
     run();
+    inCommand_ = false;
     // A chart run tidies the document as it reads it (test folders ending in
     // a separator, the strata's working slot): no edit of the user's.
     history_->Absorb();
@@ -130,7 +132,9 @@ void QZRmain::RunOutputCommand(const std::function<void()>& run) {
 void QZRmain::RunEditingDialog(const char* step, const std::function<bool()>& run) {
     RecordEdit();
     const Settings settingsBefore = settings_;
+    inCommand_ = true;
     const bool kept = run();
+    inCommand_ = false;
     // A dialog may change what the main window shows (a logging file of the
     // old format names the boring); the fields show the survey again.
     if (history_->Pending()) ShowDocument(false);

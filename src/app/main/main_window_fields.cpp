@@ -219,7 +219,9 @@ void QZRmain::ResetDocument() {
 }
 
 void QZRmain::RecordEdit() {
-    if (displaying_) return;
+    // A field left because a dialog opens over the window is recorded before
+    // the dialog starts; what the dialog changes is recorded after it.
+    if (displaying_ || inCommand_) return;
     CommitPendingEdits();
     history_->Record("入力");
 }
