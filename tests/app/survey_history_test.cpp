@@ -98,6 +98,12 @@ TEST_F(SurveyHistoryTest, AnOkThatChangesWhatSaveWritesMakesExitAsk) {
          },
          false},
         {"logging OK unchanged", "mnuLogging", [](test::DialogDriver& d) { d.Click("CmdOK"); }, false},
+        {"logging cancelled, the log scale kept", "mnuLogging",
+         [](test::DialogDriver& d) {
+             d.Click("ChkTaisu");   // acts at once
+             d.Click("CmdCansel");
+         },
+         true},
         {"graph options: calculation method", "mnuOption",
          [](test::DialogDriver& d) {
              d.Click("OptKeisan_1");

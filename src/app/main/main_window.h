@@ -123,7 +123,8 @@ private:
     // Runs a command that draws or writes the survey; it changes nothing the
     // user would undo.
     void RunOutputCommand(const std::function<void()>& run);
-    // `run` returns whether the dialog's changes are kept (OK).
+    // `run` returns whether the dialog's changes are kept (OK, or changes
+    // that act at once and that Cancel keeps).
     void RunEditingDialog(const char* step, const std::function<bool()>& run);
     void EnterField(QWidget* field);
     bool TitleLineBreak(QWidget* field, QKeyEvent* event);

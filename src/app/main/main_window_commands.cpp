@@ -88,7 +88,13 @@ void QZRmain::ConnectCommands() {
     connectCommand(actions_.options,
                    [this] { RunEditingDialog("グラフオプション", [this] { RunGraphOptionsCommand(this, settings_, survey_); return true; }); });
     connectCommand(actions_.logging, [this] {
-        RunEditingDialog("地下水検層データ", [this] { return RunLoggingSettingsCommand(this, survey_, *dialogs_); });
+        RunEditingDialog("地下水検層データ", [this] {
+            const int16_t logScale = survey_.logging.logScale;
+            const std::string file = survey_.loggingFile;
+            const bool ok = RunLoggingSettingsCommand(this, survey_, *dialogs_);
+            // The log scale and the file reference act at once: Cancel keeps them.
+            return ok || survey_.logging.logScale != logScale || survey_.loggingFile != file;
+        });
     });
     connectCommand(actions_.recordSheet, [this] {
         RunOutputCommand([this] { RunRecordSheetCommand(this, survey_, settings_, printer_, *dialogs_); });
@@ -141,8 +147,9 @@ void QZRmain::RunEditingDialog(const char* step, const std::function<bool()>& ru
     if (kept) {
         history_->Record(QString::fromUtf8(step), settingsBefore);
     } else {
-        // A cancelled dialog is no step; what it showed from its files stays
-        // without making the survey changed.
+        // A cancelled dialog is no step; what it showed from its files (the
+        // boring named by a logging file of the old format) stays without
+        // making the survey changed.
         history_->Absorb();
         survey_.dirty = history_->Changed();
     }
