@@ -124,4 +124,15 @@ TEST(CommandLine, ResultsPrintNothingWhenNoSurveyCouldBeRead) {
     }
 }
 
+TEST(CommandLine, NoDisplayGivesOneLineInsteadOfAnAbort) {
+    for (const char* platform : {"", "QT_QPA_PLATFORM=xcb"}) {
+        const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ") + platform +
+                                    " " + QUZERIN_BINARY + " 2>&1";
+        auto [status, output] = qz::test::RunCommandLine(command);
+        EXPECT_EQ(status, 1) << platform;
+        EXPECT_EQ(output, "cannot open a window: no display; the commands work without one, see quzerin --help\n")
+            << platform;
+    }
+}
+
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(EditorsChartTest, AChartDrawnAfterEditingShowsTheEditedStrataAndRemarks) 
         d.Click("CmdCancel");
     }));
     EXPECT_EQ(window->survey().strata[1], (Stratum{5, "シルト質粘土"}));
-    EXPECT_FALSE(window->survey().dirty) << "the strata editor does not set the dirty flag";
+    EXPECT_TRUE(window->survey().dirty) << "a strata edit is a change to the survey";
 
     EXPECT_TRUE(Edit<FrmBikou>("mnuRemarks", [](test::DialogDriver& d) {
         d.Type("TxtUpDp_4", "2.5");

@@ -73,7 +73,7 @@ TEST_F(GraphOptionsDialogTest, SimpleJacobIsStoredAndShownAtTheNextOpening) {
     });
     EXPECT_EQ(window->settings().KeisanShiki, 1);
     EXPECT_EQ(window->survey().KeisanShiki, 1);
-    EXPECT_FALSE(window->survey().dirty);
+    EXPECT_TRUE(window->survey().dirty) << "the survey file stores the calculation method";
     WithDialog([&](FrmGrOption&) { EXPECT_TRUE(inDialog.Find<QRadioButton>("OptKeisan_1")->isChecked()); });
 }
 

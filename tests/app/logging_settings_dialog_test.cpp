@@ -7,6 +7,7 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "main_window_fixture.h"
+#include "app/main/survey_history.h"
 #pragma GCC diagnostic pop
 
 #include <QAction>
@@ -82,6 +83,7 @@ TEST_F(LoggingSettingsDialogTest, OpensOnTheSurveysSettingsAndTheFilesRuns) {
 TEST_F(LoggingSettingsDialogTest, PlotKindRuleAndCancel) {
     window->survey().logging.curves[0].plot = 1;
     window->survey().logging.curves[1].plot = 1;
+    window->history().MarkSaved();   // as the survey file holds it
     WithDialog([&](FrmSettei&) {
         inDialog.Click("OptSakuzu_2");
         EXPECT_FALSE(Checked("ChkSakuzu_0"));
@@ -195,7 +197,7 @@ TEST_F(LoggingSettingsDialogTest, RefusedValuesComeBackOnLeavingAndOkTakesTheRes
     EXPECT_FLOAT_EQ(logging.scaleIntervals[2], 2);
     EXPECT_EQ(logging.curves[4].width, 4);
     EXPECT_EQ(logging.legendPosition, 1);
-    EXPECT_FALSE(window->survey().dirty);
+    EXPECT_TRUE(window->survey().dirty);
 }
 
 // The depth labels and main grid step in whole metres: the box shows the
@@ -252,6 +254,7 @@ TEST_F(LoggingSettingsDialogTest, OldFormatFileNamesTheBoringWithoutMakingTheSur
     file.write("\"OLD\",\"B-7\",20,5,2,15,2\r\n\"15\",1,2,3,4,5\r\n\"30\",6,7,8,9,10\r\n");
     file.close();
     window->survey().loggingFile = old.toStdString();
+    window->history().MarkSaved();   // as the survey file holds it
     WithDialog([&](FrmSettei&) { EXPECT_EQ(inDialog.Find<QLineEdit>("TxtJikan_1")->text(), "30"); });
     EXPECT_EQ(Text("bvno"), "B-7");
     EXPECT_EQ(Text("BVdep"), "20.00");

@@ -1,6 +1,7 @@
 // The main window's fields: focus moves, formats on leaving, stored values,
 // the time-axis rules, button enabling and the dirty flag.
 #include "main_window_fixture.h"
+#include "app/main/survey_history.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -186,7 +187,7 @@ TEST_F(MainWindowTest, DataFieldsSetTheDirtyFlagAndViewSettingsDoNot) {
         {"walking through fields", [&] { Focus("BVdep"); Key(Qt::Key_Return); Key(Qt::Key_Return); }, false},
     };
     for (const Edit& e : edits) {
-        window->survey().dirty = false;
+        window->history().MarkSaved();
         e.run();
         EXPECT_EQ(window->survey().dirty, e.dirty) << e.what;
     }
@@ -257,7 +258,7 @@ TEST_F(MainWindowTest, ChosenTestFileIsSplitIntoFolderBaseNameAndExtension) {
     EXPECT_EQ(Focused(), "JFTFname");
     EXPECT_EQ(dialogs->asked.back().filter, "湧水圧試験ファイル (*.JF*)|*.JF*|すべてのファイル (*.*)|*.*|");
 
-    window->survey().dirty = false;
+    window->history().MarkSaved();
     Focus("JFTpath");
     Click("CmdFlRef_1");   // cancelled
     EXPECT_EQ(Text("JFTpath"), "/j/");

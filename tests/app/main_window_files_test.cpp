@@ -2,6 +2,7 @@
 // answered through FakeDialogs.
 #include "support/test_paths.h"
 #include "main_window_fixture.h"
+#include "app/main/survey_history.h"
 
 #include "common/text_file.h"
 
@@ -173,7 +174,7 @@ TEST_F(MainWindowFilesTest, OpenShowsTheSurveyFromTheTopOfTheTable) {
 
 TEST_F(MainWindowFilesTest, UnreadableSurveyLeavesANewSurveyAndSaysWhy) {
     Type("bvno", "kept?");
-    window->survey().dirty = false;
+    window->history().MarkSaved();
     const QString path = InFolder("nothing-here.GWA");
     dialogs->fileAnswers.push_back(path);
     Run("mnuOpen");

@@ -361,9 +361,9 @@ void FrmSettei::OnOK() {
     accept();
 }
 
-void RunLoggingSettingsCommand(QWidget* parent, Survey& survey, DialogService& dialogs) {
+bool RunLoggingSettingsCommand(QWidget* parent, Survey& survey, DialogService& dialogs) {
     FrmSettei dialog(survey, dialogs, parent);
-    dialog.exec();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace qz

@@ -80,6 +80,7 @@ private:
 };
 
 // The menu command "地下水検層データ(&D)" and the toolbar key "検層図".
-void RunLoggingSettingsCommand(QWidget* parent, Survey& survey, DialogService& dialogs);
+// Returns whether the dialog ended with OK.
+bool RunLoggingSettingsCommand(QWidget* parent, Survey& survey, DialogService& dialogs);
 
 }  // namespace qz

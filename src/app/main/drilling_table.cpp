@@ -68,6 +68,7 @@ DrillingTable::DrillingTable(Survey& survey, QWidget* parent) : QWidget(parent),
                 connect(box, &QCheckBox::toggled, this, [this, line](bool on) {
                     survey_.rows[topRow_ + line].YuChk = on ? 1 : 0;
                     survey_.dirty = true;
+                    if (!displaying_) emit Edited();
                 });
                 cell = box;
                 grid->addWidget(box, line + 1, c, Qt::AlignCenter);
@@ -221,9 +222,11 @@ void DrillingTable::Enter(int line, Column column) {
 }
 
 void DrillingTable::Leave(int line, Column column) {
-    if (column != Casing && column != Hole && column != Level) return;
-    QLineEdit* cell = Text(line, column);
-    if (!cell->text().isEmpty()) cell->setText(Shown(ValueOf(cell->text()), "0.00"));
+    if (column == Casing || column == Hole || column == Level) {
+        QLineEdit* cell = Text(line, column);
+        if (!cell->text().isEmpty()) cell->setText(Shown(ValueOf(cell->text()), "0.00"));
+    }
+    emit Edited();
 }
 
 bool DrillingTable::Key(int line, Column column, int key) {
@@ -260,6 +263,7 @@ bool DrillingTable::Key(int line, Column column, int key) {
 }
 
 void DrillingTable::InsertRow() {
+    emit Edited();   // what was typed in the current cell is a step of its own
     const int current = topRow_ + currentLine_;
     int last = survey_.lastRowIndex;
     if (last >= kMaxRowIndex) {
@@ -277,10 +281,14 @@ void DrillingTable::InsertRow() {
     survey_.lastRowIndex = static_cast<int16_t>(last + 1);
     survey_.dirty = true;
     Display();
+    // The month the new row takes over from the row above on entering it
+    // belongs to the same step.
     FocusCell(currentLine_, Month);
+    emit Edited();
 }
 
 void DrillingTable::DeleteRow() {
+    emit Edited();
     const int current = topRow_ + currentLine_;
     const int last = survey_.lastRowIndex;
     for (int i = current; i < last; ++i) survey_.rows[i] = survey_.rows[i + 1];
@@ -289,6 +297,7 @@ void DrillingTable::DeleteRow() {
     survey_.dirty = true;
     Display();
     FocusCell(currentLine_, Month);
+    emit Edited();
 }
 
 bool DrillingTable::eventFilter(QObject* watched, QEvent* event) {

@@ -41,6 +41,9 @@ public:
 signals:
     // A cell got the focus.
     void CellEntered();
+    // An edit is complete: a cell was left, a mark switched, a row inserted
+    // or deleted.
+    void Edited();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,8 @@
 #include "app/main/drilling_table.h"
 #include "app/help/help_window.h"
 #include "app/main/main_window_lists.h"
+#include "app/main/recovery_copy.h"
+#include "app/main/survey_history.h"
 #include "app/main/toolbar_icons.h"
 
 #include <QCheckBox>
@@ -59,8 +61,17 @@ constexpr int kNumberWidth = 72;
 }  // namespace
 
 QZRmain::QZRmain(std::filesystem::path settingsFolder, std::unique_ptr<DialogService> dialogs, QWidget* parent)
-    : QMainWindow(parent), settingsFolder_(std::move(settingsFolder)), dialogs_(std::move(dialogs)) {
+    : QMainWindow(parent),
+      settingsFolder_(std::move(settingsFolder)),
+      dialogs_(std::move(dialogs)),
+      recentFiles_(settingsFolder_) {
     setObjectName("QZRmain");
+    history_ = new SurveyHistory(survey_, settings_, [this](const Survey&, const Settings*) { ShowDocument(false); },
+                                 this);
+    recovery_ = new RecoveryCopy(settingsFolder_, settings_, [this]() -> const Survey* {
+        CommitPendingEdits();
+        return history_->Changed() || history_->Pending() ? &survey_ : nullptr;
+    }, this);
     BuildMenus();
     BuildToolBar();
 
@@ -74,6 +85,7 @@ QZRmain::QZRmain(std::filesystem::path settingsFolder, std::unique_ptr<DialogSer
     ConnectFields();
     ConnectCommands();
     Start();
+    setAcceptDrops(true);
     resize(1120, 780);
 }
 
@@ -100,6 +112,9 @@ void QZRmain::BuildMenus() {
     file->addSeparator();
     actions_.dxf = MenuAction(file, "mnuDxf", "ＤＸＦ出力(&D)");
     file->addSeparator();
+    recentEnd_ = file->addSeparator();
+    fileMenu_ = file;
+    connect(file, &QMenu::aboutToShow, this, &QZRmain::ShowRecentFiles);
     actions_.exit = MenuAction(file, "mnuExit", "終了(&Q)");
     actions_.newSurvey->setShortcut(QKeySequence::New);
     actions_.open->setShortcut(QKeySequence::Open);
@@ -113,6 +128,11 @@ void QZRmain::BuildMenus() {
     actions_.printerSettings = MenuAction(print, "mnuPrSet", "プリンタ設定(&F)");
 
     QMenu* edit = menuBar()->addMenu("編集(&E)");
+    actions_.undo = MenuAction(edit, "mnuUndo", "元に戻す(&U)");
+    actions_.redo = MenuAction(edit, "mnuRedo", "やり直し(&Y)");
+    actions_.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    actions_.redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
     actions_.strata = MenuAction(edit, "mnuStrata", "地層区分(&S)");
     actions_.remarks = MenuAction(edit, "mnuRemarks", "備考欄(&R)");
     actions_.logging = MenuAction(edit, "mnuLogging", "地下水検層データ(&D)");
@@ -126,6 +146,21 @@ void QZRmain::BuildMenus() {
     QMenu* help = menuBar()->addMenu("ヘルプ(&H)");
     actions_.help = MenuAction(help, "mnuHelp", "使用方法(&R)");
     actions_.about = MenuAction(help, "mnuAbout", "バージョン情報(&V)");
+}
+
+void QZRmain::ShowRecentFiles() {
+    for (QAction* old : recentActions_) delete old;
+    recentActions_.clear();
+    const std::vector<std::string> files = recentFiles_.Existing();
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString path = QString::fromStdString(files[i]);
+        const int key = static_cast<int>((i + 1) % 10);   // 1 to 9, then 0
+        auto* action = new QAction(QString("&%1 %2").arg(key).arg(QString(path).replace("&", "&&")), fileMenu_);
+        action->setObjectName(QString("mnuRecent_%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+        fileMenu_->insertAction(recentEnd_, action);
+        recentActions_.push_back(action);
+    }
 }
 
 void QZRmain::BuildToolBar() {

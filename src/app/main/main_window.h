@@ -5,6 +5,7 @@
 // Its construction is the program's start-up, its close the program's exit.
 #include "app/preview/current_printer.h"
 #include "app/common/dialog_service.h"
+#include "app/main/recent_files.h"
 #include "app/nup/composition_dialog_model.h"
 #include "document/survey.h"
 #include "dxf/dxf_settings.h"
@@ -22,6 +23,8 @@ class QAction;
 class QMenu;
 class QCheckBox;
 class QKeyEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -33,6 +36,8 @@ namespace qz {
 
 class DrillingTable;
 class KeyMoveFilter;
+class RecoveryCopy;
+class SurveyHistory;
 class FrmHelp;
 class FrmResults;
 
@@ -53,10 +58,16 @@ public:
     // in this run (QZRDXF.INI is then written at exit).
     DxfSettings& dxfSettings() { return dxfSettings_; }
     bool& dxfWritten() { return dxfWritten_; }
+    // Every change to the survey, step by step; changed = not clean.
+    SurveyHistory& history() { return *history_; }
 
     // Opens a survey named on the command line (no discard question: nothing
     // has been entered yet).
     void OpenSurveyFile(const QString& path);
+    // At start-up: offers the copies left by runs that ended without saving,
+    // newest first. Returns whether one was recovered.
+    bool OfferRecovery();
+    RecoveryCopy& recovery() { return *recovery_; }
 
 public slots:
     void NewSurvey();
@@ -65,6 +76,9 @@ public slots:
     void SaveAs();
     // Starts a new, unsaved survey from a boring exchange file (XML).
     void ImportBoringXml();
+    void ImportBoringXmlFile(const QString& chosen);
+    // A survey of the recent-files list, after the discard question.
+    void OpenRecent(const QString& path);
     void InsertRow();
     void DeleteRow();
     void ShowHelp();
@@ -76,10 +90,15 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A survey file (.GWA) dropped on the window opens; a boring exchange
+    // file (.XML) is imported.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // main_window.cpp: the window's parts.
     void BuildMenus();
+    void ShowRecentFiles();
     void BuildToolBar();
     QWidget* BuildLeftHalf();
     QWidget* BuildRightHalf();
@@ -97,11 +116,23 @@ private:
     void ConnectFields();
     void Bind(QLineEdit* field, std::function<void(const QString&)> store);
     void Show(QLineEdit* field, const QString& text);
-    void ShowDocument();
+    // `fromTop`: the table shows its first rows (a survey newly shown), else
+    // it stays where it is (an undone or redone step).
+    void ShowDocument(bool fromTop = true);
     void ResetDocument();
+    // What was typed or switched since the last step becomes one step.
+    void RecordEdit();
+    // Runs a dialog that edits the survey in place; what its OK changed is one step.
+    // Runs a command that draws or writes the survey; it changes nothing the
+    // user would undo.
+    void RunOutputCommand(const std::function<void()>& run);
+    // `run` returns whether the dialog's changes are kept (OK, or changes
+    // that act at once and that Cancel keeps).
+    void RunEditingDialog(const char* step, const std::function<bool()>& run);
     void EnterField(QWidget* field);
     bool TitleLineBreak(QWidget* field, QKeyEvent* event);
     void LeaveField(QWidget* field);
+    void ShowOnLeaving(QWidget* field);
     void SetRowButtons(bool enabled);
     void SetReferenceButtons(bool aqt, bool jft);
     void DisableTableAndReferenceButtons();
@@ -120,6 +151,8 @@ private:
 
     Survey survey_;
     Settings settings_;
+    SurveyHistory* history_ = nullptr;
+    RecoveryCopy* recovery_ = nullptr;
     CurrentPrinter printer_;   // where all printing goes
     std::filesystem::path settingsFolder_;
     DxfSettings dxfSettings_;
@@ -127,6 +160,7 @@ private:
     CompositionPaths compositionPaths_;   // the .CMB files last opened and saved
     std::unique_ptr<DialogService> dialogs_;
     bool displaying_ = false;   // fields are being filled from the document
+    bool inCommand_ = false;    // a dialog or output command runs: its changes are one step after it
 
     QLineEdit *bvno_, *BVdep_, *GLHigt_, *LftMgn_, *BtmMgn_;
     QComboBox* CmbScl_;
@@ -146,11 +180,16 @@ private:
         QAction *newSurvey, *open, *saveAs, *save, *dxf, *exit;
         QAction* importXml;
         QAction *preview, *recordSheet, *nUp, *printerSettings;
+        QAction *undo, *redo;
         QAction *strata, *remarks, *logging, *insertRow, *deleteRow, *options;
         QAction* results;
         QAction *help, *about;
     } actions_{};
     QToolBar* toolBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentEnd_ = nullptr;           // the separator after the recent files
+    std::vector<QAction*> recentActions_;
+    RecentFiles recentFiles_;
     FrmHelp* help_ = nullptr;
     FrmResults* results_ = nullptr;   // the modeless results window, once opened
 };

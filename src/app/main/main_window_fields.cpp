@@ -7,6 +7,7 @@
 #include "app/common/file_dialog_start.h"
 #include "app/common/key_moves.h"
 #include "app/main/survey_field_rules.h"
+#include "app/main/survey_history.h"
 
 #include "common/number_format.h"
 #include "document/file_reference.h"
@@ -111,23 +112,27 @@ void QZRmain::ConnectFields() {
             Show(TimeMin_, "1.0");
         else if (!on && !displaying_)
             Show(TimeMin_, "0.0");
+        RecordEdit();
     });
     for (int i = 0; i < 2; ++i)
         connect(OptMorS_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
             survey_.OptMorS = static_cast<float>(i);
             survey_.dirty = true;
+            RecordEdit();
         });
     for (int i = 0; i < 3; ++i)
         connect(OptHIchi_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
             survey_.OptHIchi = static_cast<int16_t>(i);
             survey_.dirty = true;
+            RecordEdit();
         });
     auto viewSwitch = [this](QCheckBox* box, int16_t Survey::*member) {
         connect(box, &QCheckBox::toggled, this, [this, member](bool on) {
             survey_.*member = on ? 1 : 0;
             survey_.dirty = true;
+            RecordEdit();
         });
     };
     viewSwitch(Check1_, &Survey::Check1);
@@ -135,6 +140,7 @@ void QZRmain::ConnectFields() {
     connect(ChkBikouran_, &QCheckBox::toggled, this, [this](bool on) {
         survey_.BikouranSW = settings_.BikouranSW = on ? 1 : 0;
         survey_.dirty = true;
+        RecordEdit();
     });
     // Showing the head-distribution diagram is a view choice: it leaves the
     // survey unchanged.
@@ -149,6 +155,7 @@ void QZRmain::ConnectFields() {
     connect(CmdFlRef_[1], &QPushButton::clicked, this, [this] { ChooseTestFile(1); });
     connect(CmdIns_, &QPushButton::clicked, this, &QZRmain::InsertRow);
     connect(CmdDel_, &QPushButton::clicked, this, &QZRmain::DeleteRow);
+    connect(table_, &DrillingTable::Edited, this, &QZRmain::RecordEdit);
     connect(table_, &DrillingTable::CellEntered, this, [this] {
         SetRowButtons(true);
         SetReferenceButtons(false, false);
@@ -156,7 +163,8 @@ void QZRmain::ConnectFields() {
     DisableTableAndReferenceButtons();
 }
 
-void QZRmain::ShowDocument() {
+void QZRmain::ShowDocument(bool fromTop) {
+    const bool wasDisplaying = displaying_;
     displaying_ = true;
     Show(bvno_, QString::fromStdString(survey_.bvno));
     Show(BVdep_, ShownSingle(survey_.BVdep, "0.00"));
@@ -196,8 +204,11 @@ void QZRmain::ShowDocument() {
     Show(TxbKaifuWid_, Shown(settings_.KaifukuWid, "0"));
     ZuBan1_->setPlainText(ToBox(survey_.ZuBan1));
     TxtKiji_->setPlainText(ToBox(survey_.TxtKiji));
-    table_->ShowFromTop();
-    displaying_ = false;
+    if (fromTop)
+        table_->ShowFromTop();
+    else
+        table_->Display();
+    displaying_ = wasDisplaying;
     setWindowTitle(QString::fromStdString(survey_.Caption()));
 }
 
@@ -205,7 +216,15 @@ void QZRmain::ResetDocument() {
     survey_.Reset(settings_);
     ShowDocument();
     Show(GLHigt_, "0.00");   // a new survey shows its elevation in full
-    survey_.dirty = false;
+    history_->Restart(true);
+}
+
+void QZRmain::RecordEdit() {
+    // A field left because a dialog opens over the window is recorded before
+    // the dialog starts; what the dialog changes is recorded after it.
+    if (displaying_ || inCommand_) return;
+    CommitPendingEdits();
+    history_->Record("入力");
 }
 
 void QZRmain::SetRowButtons(bool enabled) {
@@ -229,11 +248,17 @@ void QZRmain::EnterField(QWidget* field) {
 }
 
 void QZRmain::LeaveField(QWidget* field) {
+    ShowOnLeaving(field);
+    RecordEdit();
+}
+
+void QZRmain::ShowOnLeaving(QWidget* field) {
     if (field == TxtKiji_) {
         survey_.TxtKiji = FromBox(TxtKiji_->toPlainText());
         return;
     }
     auto* edit = qobject_cast<QLineEdit*>(field);
+    if (!edit) return;
     if (field == ExtTxt_ || field == ExtJft_) {
         edit->setText(edit->text().toUpper());
         return;

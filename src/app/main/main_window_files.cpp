@@ -8,6 +8,8 @@
 #include "app/common/japanese_reason.h"
 #include "app/common/write_protection_question.h"
 #include "app/nup/composition_dialog.h"
+#include "app/main/recovery_copy.h"
+#include "app/main/survey_history.h"
 
 #include "boringxml/boring_survey.h"
 #include "boringxml/boring_xml.h"
@@ -17,6 +19,11 @@
 #include "document/survey_file.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -44,7 +51,8 @@ QString SurveyFolder(const Survey& survey) { return DialogFolder(survey.surveyPa
 }  // namespace
 
 bool QZRmain::MayDiscard(const char* question) {
-    if (!survey_.dirty) return true;
+    RecordEdit();
+    if (!history_->Changed()) return true;
     const QString text = "ファイル " + QString::fromStdString(survey_.surveyTitle) + " の内容が変更されています。\n\n" +
                          QString::fromUtf8(question);
     return dialogs_->AskYesNo(this, Caption(), text);
@@ -70,6 +78,41 @@ void QZRmain::Open() {
     const auto chosen = dialogs_->OpenFileName(this, "開く", QString::fromUtf8(kSurveyFilter), SurveyFolder(survey_));
     if (!chosen) return;
     ReadSurvey(*chosen);
+}
+
+bool QZRmain::OfferRecovery() {
+    for (const LeftRecovery& left : recovery_->FindLeftBehind()) {
+        const QString name = left.surveyPath.empty() ? QString::fromUtf8(kNewSurveyTitle)
+                                                     : QString::fromStdString(left.surveyPath);
+        const QString text = "前回、保存されずに終了したデータがあります。復元しますか？\n\n" + name + "\n" +
+                             left.written.toString("yyyy/MM/dd HH:mm:ss");
+        if (!dialogs_->AskYesNo(this, Caption(), text)) {
+            RecoveryCopy::KeepAside(left, [this](const QDateTime& oldest) {
+                const QString question =
+                    QString("取っておける復元データは %1 件までです。最も古いもの（%2）を削除して、これを取っておきますか？")
+                        .arg(RecoveryCopy::kKeptCopies)
+                        .arg(oldest.toString("yyyy/MM/dd HH:mm:ss"));
+                return dialogs_->AskYesNo(this, Caption(), question);
+            });
+            continue;
+        }
+        ResetDocument();
+        if (auto problem = RecoveryCopy::Read(left, survey_, settings_)) {
+            ResetDocument();
+            dialogs_->ShowError(this, Caption(), "復元データを読み込めません。\n\n" + JapaneseReason(*problem));
+            return false;
+        }
+        survey_.StoreSharedSettings(settings_);
+        ShowDocument();
+        bvno_->setFocus(Qt::OtherFocusReason);
+        // Not saved: the survey is changed until it is.
+        history_->Restart(false);
+        // This window's own copy stands before the one recovered goes.
+        recovery_->Check(true);
+        RecoveryCopy::Discard(left);
+        return true;
+    }
+    return false;
 }
 
 void QZRmain::OpenSurveyFile(const QString& path) { ReadSurvey(QFileInfo(path).absoluteFilePath()); }
@@ -101,7 +144,8 @@ void QZRmain::ReadSurvey(const QString& path) {
     survey_.StoreSharedSettings(settings_);
     ShowDocument();
     bvno_->setFocus(Qt::OtherFocusReason);
-    survey_.dirty = false;
+    history_->Restart(true);
+    recentFiles_.Add(survey_.surveyPath);
     if (!info.warnings.empty()) {
         QString text = "ファイル " + path + " の長すぎる文字列を切り詰めました。\n";
         for (const std::string& warning : info.warnings) {
@@ -116,6 +160,42 @@ void QZRmain::ReportOutOfMemory(const QString& path, const char* failed) {
     std::cerr << "quzerin: " << path.toStdString() << ": out of memory; the open survey is kept as it was\n";
     dialogs_->ShowError(this, Caption(),
                         "ファイル " + path + " を" + QString::fromUtf8(failed) + "。\n\nメモリが足りません。開いている調査はそのままです。");
+}
+
+void QZRmain::OpenRecent(const QString& path) {
+    if (!MayDiscard(kGoOnQuestion)) return;
+    ReadSurvey(path);
+}
+
+namespace {
+
+// The one local file a drag carries, with its extension in upper case.
+std::optional<std::pair<QString, QString>> DraggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return std::nullopt;
+    const QString path = data->urls().front().toLocalFile();
+    const QString extension = QFileInfo(path).suffix().toUpper();
+    if (extension != "GWA" && extension != "XML") return std::nullopt;
+    return std::pair{path, extension};
+}
+
+}  // namespace
+
+void QZRmain::dragEnterEvent(QDragEnterEvent* event) {
+    if (DraggedFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void QZRmain::dropEvent(QDropEvent* event) {
+    const auto file = DraggedFile(event->mimeData());
+    if (!file) return;
+    event->acceptProposedAction();
+    // The drop ends before the questions and messages that follow it.
+    QTimer::singleShot(0, this, [this, file] {
+        if (!MayDiscard(kGoOnQuestion)) return;
+        if (file->second == "GWA")
+            ReadSurvey(file->first);
+        else
+            ImportBoringXmlFile(file->first);
+    });
 }
 
 // Saving stops at the first empty row of the drilling table; readings below
@@ -133,7 +213,11 @@ void QZRmain::ImportBoringXml() {
     if (!MayDiscard(kGoOnQuestion)) return;
     const auto chosen = dialogs_->OpenFileName(this, "ボーリング交換用データの読込", QString::fromUtf8(kBoringXmlFilter),
                                                SurveyFolder(survey_));
-    if (!chosen) return;
+    if (chosen) ImportBoringXmlFile(*chosen);
+}
+
+void QZRmain::ImportBoringXmlFile(const QString& chosenPath) {
+    const QString* chosen = &chosenPath;
     std::variant<BoringData, ReadError> read;
     try {
         read = ReadBoringXml(NativePath(chosen->toStdString()));
@@ -155,7 +239,7 @@ void QZRmain::ImportBoringXml() {
     ShowDocument();
     bvno_->setFocus(Qt::OtherFocusReason);
     // Nothing of it is saved yet: the user reviews it and saves it under a name of his own.
-    survey_.dirty = true;
+    history_->Restart(false);
     if (!data.warnings.empty()) {
         QString text = "ファイル " + *chosen + " の一部は読み込まれませんでした。\n";
         for (const std::string& warning : data.warnings) text += "\n" + JapaneseImportReason(warning);
@@ -215,7 +299,9 @@ void QZRmain::Save() {
         return;
     }
     if (!MayDropRowsBelowGap()) return;
-    if (WriteTo(QString::fromStdString(survey_.surveyPath))) survey_.dirty = false;
+    if (!WriteTo(QString::fromStdString(survey_.surveyPath))) return;
+    history_->MarkSaved();
+    recentFiles_.Add(survey_.surveyPath);
 }
 
 void QZRmain::SaveAs() {
@@ -234,7 +320,8 @@ void QZRmain::SaveAs() {
     JFTpath_->setText(QString::fromStdString(survey_.JFTpath));
     survey_.surveyPath = survey_.surveyTitle = chosen->toStdString();
     setWindowTitle(QString::fromStdString(survey_.Caption()));
-    survey_.dirty = false;
+    history_->MarkSaved();
+    recentFiles_.Add(survey_.surveyPath);
 }
 
 void QZRmain::InsertRow() { table_->InsertRow(); }
@@ -247,6 +334,7 @@ void QZRmain::closeEvent(QCloseEvent* event) {
         return;
     }
     WriteSettingsAtExit();
+    recovery_->Remove();
     if (help_) help_->close();
     event->accept();
 }

@@ -1,6 +1,7 @@
 // Start-up and the settings written at exit.
 #include "app/common/japanese_reason.h"
 #include "app/main/main_window.h"
+#include "app/main/survey_history.h"
 
 #include "dxf/dxf_settings_file.h"
 #include "settings/settings_file.h"
@@ -31,8 +32,8 @@ void QZRmain::Start() {
     ResetDocument();
     survey_.remarks.fill(RemarksEntry{});
 
-    survey_.dirty = false;
     survey_.TakeScaleFromText();
+    history_->Restart(true);
     DisableTableAndReferenceButtons();
     bvno_->setFocus(Qt::OtherFocusReason);
 }

@@ -12,8 +12,10 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <cstdlib>
 #include <iostream>
 #include <new>
+#include <string_view>
 
 namespace {
 
@@ -38,9 +40,27 @@ public:
     }
 };
 
+// Qt aborts the program when its window system has no display to talk to;
+// without one the window cannot open, but the commands still work.
+bool DisplayAvailable() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (set("QT_QPA_PLATFORM")) {
+        const std::string_view platform = std::getenv("QT_QPA_PLATFORM");
+        if (!platform.starts_with("xcb") && !platform.starts_with("wayland")) return true;
+    }
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
 }  // namespace
 
 int RunMainWindow(int argc, char** argv) {
+    if (!DisplayAvailable()) {
+        std::cerr << "cannot open a window: no display; the commands work without one, see quzerin --help\n";
+        return 1;
+    }
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName("Quzerin");
     QApplication::setWindowIcon(qz::ApplicationIcon());
@@ -53,6 +73,7 @@ int RunMainWindow(int argc, char** argv) {
         app.installTranslator(&qtTranslation);
     qz::QZRmain window(qz::SettingsFolder(qz::ProgramFolder()));
     window.show();
-    if (argc == 2) window.OpenSurveyFile(QString::fromLocal8Bit(argv[1]));
+    // A survey recovered from a run that ended without saving comes first.
+    if (!window.OfferRecovery() && argc == 2) window.OpenSurveyFile(QString::fromLocal8Bit(argv[1]));
     return app.exec();
 }

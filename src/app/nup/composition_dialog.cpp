@@ -217,6 +217,15 @@ void FrmMatomete::OnDraw() {
     showNup_(this, model_.ListFromBoxes(), context_);
 }
 
+void FrmMatomete::reject() {
+    LeaveFocusedBox();
+    if (model_.HoldsUnkeptChanges() &&
+        !context_.dialogs.AskYesNo(this, Q(model_.caption()),
+                                   "凡例位置などの変更は保存されていません。\n\n変更内容は破棄されますが、続けますか。"))
+        return;
+    QDialog::reject();
+}
+
 void RunCompositionCommand(QWidget* parent, const NupContext& context, const std::filesystem::path& settingsFolder,
                            CompositionPaths& remembered) {
     FrmMatomete dialog(context, settingsFolder, remembered, parent);

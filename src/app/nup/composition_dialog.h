@@ -31,6 +31,11 @@ public:
 
     const CompositionDialogModel& model() const { return model_; }
 
+public slots:
+    // Cancel, the close box and Escape: what no file keeps is lost, so the
+    // user is asked first.
+    void reject() override;
+
 private:
     void BuildControls();
     void BuildKeyMoves();

@@ -30,6 +30,7 @@ std::optional<ReadError> CompositionDialogModel::Load() {
             list = std::get<CompositionList>(read);
     }
     Show(list);
+    kept_ = ListFromBoxes();
     return problem;
 }
 
@@ -75,11 +76,19 @@ CompositionList CompositionDialogModel::ListFromBoxes() const {
     return list;
 }
 
-std::optional<ReadError> CompositionDialogModel::WritePrintList() const {
+std::optional<ReadError> CompositionDialogModel::WritePrintList() {
     const std::filesystem::path path = settingsFolder_ / kPrintListFileName;
-    if (auto reason = qz::WritePrintList(path, ListFromBoxes())) return ReadError{path.string(), *reason};
+    const CompositionList list = ListFromBoxes();
+    if (auto reason = qz::WritePrintList(path, list)) return ReadError{path.string(), *reason};
+    for (int slot = 0; slot < kCompositionSlots; ++slot) {
+        kept_.entries[slot].x = list.entries[slot].x;
+        kept_.entries[slot].y = list.entries[slot].y;
+        kept_.entries[slot].path = list.entries[slot].path;
+    }
     return std::nullopt;
 }
+
+bool CompositionDialogModel::HoldsUnkeptChanges() const { return !(ListFromBoxes() == kept_); }
 
 std::string CompositionDialogModel::ProposedOpenName() const {
     return remembered_.lastOpened.empty() ? kDefaultCompositionFileName : remembered_.lastOpened;
@@ -102,6 +111,7 @@ std::optional<ReadError> CompositionDialogModel::OpenFile(const std::string& pat
         slot.path = resolved.lexically_normal().string();
     }
     Show(list);
+    kept_ = ListFromBoxes();
     remembered_.lastOpened = path;
     caption_ = std::string(kCaption) + " - " + path;
     return std::nullopt;
@@ -109,6 +119,7 @@ std::optional<ReadError> CompositionDialogModel::OpenFile(const std::string& pat
 
 std::optional<std::string> CompositionDialogModel::SaveFile(const std::string& path) {
     if (auto reason = WriteCompositionFile(NativePath(path), ListFromBoxes())) return reason;
+    kept_ = ListFromBoxes();
     remembered_.lastSaved = path;
     caption_ = std::string(kCaption) + " - " + path;
     return std::nullopt;

@@ -57,7 +57,7 @@ public:
 
     // Draw: writes QZRPFILE.DAT with the list of the boxes. Returns why it
     // could not be written (the list is drawn all the same).
-    std::optional<ReadError> WritePrintList() const;
+    std::optional<ReadError> WritePrintList();
 
     // The names the file dialogs propose.
     std::string ProposedOpenName() const;
@@ -69,6 +69,12 @@ public:
     // Writes the list of the boxes and the remarks box to `path`; returns the reason on failure.
     std::optional<std::string> SaveFile(const std::string& path);
 
+    // Whether closing now would lose what the boxes hold: the list differs
+    // from the one last opened or saved (at the opening, the print list with
+    // every legend 0), positions and paths counting as kept once drawn
+    // (the print list holds them).
+    bool HoldsUnkeptChanges() const;
+
 private:
     void Show(const CompositionList& list);
 
@@ -76,6 +82,7 @@ private:
     CompositionPaths& remembered_;
     std::array<SlotTexts, kCompositionSlots> texts_{};
     CompositionList list_;   // the legend positions and the remarks box
+    CompositionList kept_;   // what the files hold of the list
     std::string caption_;
 };
 

@@ -82,6 +82,17 @@ FrmView::FrmView(Survey& survey, const Settings& settings, CurrentPrinter& print
     PainterSurface::InstallFontSubstitutions();
     BuildControls(PictureSize(printer_.PageSizeMm()));
     Draw(false);
+    // A test or logging file that changes while the chart is shown (a logger
+    // export copied in) is drawn at once.
+    fieldStamps_ = FieldFileStamps(survey_);
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] {
+        auto stamps = FieldFileStamps(survey_);
+        if (stamps == fieldStamps_) return;
+        fieldStamps_ = std::move(stamps);
+        Draw(false);
+    });
+    watch->start(400);
 }
 
 void FrmView::BuildControls(QSize pictureSize) {

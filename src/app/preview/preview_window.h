@@ -3,6 +3,7 @@
 // printer's page, with zoom, moves, printing and bitmap output.
 #include "app/preview/current_printer.h"
 #include "chart/chart_run.h"
+#include "fielddata/field_file_stamps.h"
 #include "print/chart_preview.h"
 
 #include <QDialog>
@@ -66,6 +67,7 @@ private:
     ChartPreview preview_;
     ChartCarryOver carryOver_;
     QImage image_;
+    std::vector<std::optional<FileStamp>> fieldStamps_;   // of the files the picture was drawn from
 
     QLabel* Picture1 = nullptr;
     QLineEdit* Resize1 = nullptr;

@@ -1,0 +1,31 @@
+#pragma once
+// The surveys last opened or saved, newest first, at most ten, kept in a file
+// of our own in the settings folder (one path a line, UTF-8). Entries whose
+// file is gone are dropped when the list is shown.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qz {
+
+class RecentFiles {
+public:
+    static constexpr size_t kMaxFiles = 10;
+    static constexpr const char* kFileName = "recent-files.txt";
+
+    explicit RecentFiles(std::filesystem::path settingsFolder);
+
+    // A survey opened or saved goes to the top (once) and the list is written.
+    void Add(const std::string& path);
+    // The list as it stands on disk, without the files that no longer exist
+    // (the list is written again when one was dropped).
+    std::vector<std::string> Existing();
+
+private:
+    std::vector<std::string> Read() const;
+    void Write(const std::vector<std::string>& files) const;
+
+    std::filesystem::path file_;
+};
+
+}  // namespace qz

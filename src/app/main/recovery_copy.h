@@ -1,0 +1,86 @@
+#pragma once
+// The recovery copy: while the survey holds changes that are not saved, a
+// copy of it (survey file, strata file and a note of where it belongs) stands
+// in the settings folder's "recovery" folder, rewritten a few seconds after
+// the last change and at least every minute while changes go on. The user's
+// own files are never written here. Each window holds a lock on its own copy,
+// so a copy whose lock is free was left by a run that ended without saving.
+#include "document/survey.h"
+#include "settings/settings.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLockFile;
+class QTimer;
+
+namespace qz {
+
+// A copy left behind by an earlier run.
+struct LeftRecovery {
+    std::filesystem::path note;   // the note file; the survey and strata files stand beside it
+    std::string surveyPath;       // where the survey belongs (empty: never saved)
+    std::string surveyTitle;
+    QDateTime written;
+    std::shared_ptr<QLockFile> lock;   // held while the copy is being offered
+};
+
+class RecoveryCopy : public QObject {
+public:
+    // `unsaved` gives the survey when it holds changes not saved, else nothing.
+    using Unsaved = std::function<const Survey*()>;
+
+    RecoveryCopy(std::filesystem::path settingsFolder, const Settings& settings, Unsaved unsaved,
+                 QObject* parent = nullptr);
+    ~RecoveryCopy() override;
+
+    static std::filesystem::path Folder(const std::filesystem::path& settingsFolder);
+
+    // Looks at the survey: writes the copy when it has been still for a few
+    // seconds (or changes have gone on for a minute), removes it when nothing
+    // is unsaved. `now` writes at once.
+    void Check(bool now = false);
+    // Removes this window's copy (a normal exit).
+    void Remove();
+    // Where this window's copy is written.
+    std::filesystem::path NotePath() const;
+
+    // Copies left by runs that ended without saving, newest first; each is
+    // locked for this window until it is dropped.
+    std::vector<LeftRecovery> FindLeftBehind() const;
+    // Reads a left copy into `survey` (reset first): the survey with its
+    // strata, its path and title as they were. Returns the reason on failure.
+    static std::optional<std::string> Read(const LeftRecovery& left, Survey& survey, const Settings& settings);
+    // Removes a left copy (it was recovered).
+    static void Discard(const LeftRecovery& left);
+    // Keeps a left copy aside under a dated name. At most kKeptCopies are
+    // kept: when they are all taken, `mayDropOldest` is asked whether the
+    // oldest may go; if not, the copy stays where it is (offered again).
+    static constexpr int kKeptCopies = 5;
+    static bool KeepAside(const LeftRecovery& left, const std::function<bool(const QDateTime& oldest)>& mayDropOldest);
+    static std::vector<std::filesystem::path> KeptNotes(const std::filesystem::path& settingsFolder);
+
+private:
+    void Write(const Survey& survey);
+
+    std::filesystem::path folder_;
+    const Settings& settings_;
+    Unsaved unsaved_;
+    std::string id_;
+    std::unique_ptr<QLockFile> lock_;
+    QTimer* timer_ = nullptr;
+    std::string seen_, written_;
+    std::chrono::steady_clock::time_point lastChange_{}, firstUnwritten_{};
+    bool unwritten_ = false;
+};
+
+}  // namespace qz
