@@ -11,6 +11,12 @@ constexpr double kLeaderGapMm = 0.5;
 
 }  // namespace
 
+void ChartRun::NoteText(const std::string& text) {
+    if (!(M() > 0) || text.empty()) return;
+    labels.AddText(InkOfText(surface.CurrentX() / M(), -surface.CurrentY() / M(), surface.TextWidth(text) / M(),
+                             surface.TextHeight(text) / M()));
+}
+
 void ChartRun::PlaceLabel(const std::string& text, const Across& across, const Down& down) {
     const double width = surface.TextWidth(text), height = surface.TextHeight(text);
     const double x = PlacedX(across, width), y = PlacedY(down, height);
@@ -25,7 +31,7 @@ void ChartRun::PlaceLabel(const std::string& text, const Across& across, const D
     surface.SetCurrentX(x);
     surface.SetCurrentY(y - shift * M());
     surface.Print(text);
-    labels.Add({ink.left, ink.right, ink.bottom + shift, ink.top + shift});
+    labels.AddLabel({ink.left, ink.right, ink.bottom + shift, ink.top + shift});
     if (std::abs(shift) > height / M()) {
         const double leaderX = ink.left - kLeaderGapMm;
         const double named = (ink.bottom + ink.top) / 2;

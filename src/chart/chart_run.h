@@ -135,6 +135,9 @@ struct ChartRun {
     // down the least distance that clears every earlier label, and where it
     // moves further than its own height a short leader joins it to its place.
     void PlaceLabel(const std::string& text, const Across& across, const Down& down);
+    // Puts the text about to be printed at the current position on the
+    // label board, for later labels to keep off.
+    void NoteText(const std::string& text);
     // The same, but the position stays at the end of the text.
     void PlaceTextContinued(const std::string& text, const Across& across, const Down& down);
 

@@ -9,6 +9,8 @@ namespace {
 // Two labels closer than the clearance by less than this still count as clear,
 // so a shift computed to the clearance is not undone by rounding.
 constexpr double kRoundingMm = 1e-6;
+// What a moved label keeps from a text that is no label: just off its ink.
+constexpr double kOffTextMm = 0.05;
 
 // How far the two boxes reach into each other's clearance along one axis.
 double Intrusion(double lowA, double highA, double lowB, double highB, double clearance) {
@@ -22,9 +24,10 @@ InkBox InkOfText(double left, double top, double width, double height) {
 }
 
 bool LabelBoard::Clear(const InkBox& box) const {
-    return std::none_of(boxes_.begin(), boxes_.end(), [&](const InkBox& other) {
-        return Intrusion(box.left, box.right, other.left, other.right, kSideClearanceMm) > kRoundingMm &&
-               Intrusion(box.bottom, box.top, other.bottom, other.top, kStackClearanceMm) > kRoundingMm;
+    return std::none_of(placed_.begin(), placed_.end(), [&](const Placed& other) {
+        const InkBox& o = other.box;
+        return Intrusion(box.left, box.right, o.left, o.right, other.label ? kSideClearanceMm : 0) > kRoundingMm &&
+               Intrusion(box.bottom, box.top, o.bottom, o.top, other.label ? kStackClearanceMm : 0) > kRoundingMm;
     });
 }
 
@@ -33,9 +36,10 @@ double LabelBoard::ClearingShift(const InkBox& box) const {
     // A clearing shift puts the label just above or just below one of the
     // others; the nearest of those places that is clear of all of them wins.
     std::vector<double> shifts;
-    for (const InkBox& other : boxes_) {
-        shifts.push_back(other.top + kStackClearanceMm - box.bottom);
-        shifts.push_back(other.bottom - kStackClearanceMm - box.top);
+    for (const Placed& other : placed_) {
+        const double gap = other.label ? kStackClearanceMm : kOffTextMm;
+        shifts.push_back(other.box.top + gap - box.bottom);
+        shifts.push_back(other.box.bottom - gap - box.top);
     }
     std::stable_sort(shifts.begin(), shifts.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
     for (double shift : shifts) {

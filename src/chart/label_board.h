@@ -1,7 +1,9 @@
 #pragma once
-// The labels a chart run has placed so far, so that a later label that names
+// The texts a chart run has placed so far, so that a later label that names
 // something close by (recovery curves ending at one level, water levels of
-// neighbouring days) never lands on an earlier one.
+// neighbouring days) never lands on an earlier text. Labels keep a little
+// room between each other; other texts only may not be overlapped, so a
+// label that overlaps nothing stays exactly where its rule puts it.
 #include <vector>
 
 namespace qz {
@@ -22,21 +24,27 @@ InkBox InkOfText(double left, double top, double width, double height);
 
 class LabelBoard {
 public:
-    // Labels keep this much room between their letters: side by side about
-    // half a digit, so two numbers never read as one; one above the other a
-    // thin gap.
-    static constexpr double kSideClearanceMm = 0.8;
+    // Labels keep this much room between their letters, side by side and one
+    // above the other: a thin gap, so that neighbouring water levels that
+    // stand apart by their rule (0.4 mm at 6 pt) are left where they are.
+    static constexpr double kSideClearanceMm = 0.3;
     static constexpr double kStackClearanceMm = 0.3;
 
     // The least shift up (positive) or down (negative) that keeps `box` the
     // clearance away from every label on the board: 0 when it is clear where
     // it stands.
     double ClearingShift(const InkBox& box) const;
-    void Add(const InkBox& box) { boxes_.push_back(box); }
+    void AddLabel(const InkBox& box) { placed_.push_back({box, true}); }
+    // A text placed by its rule alone: labels may come up to it, not onto it.
+    void AddText(const InkBox& box) { placed_.push_back({box, false}); }
 
 private:
+    struct Placed {
+        InkBox box;
+        bool label;
+    };
     bool Clear(const InkBox& box) const;
-    std::vector<InkBox> boxes_;
+    std::vector<Placed> placed_;
 };
 
 }  // namespace qz

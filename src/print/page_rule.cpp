@@ -22,7 +22,7 @@ std::string Millimetres(double value) { return FormatNumber(value, "0"); }
 std::string JapanesePaperName(const Paper& paper) {
     for (const Paper& standard : kPapers)
         if (std::string(standard.name) == paper.name)
-            return std::string(paper.heightMm > 300 ? "A3" : "A4") + (paper.landscape() ? " 横" : " 縦");
+            return std::string(paper.name).substr(0, 2) + (paper.landscape() ? " 横" : " 縦");
     return Millimetres(paper.widthMm) + " × " + Millimetres(paper.heightMm) + " mm の用紙";
 }
 

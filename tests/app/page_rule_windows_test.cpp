@@ -7,7 +7,7 @@
 #include "app/preview/preview_window.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
-#include "fake_dialogs.h"
+#include "app/common/dialog_service.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 
@@ -81,8 +81,27 @@ TEST_F(WindowPageRule, FitButtonFitsTheExampleOnA4Portrait) {
     EXPECT_FALSE(view.pageWarning().isEmpty());
 }
 
+// Answers the save dialog with one file and notes what else was shown.
+struct SaveAnswer : DialogService {
+    QString answer;
+    int saveAsked = 0, otherAsked = 0;
+    std::optional<QString> OpenFileName(QWidget*, const QString&, const QString&, const QString&) override {
+        ++otherAsked;
+        return std::nullopt;
+    }
+    std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&, const QString&,
+                                        OverwriteQuestion) override {
+        ++saveAsked;
+        return answer;
+    }
+    bool AskYesNo(QWidget*, const QString&, const QString&) override { return ++otherAsked, false; }
+    bool AskOkCancel(QWidget*, const QString&, const QString&) override { return ++otherAsked, false; }
+    void ShowError(QWidget*, const QString&, const QString&) override { ++otherAsked; }
+    void ShowMessage(QWidget*, const QString&, const QString&) override { ++otherAsked; }
+};
+
 struct NupPageRule : WindowPageRule {
-    FakeDialogs dialogs;
+    SaveAnswer dialogs;
     NupContext context{survey, settings, printer, dialogs};
     QTemporaryDir dir;
     CompositionList BothExamples() {
@@ -110,10 +129,10 @@ TEST_F(NupPageRule, PrintingWithoutPrinterSavesThePageAsPdf) {
     FrmCrosVew window(BothExamples(), context);
     ExpectPage(window.pageSizeMm(), 210, 297);
     const QString name = dir.filePath("nup.pdf");
-    dialogs.fileAnswers.push_back(name);
+    dialogs.answer = name;
     QTest::mouseClick(window.findChild<QPushButton*>("Command1_0"), Qt::LeftButton);
-    ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].kind, "save");
+    EXPECT_EQ(dialogs.saveAsked, 1);
+    EXPECT_EQ(dialogs.otherAsked, 0);
     QFile written(name);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.read(5).startsWith("%PDF"));

@@ -17,7 +17,7 @@ InkBox Shifted(const InkBox& box, double shift) { return {box.left, box.right, b
 
 TEST(LabelBoard, LabelClearOfTheOthersStaysWhereItIs) {
     LabelBoard board;
-    board.Add(Box(0, 0));
+    board.AddLabel(Box(0, 0));
     struct Case { const char* what; InkBox box; };
     const Case cases[] = {
         {"well above", Box(0, 5)},
@@ -29,15 +29,25 @@ TEST(LabelBoard, LabelClearOfTheOthersStaysWhereItIs) {
 
 TEST(LabelBoard, CollidingLabelMovesTheLeastDistanceUpOrDown) {
     LabelBoard board;
-    board.Add(Box(0, 0));
+    board.AddLabel(Box(0, 0));
     struct Case { const char* what; InkBox box; double shift; };
     const double gap = LabelBoard::kStackClearanceMm;
     const Case cases[] = {
         {"a little above: up", Box(1, 0.5), 1.8 + gap - 0.5},
         {"a little below: down", Box(1, -0.5), -(1.8 + gap - 0.5)},
-        {"side by side too close", Box(7.3, 0.2), 1.8 + gap - 0.2},
+        {"side by side too close", Box(7.1, 0.2), 1.8 + gap - 0.2},
     };
     for (const Case& c : cases) EXPECT_NEAR(board.ClearingShift(c.box), c.shift, 1e-9) << c.what;
+}
+
+TEST(LabelBoard, OtherTextsAreOnlyKeptOffNotGivenRoom) {
+    LabelBoard board;
+    board.AddText(Box(0, 0));
+    // Touching a text that is no label is no collision: the label stays.
+    EXPECT_EQ(board.ClearingShift(Box(0, 1.8)), 0);
+    EXPECT_EQ(board.ClearingShift(Box(7, 0)), 0);
+    // Overlapping it, the label moves just off its letters.
+    EXPECT_NEAR(board.ClearingShift(Box(1, 1.5)), 0.3 + 0.05, 1e-9);
 }
 
 TEST(LabelBoard, FiveLabelsAtOnePlaceEndStackedAndClear) {
@@ -46,7 +56,7 @@ TEST(LabelBoard, FiveLabelsAtOnePlaceEndStackedAndClear) {
     for (int i = 0; i < 5; ++i) {
         const InkBox box = Box(0, 10);
         const InkBox moved = Shifted(box, board.ClearingShift(box));
-        board.Add(moved);
+        board.AddLabel(moved);
         placed.push_back(moved);
     }
     EXPECT_EQ(placed[0].bottom, 10);   // the first keeps its place

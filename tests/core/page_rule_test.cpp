@@ -77,6 +77,11 @@ TEST(PageRule, WarningNamesOutputSizeWithMarginsPageAndFittingZoom) {
     EXPECT_NE(warning.JapaneseText().find("420 × 290 mm"), std::string::npos);
     EXPECT_NE(warning.JapaneseText().find("A4 縦（210 × 297 mm）"), std::string::npos);
     EXPECT_NE(warning.JapaneseText().find("44 %"), std::string::npos);
+    const PageDecision largest = DecidePage({}, "", Drawing(500, 250));
+    ASSERT_EQ(largest.warnings.size(), 1u);
+    EXPECT_EQ(largest.warnings[0].JapaneseText().rfind("図は余白を含めて 510 × 260 mm（100 %）で、A3 横（420 × 297 mm）", 0),
+              0u)
+        << largest.warnings[0].JapaneseText();
 }
 
 TEST(PageRule, DrawingCutAboveThePaperCountsThePartAbove) {
