@@ -76,6 +76,7 @@ double ChartRun::PlacedY(const Down& down, double height) const {
 void ChartRun::PlaceText(const std::string& text, const Across& across, const Down& down) {
     surface.SetCurrentX(PlacedX(across, surface.TextWidth(text)));
     surface.SetCurrentY(PlacedY(down, surface.TextHeight(text)));
+    NoteText(text);
     surface.Print(text);
 }
 
@@ -83,12 +84,14 @@ void ChartRun::PlaceText(const std::string& text, const Across& across, const Do
                          const std::string& heightOf) {
     surface.SetCurrentX(PlacedX(across, surface.TextWidth(text)));
     surface.SetCurrentY(PlacedY(down, surface.TextHeight(heightOf)));
+    NoteText(text);
     surface.Print(text);
 }
 
 void ChartRun::PlaceTextContinued(const std::string& text, const Across& across, const Down& down) {
     surface.SetCurrentX(PlacedX(across, surface.TextWidth(text)));
     surface.SetCurrentY(PlacedY(down, surface.TextHeight(text)));
+    NoteText(text);
     surface.PrintContinued(text);
 }
 

@@ -5,6 +5,7 @@
 // from the base line Y0) through the helpers here, which apply the
 // magnification and turn y downwards for the surface.
 #include "chart/chart_layout.h"
+#include "chart/label_board.h"
 #include "chart/surface.h"
 #include "chart/test_list.h"
 #include "fielddata/field_file_cache.h"
@@ -92,6 +93,7 @@ struct ChartRun {
     ProfileGrid profile;
     ChartCarryOver& carryOver;
     bool redraw;                // zoom or move redraw: reuse the carried-over logging data
+    LabelBoard labels;          // the labels placed so far (PlaceLabel)
 
     double M() const { return parameters.magnification; }
     const LineWidthSet& widths() const { return parameters.widths; }
@@ -128,6 +130,14 @@ struct ChartRun {
     // The same, with the vertical rule applied to the height of `heightOf`
     // (headings centred by the height of "あ" whatever they hold).
     void PlaceText(const std::string& text, const Across& across, const Down& down, const std::string& heightOf);
+    // Places a label that names a point (a curve's end, a water level) by
+    // the rules, unless an earlier label stands there: it then moves up or
+    // down the least distance that clears every earlier label, and where it
+    // moves further than its own height a short leader joins it to its place.
+    void PlaceLabel(const std::string& text, const Across& across, const Down& down);
+    // Puts the text about to be printed at the current position on the
+    // label board, for later labels to keep off.
+    void NoteText(const std::string& text);
     // The same, but the position stays at the end of the text.
     void PlaceTextContinued(const std::string& text, const Across& across, const Down& down);
 

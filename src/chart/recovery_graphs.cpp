@@ -162,7 +162,7 @@ void DrawRecoveryCurve(ChartRun& run, double startLevel, int count, const std::f
     const double width = run.TextWidth(label);
     double labelX = drawnX;
     if (computed && computed->x && run.SurfaceX(*computed->x) + width <= run.SurfaceX(l.X5 - 1)) labelX = *computed->x;
-    run.PlaceText(label, From(labelX + 1), VerticallyCentredOn(computed ? computed->y : l.y(startLevel)));
+    run.PlaceLabel(label, From(labelX + 1), VerticallyCentredOn(computed ? computed->y : l.y(startLevel)));
 }
 
 }  // namespace qz

@@ -1,5 +1,7 @@
 #include "chart/text_collisions.h"
 
+#include "chart/label_board.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -7,16 +9,14 @@ namespace qz {
 namespace {
 
 constexpr double kTouchMm = 0.1;
-// Parts of the line box above and below the letters, as fractions of its height.
-constexpr double kLeadingAbove = 0.15, kLeadingBelow = 0.12;
 
 struct Rect {
     double left, right, bottom, top;   // chart millimetres, y upwards
 };
 
 Rect InkOf(const RecordedOp& text) {
-    return {text.x1 + kTouchMm / 2, text.x1 + text.w - kTouchMm / 2, text.y1 - text.h * (1 - kLeadingBelow),
-            text.y1 - text.h * kLeadingAbove};
+    const InkBox ink = InkOfText(text.x1, text.y1, text.w, text.h);
+    return {ink.left + kTouchMm / 2, ink.right - kTouchMm / 2, ink.bottom, ink.top};
 }
 
 bool Overlap(const Rect& a, const Rect& b) {

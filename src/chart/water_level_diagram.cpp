@@ -158,7 +158,7 @@ void DrawReading(ChartRun& run, int i, int n, const DrillingRow* previous, bool 
     } else {
         text = FormatSingle(row.Bwl, "0.00");
     }
-    run.PlaceText(text, From(x), TopAt(top));
+    run.PlaceLabel(text, From(x), TopAt(top));
 }
 
 void DrawDepthScale(ChartRun& run) {

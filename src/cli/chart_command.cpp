@@ -1,6 +1,7 @@
 // quzerin chart: the analysis chart of a survey as printing draws it, written
 // to an image, a PDF, an SVG or the recorded drawing operations.
 #include "app/preview/chart_output.h"
+#include "app/preview/page_measures.h"
 #include "app/preview/painter_surface.h"
 #include "chart/draw_chart.h"
 #include "chart/extent_surface.h"
@@ -18,7 +19,7 @@
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "print/chart_preview.h"
-#include "print/paper_choice.h"
+#include "print/page_rule.h"
 #include "settings/settings.h"
 
 #include <QGuiApplication>
@@ -28,13 +29,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace qz::cli {
 namespace {
 
 constexpr const char* kName = "chart";
 constexpr double kMinDpi = 50, kMaxDpi = 1200;
-constexpr double kMaxZoom = 1000;
 
 std::optional<Output> OutputOfFormat(std::string format) {
     return OutputOf(std::filesystem::path("chart." + format));
@@ -52,87 +54,47 @@ std::string ExtensionOf(Output output) {
 }
 
 struct ChartOptions {
-    std::string zoomText = "100";
+    std::optional<double> zoom = 100;   // empty: the largest zoom that fits the page
     double dpi = 300;
-    bool landscape = false;
-    bool nameSurvey = false;   // warnings name the survey when there are several
 };
 
 // A survey read and laid out on its page, ready to draw.
 struct PreparedChart {
     Survey survey;
     PageSize page;
+    double zoom = 100;
     SurfaceParameters parameters;
 };
 
-// Reads the survey and lays it out. With `fixedPage` the chart goes on that
-// page; without it, on the smallest page that holds it (or --paper's).
+// The scale notes already given: one per zoom and scale.
+using NotedScales = std::set<std::pair<double, int>>;
+
+// Reads the survey and lays it out on the page the page rule gives for the
+// request; its warning and the scale note go to standard error, naming `outputName`.
 std::optional<std::string> PrepareChart(const std::string& surveyPath, const Settings& settings,
-                                        const ChartOptions& options, const ParsedArgs& parsed,
-                                        std::optional<PageSize> fixedPage, CommandInputs& inputs,
-                                        PreparedChart& prepared) {
+                                        const PageRequest& request, const std::string& outputName,
+                                        NotedScales& noted, CommandInputs& inputs, PreparedChart& prepared) {
     Survey& survey = prepared.survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
     inputs.AddSurvey(survey, surveyPath);
     WarnMissingReferences(kName, survey, surveyPath);
 
-    if (parsed.value("paper") && !fixedPage) fixedPage = PageOf(parsed, settings);
-    if (fixedPage) {
-        prepared.page = *fixedPage;
-    } else {
-        const PaperChoice choice = ChoosePaper(survey, settings, options.zoomText, options.landscape,
-                                               [&](const SurfaceParameters& parameters) {
-                                                   DrawnExtent extent;
-                                                   MeasureOnly([&](Surface& measuring) {
-                                                       ExtentSurface measured(measuring);
-                                                       DrawChart(survey, settings, measured, parameters);
-                                                       extent = measured.Extent();
-                                                   });
-                                                   return extent;
-                                               });
-        prepared.page = {choice.paper.widthMm, choice.paper.heightMm};
-        if (!choice.fits) {
-            std::string advice = choice.fittingZoom > 0
-                                     ? "--zoom " + std::to_string(choice.fittingZoom) + " fits it"
-                                     : "no zoom fits it";
-            std::cerr << "quzerin " << kName << ": warning: " << (options.nameSurvey ? surveyPath + ": " : "")
-                      << "the chart is "
-                      << FormatNumber(choice.chartWidthMm, "0") << " mm wide and "
-                      << FormatNumber(choice.chartHeightMm, "0") << " mm high at " << options.zoomText
-                      << " %, more than A3 landscape holds; " << advice << "\n";
-        }
-    }
+    const PageDecision decision = DecidePage(request, outputName, ChartPageMeasure(survey, settings));
+    PrintPageWarnings(kName, decision.warnings);
+    if (noted.insert({decision.zoom, survey.scaleDenominator}).second)
+        PrintScaleNote(kName, decision.zoom, survey.scaleDenominator);
+    prepared.page = PageSizeOf(decision.paper);
+    prepared.zoom = decision.zoom;
 
     // As printing from the preview at this zoom, on a page whose origin is the paper's corner.
     ChartPreview preview(prepared.page.widthMm, prepared.page.heightMm, prepared.page.widthMm, survey);
-    preview.ApplyZoom(options.zoomText);
+    preview.ApplyZoom(ZoomText(decision.zoom));
     prepared.parameters = preview.Printing(settings);
     return std::nullopt;
 }
 
 SurfaceDrawing DrawingOf(PreparedChart& prepared, const Settings& settings) {
     return [&](Surface& surface) { DrawChart(prepared.survey, settings, surface, prepared.parameters); };
-}
-
-// A page of a book has the paper it is given: a chart larger than that is
-// cut at the edge, which the user is told rather than left to find.
-void WarnWhenCut(PreparedChart& prepared, const Settings& settings, const std::string& surveyPath,
-                 const std::string& zoomText) {
-    DrawnExtent extent;
-    MeasureOnly([&](Surface& measuring) {
-        ExtentSurface measured(measuring);
-        DrawingOf(prepared, settings)(measured);
-        extent = measured.Extent();
-    });
-    constexpr double kToleranceMm = 0.5;
-    if (extent.empty() || (extent.left >= -kToleranceMm && extent.top >= -kToleranceMm &&
-                           extent.right <= prepared.page.widthMm + kToleranceMm &&
-                           extent.bottom <= prepared.page.heightMm + kToleranceMm))
-        return;
-    std::cerr << "quzerin " << kName << ": warning: " << surveyPath << ": the chart is "
-              << FormatNumber(extent.width(), "0") << " mm wide and " << FormatNumber(extent.height(), "0")
-              << " mm high at " << zoomText << " %, more than its page of " << FormatNumber(prepared.page.widthMm, "0")
-              << " x " << FormatNumber(prepared.page.heightMm, "0") << " mm holds; it is cut (--paper A3 --landscape or --zoom)\n";
 }
 
 std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, Output output,
@@ -184,12 +146,7 @@ int RunChart(const std::vector<std::string>& args) {
     }
 
     ChartOptions options;
-    options.landscape = parsed.flag("landscape");
-    options.nameSurvey = count > 1;
-    if (auto text = parsed.value("zoom")) {
-        if (!NumberOption(*text, 1, kMaxZoom)) return Fail(kName, "--zoom takes a percentage from 1 to 1000", kUsage);
-        options.zoomText = *text;
-    }
+    if (auto problem = ZoomProblem(parsed, options.zoom)) return Fail(kName, *problem, kUsage);
     if (auto text = parsed.value("dpi")) {
         auto value = NumberOption(*text, kMinDpi, kMaxDpi);
         if (!value) return Fail(kName, "--dpi takes a resolution from 50 to 1200", kUsage);
@@ -212,10 +169,12 @@ int RunChart(const std::vector<std::string>& args) {
     std::unique_ptr<QGuiApplication> app;
     if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
 
-    // The recorded operations have no page of their own: they take the
-    // remembered printer's paper, as does every page of a book.
-    std::optional<PageSize> fixedPage;
-    if (book || *output == Output::kJsonLines) fixedPage = PageOf(parsed, settings);
+    // A file of an image, a PDF or an SVG takes the page that holds its chart
+    // unless --paper names one; the recorded operations, which have no page
+    // of their own, and every page of a book take the remembered paper too.
+    const PageRequest request =
+        PageRequestOf(parsed, settings, book || *output == Output::kJsonLines, options.zoom);
+    NotedScales noted;
 
     if (book) {
         const std::filesystem::path bookPath = NativePath(*book);
@@ -226,9 +185,9 @@ int RunChart(const std::vector<std::string>& args) {
         int status = ForEachSurvey(kName, parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
             if (bookBroken) return std::nullopt;
             PreparedChart prepared;
-            if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, inputs, prepared))
-                return failure;
-            WarnWhenCut(prepared, settings, surveyPath, options.zoomText);
+            const std::string pageName =
+                bookPath.string() + " page " + std::to_string(pages.PageCount() + 1) + " (" + surveyPath + ")";
+            if (auto failure = PrepareChart(surveyPath, settings, request, pageName, noted, inputs, prepared)) return failure;
             if (auto failure = pages.AddPage(prepared.page, DrawingOf(prepared, settings))) {
                 bookBroken = true;
                 return bookPath.string() + ": " + *failure;
@@ -245,7 +204,7 @@ int RunChart(const std::vector<std::string>& args) {
     if (!toFolder) {
         if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail(kName, *refusal);
         PreparedChart prepared;
-        if (auto failure = PrepareChart(parsed.positional[0], settings, options, parsed, fixedPage, inputs, prepared))
+        if (auto failure = PrepareChart(parsed.positional[0], settings, request, *out, noted, inputs, prepared))
             return Fail(kName, *failure);
         if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kName, *refusal);
         if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options.dpi))
@@ -262,7 +221,7 @@ int RunChart(const std::vector<std::string>& args) {
             return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
         if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return refusal;
         PreparedChart prepared;
-        if (auto failure = PrepareChart(surveyPath, settings, options, parsed, fixedPage, inputs, prepared))
+        if (auto failure = PrepareChart(surveyPath, settings, request, outPath.string(), noted, inputs, prepared))
             return failure;
         if (auto refusal = inputs.Refusal(outPath)) return surveyPath + ": " + *refusal;
         return WriteChartFile(outPath, *output, prepared, settings, options.dpi);
@@ -271,7 +230,7 @@ int RunChart(const std::vector<std::string>& args) {
 
 const Registration kRegistration{
     kName,
-    "SURVEY.GWA... (-o OUT | -o DIR/ [--format pdf|png|bmp|svg|jsonl] | --book OUT.pdf) [--zoom PCT] "
+    "SURVEY.GWA... (-o OUT | -o DIR/ [--format pdf|png|bmp|svg|jsonl] | --book OUT.pdf) [--zoom PCT|fit] "
     "[--paper A4|A3] [--landscape] [--dpi N] [--force] [--settings-dir DIR]",
     "draw the analysis chart as printed, to .png, .bmp, .pdf, .svg or .jsonl (drawing operations); "
     "several surveys into a folder or one PDF book", &RunChart};

@@ -1,6 +1,7 @@
 // quzerin nup: the N-up page of a composition file (.CMB) as printing draws
 // it, written to an image, a PDF, an SVG or the recorded drawing operations.
 #include "app/preview/chart_output.h"
+#include "app/preview/page_measures.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
 #include "cli/command.h"
@@ -22,12 +23,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace qz::cli {
 namespace {
 
 constexpr const char* kName = "nup";
-constexpr double kMaxZoom = 1000;
 // Images of the page are written at printing resolution.
 constexpr double kImageDotsPerInch = 300;
 
@@ -51,11 +53,8 @@ int RunNup(const std::vector<std::string>& args) {
     const std::optional<Output> output = OutputOf(outPath);
     if (!output) return Fail(kName, "the output must end in .png, .bmp, .pdf, .svg or .jsonl", kUsage);
     if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kName, *refusal);
-    std::string zoomText = "100";
-    if (auto text = parsed.value("zoom")) {
-        if (!NumberOption(*text, 1, kMaxZoom)) return Fail(kName, "--zoom takes a percentage from 1 to 1000", kUsage);
-        zoomText = *text;
-    }
+    std::optional<double> zoom;
+    if (auto problem = ZoomProblem(parsed, zoom)) return Fail(kName, *problem, kUsage);
     if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
 
     Settings settings;
@@ -72,48 +71,52 @@ int RunNup(const std::vector<std::string>& args) {
     newSurvey.TakeStartSettings(settings);
     newSurvey.Reset(settings);
 
-    // The slots' surveys are read once before drawing, for the files they
-    // refer to (the page may not replace any of them) and to name their
-    // texts that were cut; a survey that cannot be read is named when drawn.
-    CommandInputs inputs;
-    inputs.AddSettingsFolder(settingsFolder);
-    inputs.Add(listPath);
-    for (const CompositionSlot& entry : list.entries) {
-        if (!entry.used()) continue;
-        const std::string slotPath = ResolveSlotPath(entry.path, listPath).string();
-        Survey survey;
-        if (LoadCommandSurvey(slotPath, settings, survey)) inputs.Add(NativePath(slotPath));
-        else inputs.AddSurvey(survey, slotPath);
-    }
-    if (auto refusal = inputs.Refusal(outPath)) return Fail(kName, *refusal);
-
-    const PageSize page = PageOf(parsed, settings);
-    NupPlacement placement(page.widthMm, page.heightMm, page.widthMm);
-    placement.ApplyZoom(zoomText);
-    auto printing = [&](const CompositionSlot& slot) { return placement.Printing(slot, settings); };
-
     int argc = 1;
     char programName[] = "quzerin";
     char* argv[] = {programName, nullptr};
     std::unique_ptr<QGuiApplication> app;
     if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
 
-    std::vector<SlotFailure> failures;
+    // Every slot's survey is read once; the page is measured and drawn from them.
+    std::vector<std::pair<int, Survey>> slotSurveys;
+    const std::vector<SlotFailure> failures =
+        ForEachSlotSurvey(list, newSurvey, settings, listPath, [&](int slot, Survey& survey) {
+            slotSurveys.emplace_back(slot, std::move(survey));
+        });
+
+    // The page may replace none of the files it is drawn from.
+    CommandInputs inputs;
+    inputs.AddSettingsFolder(settingsFolder);
+    inputs.Add(listPath);
+    for (const auto& [slot, survey] : slotSurveys)
+        inputs.AddSurvey(survey, ResolveSlotPath(list.entries[slot].path, listPath).string());
+    for (const SlotFailure& left : failures) inputs.Add(NativePath(left.file));
+    if (auto refusal = inputs.Refusal(outPath)) return Fail(kName, *refusal);
+
+    // The page holds every slot's chart, or the one warning says what would.
+    const PageDecision decision = DecidePage(PageRequestOf(parsed, settings, true, zoom), outPath.string(),
+                                             NupPageMeasure(list, slotSurveys, settings));
+    PrintPageWarnings(kName, decision.warnings);
+    const PageSize page = PageSizeOf(decision.paper);
+    NupPlacement placement(page.widthMm, page.heightMm, page.widthMm);
+    placement.ApplyZoom(ZoomText(decision.zoom));
+    auto printing = [&](int slot) { return placement.Printing(list.entries[slot], settings); };
+
     std::optional<std::string> failure;
     if (*output == Output::kJsonLines) {
         std::string lines;
         MeasureOnly([&](Surface& measuring) {
-            failures = ForEachSlotSurvey(list, newSurvey, settings, listPath, [&](int slot, Survey& survey) {
-                const SurfaceParameters parameters = printing(list.entries[slot]);
+            for (auto& [slot, survey] : slotSurveys) {
+                const SurfaceParameters parameters = printing(slot);
                 RecordingSurface recorder(measuring, parameters.magnification);
                 DrawChart(survey, settings, recorder, parameters);
                 lines += SlotLine(slot, list.entries[slot]) + recorder.JsonLines();
-            });
+            }
         });
         failure = WriteBytesAtomically(outPath, lines);
     } else {
         failure = WriteDrawing(*output, outPath, page, kImageDotsPerInch, [&](Surface& surface) {
-            failures = DrawNupPage(list, newSurvey, settings, surface, printing, listPath);
+            for (auto& [slot, survey] : slotSurveys) DrawChart(survey, settings, surface, printing(slot));
         });
     }
     for (const SlotFailure& left : failures)
@@ -123,7 +126,7 @@ int RunNup(const std::vector<std::string>& args) {
 }
 
 const Registration kRegistration{
-    kName, "LIST.CMB -o OUT [--zoom PCT] [--paper A4|A3] [--landscape] [--force] [--settings-dir DIR]",
+    kName, "LIST.CMB -o OUT [--zoom PCT|fit] [--paper A4|A3] [--landscape] [--force] [--settings-dir DIR]",
     "draw the N-up page of a composition file as printed, to .png, .bmp, .pdf, .svg or .jsonl", &RunNup};
 
 }  // namespace

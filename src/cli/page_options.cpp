@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 
 namespace qz::cli {
 namespace {
@@ -41,6 +42,43 @@ PageSize PageOf(const ParsedArgs& parsed, const Settings& settings) {
     PageSize page = a3.value_or(settings.printer.ApliPSize == kPaperA3) ? PageSize{297, 420} : PageSize{210, 297};
     if (landscape) std::swap(page.widthMm, page.heightMm);
     return page;
+}
+
+std::optional<std::string> ZoomProblem(const ParsedArgs& parsed, std::optional<double>& zoom) {
+    zoom = 100;
+    auto text = parsed.value("zoom");
+    if (!text) return std::nullopt;
+    if (Upper(*text) == "FIT") {
+        zoom.reset();
+        return std::nullopt;
+    }
+    zoom = NumberOption(*text, 1, 1000);
+    if (!zoom) return kZoomUsage;
+    return std::nullopt;
+}
+
+PageRequest PageRequestOf(const ParsedArgs& parsed, const Settings& settings, bool takeRemembered,
+                          std::optional<double> zoom) {
+    PageRequest request;
+    request.zoom = zoom;
+    request.landscapeOnly = parsed.flag("landscape");
+    if (auto text = parsed.value("paper")) {
+        request.paper = PaperOf(Upper(*text) == "A3", parsed.flag("landscape"));
+    } else if (takeRemembered && settings.printer.paperRemembered) {
+        const PageSize page = PageOf(parsed, settings);
+        request.paper = PaperOfSize(page.widthMm, page.heightMm);
+    }
+    return request;
+}
+
+void PrintPageWarnings(const char* command, const std::vector<PageWarning>& warnings) {
+    for (const PageWarning& warning : warnings)
+        std::cerr << "quzerin " << command << ": warning: " << warning.Text() << "\n";
+}
+
+void PrintScaleNote(const char* command, double zoom, int scaleDenominator) {
+    const std::string note = ScaleNote(zoom, scaleDenominator);
+    if (!note.empty()) std::cerr << "quzerin " << command << ": note: " << note << "\n";
 }
 
 std::optional<std::string> WriteDrawing(Output output, const std::filesystem::path& path, const PageSize& page,

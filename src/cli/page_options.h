@@ -4,11 +4,13 @@
 #include "app/preview/chart_output.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
+#include "print/page_rule.h"
 #include "settings/settings.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qz::cli {
 
@@ -20,6 +22,23 @@ std::optional<std::string> PaperProblem(const ParsedArgs& parsed);
 // The page of --paper A4|A3 and --landscape (checked by PaperProblem first);
 // without --paper the remembered printer's paper and orientation apply.
 PageSize PageOf(const ParsedArgs& parsed, const Settings& settings);
+
+// --zoom: a percentage from 1 to 1000, or "fit" (the largest zoom that fits
+// the page: an empty zoom). Returns the wrong-usage message.
+std::optional<std::string> ZoomProblem(const ParsedArgs& parsed, std::optional<double>& zoom);
+inline constexpr const char* kZoomUsage = "--zoom takes a percentage from 1 to 1000, or fit";
+
+// The page request of the options: the paper of --paper (with --landscape),
+// else, when `takeRemembered`, the paper the settings remember (when they
+// remember one), else none: the smallest paper that holds the drawing.
+PageRequest PageRequestOf(const ParsedArgs& parsed, const Settings& settings, bool takeRemembered,
+                          std::optional<double> zoom);
+inline PageSize PageSizeOf(const Paper& paper) { return {paper.widthMm, paper.heightMm}; }
+
+// Prints each warning once on standard error: "quzerin NAME: warning: ...".
+void PrintPageWarnings(const char* command, const std::vector<PageWarning>& warnings);
+// The note, once, that a zoom other than 100 % leaves the survey's scale.
+void PrintScaleNote(const char* command, double zoom, int scaleDenominator);
 
 // Writes the drawing as an image (PNG, BMP at `dotsPerInch`), a PDF or an
 // SVG of the page; returns the reason on failure. Not for JSON lines.

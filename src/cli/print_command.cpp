@@ -4,6 +4,7 @@
 #include "app/preview/preview_window.h"
 #include "cli/command.h"
 #include "cli/options.h"
+#include "cli/page_options.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
@@ -81,6 +82,9 @@ int RunPrint(const std::vector<std::string>& args) {
     prompts.tell = [](QWidget*, const QString& message) { std::cerr << message.toStdString() << "\n"; };
     FrmView view(survey, settings, printer, nullptr, prompts);
     if (zoom) view.EnterZoom(QString::fromStdString(*zoom));
+    std::vector<PageWarning> warnings = view.pageWarnings();
+    for (PageWarning& warning : warnings) warning.output = printer.name().toStdString();
+    PrintPageWarnings(kName, warnings);
     if (auto failure = view.PrintChart())
         return Fail(kName, printer.name().toStdString() + ": " + failure->toStdString());
     return kOk;

@@ -2,12 +2,14 @@
 // it, on A4 portrait paper without printer margins: every page to a PDF or
 // to recorded drawing operations, one page to an image or an SVG.
 #include "app/preview/chart_output.h"
+#include "app/preview/page_measures.h"
 #include "app/sheet/record_sheet_output.h"
 #include "cli/command.h"
 #include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
+#include "cli/page_options.h"
 #include "cli/write_protection.h"
 #include "cli/survey_batch.h"
 #include "common/text_file.h"
@@ -62,6 +64,11 @@ std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, co
         return SheetFailure{"--page " + std::to_string(page) + " is not a page of the sheet of " + surveyFile +
                                 " (1 to " + std::to_string(count) + ")",
                             kUsage};
+
+    // The sheet is an A4 portrait form; what runs past the page is named.
+    const PageDecision decision = DecidePage({PaperOf(false, false), false, 100}, request.outPath.string(),
+                                             SheetPageMeasure(survey, settings));
+    PrintPageWarnings(kName, decision.warnings);
 
     const SheetParameters parameters = SheetParameters::Printing(0);
     auto drawPage = [&](Surface& surface) { DrawRecordSheet(survey, settings, surface, parameters, page); };

@@ -3,6 +3,8 @@
 #include "common/text_record.h"
 #include "document/file_reference.h"
 
+#include <regex>
+
 namespace qz {
 namespace {
 
@@ -19,9 +21,26 @@ std::string ListText(const CompositionList& list, Layout layout) {
     return out.str();
 }
 
+// Whether the text has the lines of a composition file: eight slot lines of
+// x, y, the quoted path and the legend position, then the remarks switch.
+// Anything else (a survey, a text) is refused before its fields are taken
+// for slots.
+bool HasCompositionLines(const std::string& text) {
+    static const std::string number = R"(\s*[-+]?(\d+\.?\d*|\.\d+)([Ee][-+]?\d+)?\s*)";
+    static const std::regex slotLine("^" + number + "," + number + R"(,\s*"[^"]*"\s*,)" + number + "$");
+    static const std::regex switchLine(R"(^\s*[-+]?\d+\s*$)");
+    // A file cut short is the reader's to name: only the lines present are judged.
+    const std::vector<std::string> lines = SplitLines(text);
+    for (size_t i = 0; i < lines.size() && i < kCompositionSlots; ++i)
+        if (!std::regex_match(lines[i], slotLine)) return false;
+    return lines.size() <= kCompositionSlots || std::regex_match(lines[kCompositionSlots], switchLine);
+}
+
 std::variant<CompositionList, ReadError> ReadList(const std::filesystem::path& path, Layout layout) {
     auto content = ReadTextFile(path);
     if (auto* error = std::get_if<ReadError>(&content)) return *error;
+    if (layout == Layout::kComposition && !HasCompositionLines(std::get<std::string>(content)))
+        return ReadError{path.string(), "not a composition file"};
     TextRecordReader in(std::move(std::get<std::string>(content)));
     CompositionList list;
     for (CompositionSlot& slot : list.entries) {

@@ -15,6 +15,9 @@ struct PrinterSettings {
     int16_t ApliPBin = 7;       // paper bin code (7 = automatic)
     int16_t ApliPOrient = 1;    // 1 portrait, 2 landscape
     int16_t copies = 1;
+    // Whether the paper above was chosen (read from the settings file or set
+    // in the printer settings dialog) rather than left at its start value.
+    bool paperRemembered = false;
 };
 
 struct Settings {

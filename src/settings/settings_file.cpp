@@ -177,7 +177,13 @@ bool ReadSettingsFile(const std::filesystem::path& folder, Settings& settings) {
         if (equals == std::string::npos) continue;
         size_t next = line.find('=', equals + 1);
         std::string value = line.substr(equals + 1, next == std::string::npos ? std::string::npos : next - equals - 1);
-        if (const Key* key = FindKey(std::string_view(line).substr(0, equals))) TakeValue(*key, value, settings);
+        if (const Key* key = FindKey(std::string_view(line).substr(0, equals))) {
+            TakeValue(*key, value, settings);
+            // Paper code 0 ("other") is what a machine without a printer
+            // writes before any paper was chosen: nothing is remembered then.
+            if (std::string_view(key->name) == "ApliPSize")
+                settings.printer.paperRemembered = settings.printer.ApliPSize != 0;
+        }
     }
     // The DXF export settings (QZRDXF.INI) are read by the start-up right
     // after this, only when QZRSET.INI existed (dxf/dxf_settings_file.h).
@@ -189,6 +195,14 @@ std::string SettingsFileText(const Settings& settings) {
     std::string text;
     for (const Key& key : kKeys) {
         if (key.printer && !settings.ownPrinterDialog) continue;
+        // Without a printer and without a paper chosen there is no paper to
+        // remember: the code of "other" says so, so the next start lays its
+        // pages out by the drawing rather than on an A4 nobody chose.
+        if (std::string_view(key.name) == "ApliPSize" && settings.printer.ApliPrinter.empty() &&
+            !settings.printer.paperRemembered) {
+            text += "ApliPSize=0\r\n";
+            continue;
+        }
         text += std::string(key.name) + "=" + ValueText(key, copy) + "\r\n";
     }
     return text;

@@ -82,7 +82,8 @@ TEST_F(ChartCommand, DefaultPageIsTheSmallestThatHoldsTheChart) {
         EXPECT_EQ(image.width(), c.width) << c.args;
         EXPECT_EQ(image.height(), c.height) << c.args;
         const QByteArray err = ReadAll(Out("err.txt"));
-        EXPECT_EQ(err.contains("warning: the chart is"), c.warned) << c.args << err.toStdString();
+        EXPECT_EQ(err.contains("warning: ") && err.contains("the drawing needs"), c.warned)
+            << c.args << err.toStdString();
         if (c.warned) {
             EXPECT_TRUE(err.contains("--zoom ")) << err.toStdString();
         }

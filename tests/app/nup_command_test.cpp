@@ -105,7 +105,8 @@ TEST_F(NupCommand, RemarksLineAndLegendPositionsChangeTheCharts) {
 }
 
 TEST_F(NupCommand, UnreadableSlotIsNamedLeftOutAndTheRestWritten) {
-    std::string list = "10,20,\"NO-SUCH.GWA\",0\r\n200,20,\"" + kExamples + "/KB-2.GWA\",0\r\n";
+    // KB-2 where a page holds it: the one line is the slot left out.
+    std::string list = "10,20,\"NO-SUCH.GWA\",0\r\n10,20,\"" + kExamples + "/KB-2.GWA\",0\r\n";
     for (int i = 0; i < 6; ++i) list += "0,0,\"\",0\r\n";
     WriteList("bad.CMB", list + "0\r\n");
     EXPECT_EQ(Run("nup", Out("bad.CMB") + " -o " + Out("bad.jsonl")), 1);

@@ -118,7 +118,7 @@ TEST_F(NupWindowsTest, PositionTypedAs12Point6IsShownAs13AndDrawnAt13Millimetres
         FrmCrosVew window(list, context);
         const QImage& picture = window.picture();
         inkLeft = InkLeft(picture);
-        expectedLeft = static_cast<int>(std::lround(13 * picture.width() / printer.PageSizeMm().width()));
+        expectedLeft = static_cast<int>(std::lround(13 * picture.width() / window.pageSizeMm().width()));
     };
     OpenDialog();
     Type(Box("TxtX", 0), "12.6");

@@ -6,6 +6,7 @@
 #include "settings/settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,6 +68,7 @@ struct ViewFixture : ::testing::Test {
     CurrentPrinter printer;
     QStringList told;
     QString bitmapAnswer;
+    QString pdfAnswer;
     int bitmapAsked = 0;
     std::unique_ptr<FrmView> view;
 
@@ -78,6 +80,7 @@ struct ViewFixture : ::testing::Test {
             return bitmapAnswer;
         };
         prompts.tell = [this](QWidget*, const QString& message) { told << message; };
+        prompts.pdfName = [this](QWidget*, const QString&, const QString&) { return pdfAnswer; };
         view = std::make_unique<FrmView>(survey, settings, printer, nullptr, prompts);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -102,7 +105,7 @@ struct ViewFixture : ::testing::Test {
 
 TEST_F(ViewFixture, PictureHasThePageShapeAndShowsTheChart) {
     const QImage& picture = view->picture();
-    QSizeF page = printer.PageSizeMm();
+    QSizeF page = view->pageSizeMm();
     EXPECT_NEAR(double(picture.width()) / picture.height(), page.width() / page.height(), 0.01);
     QRect ink = Ink(picture);
     ASSERT_FALSE(ink.isNull());
@@ -185,11 +188,19 @@ TEST_F(ViewFixture, BitmapThatCannotBeSavedShowsNothing) {
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder/chart.bmp"));
 }
 
-TEST_F(ViewFixture, PrintingWithoutPrinterTellsTheUser) {
+TEST_F(ViewFixture, PrintingWithoutPrinterSavesThePageAsPdf) {
     if (printer.isInstalled()) GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir dir;
+    pdfAnswer = dir.filePath("chart.pdf");
     Click("Command1_0");
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told[0], "使用できるプリンタがありません。");
+    EXPECT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
+    QFile written(pdfAnswer);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5).startsWith("%PDF"));
+    // Cancelled: nothing written, nothing said.
+    pdfAnswer.clear();
+    Click("Command1_0");
+    EXPECT_TRUE(told.isEmpty());
 }
 
 TEST_F(ViewFixture, EnteringTheZoomOrPitchBoxSelectsItsText) {

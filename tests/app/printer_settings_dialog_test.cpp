@@ -151,16 +151,28 @@ TEST_F(DialogFixture, OrientationShapesTheSamplePage) {
     EXPECT_LT(sample->width(), sample->height());
 }
 
-TEST(PrinterSettingsDialog, WithNoPrinterAndNothingRememberedFieldsStayEmptyAndSaySo) {
+TEST(PrinterSettingsDialog, WithNoPrinterThePaperIsStillChosenAndRemembered) {
     if (!InstalledPrinterNames().isEmpty()) GTEST_SKIP() << "this machine has printers";
     CurrentPrinter printer;
     PrinterSettings remembered;   // nothing remembered
     FrmPDialog dialog{remembered, printer};
     EXPECT_TRUE(Control<QLabel>(dialog, "LblSyurui")->text().contains("プリンタがインストールされていません"));
-    EXPECT_EQ(Control<QComboBox>(dialog, "CmbPSize")->count(), 0);
-    EXPECT_EQ(Control<QComboBox>(dialog, "CmbKyushi")->count(), 0);
-    EXPECT_TRUE(Control<QLineEdit>(dialog, "TxbBusu")->text().isEmpty());
-    EXPECT_FALSE(Control<QPushButton>(dialog, "CmdOK")->isEnabled());
+    EXPECT_FALSE(Control<QComboBox>(dialog, "CmbPrName")->isEnabled());
+    ASSERT_TRUE(Control<QComboBox>(dialog, "CmbPSize")->isEnabled());
+    EXPECT_EQ(Control<QComboBox>(dialog, "CmbPSize")->currentText().toStdString(), PaperName(9));
+
+    Choose(Control<QComboBox>(dialog, "CmbPSize"), PaperName(8));
+    QTest::mouseClick(Control<QRadioButton>(dialog, "OptPOri1"), Qt::LeftButton);
+    QTest::mouseClick(Control<QPushButton>(dialog, "CmdOK"), Qt::LeftButton);
+    EXPECT_EQ(remembered.ApliPSize, 8);
+    EXPECT_EQ(remembered.ApliPOrient, 2);
+    EXPECT_TRUE(remembered.paperRemembered);
+    EXPECT_TRUE(remembered.ApliPrinter.empty());
+
+    // Applied to the stand-in printer, the preview's page is A3 landscape.
+    ApplyPrinterSettings(remembered, printer);
+    EXPECT_NEAR(printer.PageSizeMm().width(), 420, 0.5);
+    EXPECT_NEAR(printer.PageSizeMm().height(), 297, 0.5);
 }
 
 }  // namespace

@@ -71,6 +71,28 @@ TEST(CompositionFile, UnreadableOrShortFilesAreRefusedWithTheirName) {
     }
 }
 
+TEST(CompositionFile, OtherFilesAreRefusedAsNoCompositionFile) {
+    test::TempFolder folder;
+    std::string emptySlots;
+    for (int i = 0; i < 7; ++i) emptySlots += "0,0,\"\",0\r\n";
+    struct Case { const char* name; std::string text; bool accepted; };
+    const Case cases[] = {
+        {"README.md", "# Quzerin\n\nQuzerin charts groundwater surveys.\n", false},
+        {"KB-1.GWA", "\"QZR004\"\r\n\"KB-1\",\"\",\"\",200,25,\"\"\r\n" + emptySlots + "0\r\n", false},
+        {"SWITCH.CMB", "0,0,\"\",0\r\n" + emptySlots + "yes\r\n", false},
+        // Signs, exponents and blanks as other writers put them.
+        {"OTHER.CMB", " -5 , 1.5E-02 , \"A B.GWA\" , 1\r\n" + emptySlots + "0\r\n", true},
+    };
+    for (const Case& c : cases) {
+        test::WriteBytes(folder / c.name, c.text);
+        auto read = ReadCompositionFile(folder / c.name);
+        EXPECT_EQ(std::holds_alternative<CompositionList>(read), c.accepted) << c.name;
+        if (!c.accepted && std::holds_alternative<ReadError>(read)) {
+            EXPECT_EQ(std::get<ReadError>(read).reason, "not a composition file") << c.name;
+        }
+    }
+}
+
 TEST(CompositionFile, WriteFailureIsReported) {
     test::TempFolder folder;
     EXPECT_TRUE(WriteCompositionFile(folder / "no-such-folder" / "LIST.CMB", TwoSlots()));

@@ -42,6 +42,29 @@ TEST(SettingsFile, WritesEveryKeyInOrderWithItsStartDefault) {
     EXPECT_EQ(SettingsFileText(s).find("Apli"), std::string::npos) << "printer keys only with the own dialog";
 }
 
+TEST(SettingsFile, PaperIsRememberedOnlyWhenChosenOrOfAPrinter) {
+    struct Case { const char* what; std::string printer; bool chosen; int16_t written; bool remembered; };
+    const Case cases[] = {
+        {"no printer, nothing chosen", "", false, 0, false},
+        {"no printer, A3 chosen", "", true, 8, true},
+        {"a printer's paper", "PR-1", false, 8, true},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        Settings s = StartDefaults();
+        s.printer.ApliPrinter = c.printer;
+        s.printer.ApliPSize = 8;
+        s.printer.paperRemembered = c.chosen;
+        EXPECT_NE(SettingsFileText(s).find("\r\nApliPSize=" + std::to_string(c.written) + "\r\n"), std::string::npos)
+            << c.what;
+        ASSERT_FALSE(WriteSettingsFile(dir.path(), s));
+        Settings read = StartDefaults();
+        ASSERT_TRUE(ReadSettingsFile(dir.path(), read));
+        EXPECT_EQ(read.printer.paperRemembered, c.remembered) << c.what;
+    }
+    EXPECT_FALSE(StartDefaults().printer.paperRemembered);
+}
+
 TEST(SettingsFile, RoundTripsChangedValues) {
     TempFolder dir;
     Settings s = StartDefaults();

@@ -77,6 +77,7 @@ const std::pair<const char*, const char*> kWholeReasons[] = {
     {"read error", "読み込み中にエラーが発生しました。"},
     {"not a survey file", "地下水解析図のデータファイルではありません。"},
     {"not a DXF settings file", "DXF出力の設定ファイルではありません。"},
+    {"not a composition file", "複数ファイル合成のファイルではありません。"},
     {"a quoted name is not closed", "名前の引用符が閉じていません。"},
     {"Permission denied", "アクセスが許可されていません。"},
     {"No such file or directory", "ファイルまたはフォルダが見つかりません。"},

@@ -6,7 +6,9 @@
 #include "app/common/write_protection_question.h"
 #include "app/preview/chart_output.h"
 #include "app/preview/current_printer.h"
+#include "app/preview/page_measures.h"
 #include "app/preview/painter_surface.h"
+#include "app/preview/window_page.h"
 #include "common/text_file.h"
 #include "settings/settings.h"
 
@@ -38,6 +40,13 @@ QFont UiFont() {
     return font;
 }
 
+std::vector<std::pair<int, Survey>> ReadSlotSurveys(const CompositionList& list, const NupContext& context) {
+    std::vector<std::pair<int, Survey>> surveys;
+    ForEachSlotSurvey(list, context.newSurvey, context.settings, {},
+                      [&](int slot, Survey& survey) { surveys.emplace_back(slot, std::move(survey)); });
+    return surveys;
+}
+
 int ScreenHeight() {
     QScreen* screen = QApplication::primaryScreen();
     return screen ? screen->availableGeometry().height() : 768;
@@ -57,12 +66,13 @@ FrmCrosVew::FrmCrosVew(const CompositionList& list, const NupContext& context, Q
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       list_(list),
       context_(context),
-      placement_(context.printer.PageSizeMm().width(), context.printer.PageSizeMm().height(),
-                 PictureSize(context.printer.PageSizeMm()).width() * 25.4 / kScreenDotsPerInch) {
+      slotSurveys_(ReadSlotSurveys(list_, context_)),
+      pageMm_(WindowPageMm(context.printer, context.settings, Measure())),
+      placement_(pageMm_.width(), pageMm_.height(), PictureSize(pageMm_).width() * 25.4 / kScreenDotsPerInch) {
     setObjectName("FrmCrosVew");
     setWindowTitle(kCaption);
     PainterSurface::InstallFontSubstitutions();
-    BuildControls(PictureSize(context_.printer.PageSizeMm()));
+    BuildControls(PictureSize(pageMm_));
     Draw();
     // The window shows first, then names what it could not draw.
     if (!leftOut_.empty()) QTimer::singleShot(0, this, &FrmCrosVew::TellLeftOut);
@@ -90,6 +100,7 @@ void FrmCrosVew::BuildControls(QSize pictureSize) {
     percent->adjustSize();
     percent->move(Px(2370), Px(75));
     QPushButton* bitmap = button("CmdBMP", "bmp出力(&B)", 2640, 1125);
+    QPushButton* fit = button("CmdFit", "用紙に合わせる", 3795, 1500);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName("Picture1");
@@ -99,15 +110,25 @@ void FrmCrosVew::BuildControls(QSize pictureSize) {
     image_.setDotsPerMeterX(dotsPerMetre);
     image_.setDotsPerMeterY(dotsPerMetre);
 
-    const QSizeF page = context_.printer.PageSizeMm();
-    int width = static_cast<int>((0.9 * ScreenHeight() - Px(500)) * page.width() / page.height());
-    width = std::max({width, Px(3800), Picture1->geometry().right() + Px(30)});
-    setFixedSize(width, Picture1->geometry().bottom() + Px(60));
+    // One line under the picture says when the printed page would not hold every chart.
+    LblPageWarning = new QLabel(this);
+    LblPageWarning->setObjectName("PageWarning");
+    LblPageWarning->setWordWrap(true);
+    LblPageWarning->setFont(UiFont());
+    LblPageWarning->setStyleSheet("color: #b00000");
+    LblPageWarning->setGeometry(Px(30), Picture1->geometry().bottom() + Px(30), pictureSize.width(), Px(420));
+    LblPageWarning->hide();
+
+    int width = static_cast<int>((0.9 * ScreenHeight() - Px(500)) * pageMm_.width() / pageMm_.height());
+    width = std::max({width, Px(5400), Picture1->geometry().right() + Px(30)});
+    LblPageWarning->setFixedWidth(width - Px(60));
+    setFixedSize(width, LblPageWarning->geometry().bottom() + Px(60));
     if (QScreen* screen = QApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 
     connect(print, &QPushButton::clicked, this, &FrmCrosVew::OnPrint);
     connect(close, &QPushButton::clicked, this, &FrmCrosVew::accept);
     connect(bitmap, &QPushButton::clicked, this, &FrmCrosVew::OnBitmap);
+    connect(fit, &QPushButton::clicked, this, &FrmCrosVew::FitToPage);
     connect(Resize1, &QLineEdit::returnPressed, this, &FrmCrosVew::OnZoom);
 }
 
@@ -119,6 +140,25 @@ void FrmCrosVew::Draw() {
                            [this](const CompositionSlot& slot) { return placement_.Screen(slot); });
     painter.end();
     Picture1->setPixmap(QPixmap::fromImage(image_));
+    ShowPageRule();
+}
+
+PageMeasure FrmCrosVew::Measure() { return NupPageMeasure(list_, slotSurveys_, context_.settings); }
+
+void FrmCrosVew::ShowPageRule() {
+    const Paper paper = PaperOfSize(pageMm_.width(), pageMm_.height());
+    const PageDecision decision = DecidePage({paper, false, placement_.zoom()}, "", Measure());
+    ShowPageWarnings(LblPageWarning, decision.warnings);
+}
+
+QString FrmCrosVew::pageWarning() const {
+    return !LblPageWarning->isHidden() ? LblPageWarning->text() : QString();
+}
+
+bool FrmCrosVew::FitToPage() {
+    const int zoom = LargestFittingZoom(PaperOfSize(pageMm_.width(), pageMm_.height()), Measure());
+    if (zoom <= 0) return false;
+    return EnterZoom(QString::fromStdString(ZoomText(zoom)));
 }
 
 void FrmCrosVew::TellLeftOut() {
@@ -157,9 +197,27 @@ std::optional<QString> FrmCrosVew::PrintPage() {
     return printer.JobResult();
 }
 
+void FrmCrosVew::SaveAsPdf() {
+    auto name = context_.dialogs.SaveFileName(this, "プリンタがありません - Ｎup印刷をPDFファイルに保存", kPdfFilter,
+                                              "Nup.pdf");
+    if (!name) return;
+    auto failure = WriteChartPdf(NativePath(name->toStdString()), PageSize{pageMm_.width(), pageMm_.height()},
+                                 [this](Surface& surface) {
+                                     leftOut_ = DrawNupPage(list_, context_.newSurvey, context_.settings, surface,
+                                                            [this](const CompositionSlot& slot) {
+                                                                return placement_.Printing(slot, context_.settings);
+                                                            });
+                                 });
+    if (failure)
+        context_.dialogs.ShowError(this, kCaption,
+                                   "保存できませんでした。\n" + *name + "\n" + QString::fromStdString(*failure));
+}
+
 void FrmCrosVew::OnPrint() {
+    // Without a printer the page is saved as a PDF on the paper of the picture.
     if (!context_.printer.isInstalled()) {
-        context_.dialogs.ShowError(this, kCaption, "使用できるプリンタがありません。");
+        SaveAsPdf();
+        TellLeftOut();
         return;
     }
     if (auto failure = PrintPage()) {

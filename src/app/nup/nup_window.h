@@ -6,9 +6,12 @@
 #include "composition/composition_list.h"
 #include "composition/nup_page.h"
 #include "composition/nup_placement.h"
+#include "document/survey.h"
+#include "print/page_rule.h"
 
 #include <QDialog>
 #include <QImage>
+#include <QSizeF>
 
 #include <optional>
 #include <set>
@@ -32,9 +35,16 @@ public:
     // Prints every slot's chart on one sheet through the current printer;
     // returns why it was not printed.
     std::optional<QString> PrintPage();
+    // "用紙に合わせる": the largest whole zoom at which every slot's printed
+    // chart lies on the page, entered as the zoom; false when none does.
+    bool FitToPage();
 
     const QImage& picture() const { return image_; }
     const NupPlacement& placement() const { return placement_; }
+    // The page the picture stands for, in millimetres.
+    QSizeF pageSizeMm() const { return pageMm_; }
+    // The warning line: empty while the printed page holds every chart.
+    QString pageWarning() const;
     // The slots the last drawing left out because their survey could not be read.
     const std::vector<SlotFailure>& leftOut() const { return leftOut_; }
 
@@ -48,9 +58,15 @@ private:
     bool OnZoom();
     void OnPrint();
     void OnBitmap();
+    void SaveAsPdf();
+    void ShowPageRule();
+    PageMeasure Measure();
 
     const CompositionList list_;
     NupContext context_;
+    // Each readable slot's survey as the window opened, for measuring the page.
+    std::vector<std::pair<int, Survey>> slotSurveys_;
+    QSizeF pageMm_;
     NupPlacement placement_;
     QImage image_;
     std::vector<SlotFailure> leftOut_;
@@ -58,6 +74,7 @@ private:
 
     QLabel* Picture1 = nullptr;
     QLineEdit* Resize1 = nullptr;
+    QLabel* LblPageWarning = nullptr;
 };
 
 }  // namespace qz

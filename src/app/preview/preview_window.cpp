@@ -4,7 +4,9 @@
 
 #include "app/common/write_protection_question.h"
 #include "app/preview/chart_output.h"
+#include "app/preview/page_measures.h"
 #include "app/preview/painter_surface.h"
+#include "app/preview/window_page.h"
 #include "chart/draw_chart.h"
 #include "common/text_file.h"
 #include "document/survey.h"
@@ -65,6 +67,10 @@ FrmView::Prompts FrmView::StandardPrompts() {
         return QMessageBox::warning(parent, "プレビュー", question, QMessageBox::Yes | QMessageBox::No,
                                     QMessageBox::No) == QMessageBox::Yes;
     };
+    prompts.pdfName = [](QWidget* parent, const QString& suggestedName, const QString& filter) {
+        return QFileDialog::getSaveFileName(parent, "プリンタがありません - 解析図をPDFファイルに保存", suggestedName,
+                                            filter);
+    };
     return prompts;
 }
 
@@ -75,12 +81,12 @@ FrmView::FrmView(Survey& survey, const Settings& settings, CurrentPrinter& print
       settings_(settings),
       printer_(printer),
       prompts_(std::move(prompts)),
-      preview_(printer.PageSizeMm().width(), printer.PageSizeMm().height(),
-               PictureSize(printer.PageSizeMm()).width() * 25.4 / kScreenDotsPerInch, survey) {
+      pageMm_(WindowPageMm(printer, settings, ChartPageMeasure(survey, settings))),
+      preview_(pageMm_.width(), pageMm_.height(), PictureSize(pageMm_).width() * 25.4 / kScreenDotsPerInch, survey) {
     setObjectName("FrmView");
     setWindowTitle(QString::fromUtf8(kCaption));
     PainterSurface::InstallFontSubstitutions();
-    BuildControls(PictureSize(printer_.PageSizeMm()));
+    BuildControls(PictureSize(pageMm_));
     Draw(false);
     // A test or logging file that changes while the chart is shown (a logger
     // export copied in) is drawn at once.
@@ -145,6 +151,7 @@ void FrmView::BuildControls(QSize pictureSize) {
     TxtPitch = box("TxtPitch", 4650);
     label("mm", 5115, 105, UiFont(8.25));
     QPushButton* bitmap = button("CmdBMP", "bmp出力(&B)", 5520, 1125, UiFont(9.75));
+    QPushButton* fit = button("CmdFit", "用紙に合わせる", 6675, 1500, UiFont(9.75));
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName("Picture1");
@@ -154,17 +161,27 @@ void FrmView::BuildControls(QSize pictureSize) {
     image_.setDotsPerMeterX(dotsPerMetre);
     image_.setDotsPerMeterY(dotsPerMetre);
 
+    // One line under the picture says when the printed chart would not lie on its page.
+    LblPageWarning = new QLabel(this);
+    LblPageWarning->setObjectName("PageWarning");
+    LblPageWarning->setWordWrap(true);
+    LblPageWarning->setFont(UiFont(9));
+    LblPageWarning->setStyleSheet("color: #b00000");
+    LblPageWarning->setGeometry(Px(30), Picture1->geometry().bottom() + Px(30), pictureSize.width(), Px(420));
+    LblPageWarning->hide();
+
     QScreen* screen = QApplication::primaryScreen();
     int screenHeight = screen ? screen->availableGeometry().height() : 768;
-    QSizeF page = printer_.PageSizeMm();
-    int width = static_cast<int>((0.9 * screenHeight - Px(500)) * page.width() / page.height());
-    width = std::max({width, Px(6800), Picture1->geometry().right() + Px(30)});
-    setFixedSize(width, Picture1->geometry().bottom() + Px(60));
+    int width = static_cast<int>((0.9 * screenHeight - Px(500)) * pageMm_.width() / pageMm_.height());
+    width = std::max({width, Px(8250), Picture1->geometry().right() + Px(30)});
+    LblPageWarning->setFixedWidth(width - Px(60));
+    setFixedSize(width, LblPageWarning->geometry().bottom() + Px(60));
     if (screen) move(screen->availableGeometry().center() - rect().center());
 
     connect(print, &QPushButton::clicked, this, &FrmView::OnPrint);
     connect(close, &QPushButton::clicked, this, &FrmView::accept);
     connect(bitmap, &QPushButton::clicked, this, &FrmView::OnBitmap);
+    connect(fit, &QPushButton::clicked, this, &FrmView::FitToPage);
     connect(Resize1, &QLineEdit::returnPressed, this, &FrmView::OnZoom);
 }
 
@@ -176,11 +193,42 @@ void FrmView::Draw(bool redraw) {
     DrawChart(survey_, settings_, measured, preview_.Screen(), carryOver_, redraw);
     painter.end();
     Picture1->setPixmap(QPixmap::fromImage(image_));
-    // The picture is the page: what runs past it would not be printed.
-    const double millimetresPerPixel = 25.4 / kScreenDotsPerInch;
-    const bool onPage = measured.Extent().Within(image_.width() * millimetresPerPixel,
-                                                 image_.height() * millimetresPerPixel);
-    setWindowTitle(onPage ? QString::fromUtf8(kCaption) : QString::fromUtf8(kCaption) + QString::fromUtf8(kPastThePage));
+    ShowPageRule();
+}
+
+void FrmView::ShowPageRule() {
+    // Judged on the printed chart (printing fonts and widths, the moves
+    // included): what runs past the paper would not be printed.
+    DrawnExtent printed;
+    MeasureOnly([&](Surface& measuring) {
+        ExtentSurface measured(measuring);
+        DrawChart(survey_, settings_, measured, preview_.Printing(settings_), carryOver_, true);
+        printed = measured.Extent();
+    });
+    const Paper paper = PaperOfSize(pageMm_.width(), pageMm_.height());
+    std::vector<qz::PageWarning> warnings;
+    if (!printed.Within(paper.widthMm, paper.heightMm)) {
+        qz::PageWarning warning;
+        warning.neededWidthMm = NeededWidthMm(printed);
+        warning.neededHeightMm = NeededHeightMm(printed, paper);
+        warning.paper = paper;
+        warning.zoom = preview_.zoom();
+        warning.fittingZoom = LargestFittingZoom(paper, ChartPageMeasure(survey_, settings_));
+        warnings.push_back(warning);
+    }
+    ShowPageWarnings(LblPageWarning, warnings);
+    pageWarnings_ = warnings;
+    setWindowTitle(warnings.empty() ? QString::fromUtf8(kCaption)
+                                    : QString::fromUtf8(kCaption) + QString::fromUtf8(kPastThePage));
+}
+
+QString FrmView::pageWarning() const { return !LblPageWarning->isHidden() ? LblPageWarning->text() : QString(); }
+
+bool FrmView::FitToPage() {
+    const Paper paper = PaperOfSize(pageMm_.width(), pageMm_.height());
+    const int zoom = LargestFittingZoom(paper, ChartPageMeasure(survey_, settings_));
+    if (zoom <= 0) return false;
+    return EnterZoom(QString::fromStdString(ZoomText(zoom)));
 }
 
 bool FrmView::OnZoom() {
@@ -210,9 +258,21 @@ std::optional<QString> FrmView::PrintChart() {
     return printer_.JobResult();
 }
 
+void FrmView::SaveAsPdf() {
+    const QString name = prompts_.pdfName(this, "解析図.pdf", "PDFファイル (*.pdf);;すべてのファイル (*.*)");
+    if (name.isEmpty()) return;
+    const SurfaceParameters parameters = preview_.Printing(settings_);
+    auto failure = WriteChartPdf(NativePath(name.toStdString()), PageSize{pageMm_.width(), pageMm_.height()},
+                                 [&](Surface& surface) {
+                                     DrawChart(survey_, settings_, surface, parameters, carryOver_, true);
+                                 });
+    if (failure) prompts_.tell(this, "保存できませんでした。\n" + name + "\n" + QString::fromStdString(*failure));
+}
+
 void FrmView::OnPrint() {
+    // Without a printer the page is saved as a PDF on the paper of the picture.
     if (!printer_.isInstalled()) {
-        prompts_.tell(this, "使用できるプリンタがありません。");
+        SaveAsPdf();
         return;
     }
     if (auto failure = PrintChart()) prompts_.tell(this, "印刷できませんでした。\n" + *failure);

@@ -5,12 +5,14 @@
 #include "chart/chart_run.h"
 #include "fielddata/field_file_stamps.h"
 #include "print/chart_preview.h"
+#include "print/page_rule.h"
 
 #include <QDialog>
 #include <QImage>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,8 @@ public:
         std::function<void(QWidget* parent, const QString& message)> tell;
         // A question whose Yes replaces a file: true for Yes. Without it, No.
         std::function<bool(QWidget* parent, const QString& question)> ask;
+        // With no printer: the PDF file to save the page in; empty when the user cancels.
+        std::function<QString(QWidget* parent, const QString& suggestedName, const QString& filter)> pdfName;
     };
     static Prompts StandardPrompts();
 
@@ -44,10 +48,19 @@ public:
     // Prints the chart at the zoom of the picture, through the current
     // printer; returns why it was not printed.
     std::optional<QString> PrintChart();
+    // "用紙に合わせる": the largest whole zoom at which the printed chart lies
+    // on the page, entered as the zoom; false when not even 1 % fits.
+    bool FitToPage();
 
     // The picture as drawn last.
     const QImage& picture() const { return image_; }
     const ChartPreview& preview() const { return preview_; }
+    // The page the picture stands for, in millimetres.
+    QSizeF pageSizeMm() const { return pageMm_; }
+    // The warning line: empty while the printed chart lies on its page.
+    QString pageWarning() const;
+    // The same as data, for a caller that names the output itself.
+    const std::vector<PageWarning>& pageWarnings() const { return pageWarnings_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,19 +72,24 @@ private:
     void OnMove(PreviewMove move);
     void OnPrint();
     void OnBitmap();
+    void SaveAsPdf();
+    void ShowPageRule();
 
     Survey& survey_;
     const Settings& settings_;
     CurrentPrinter& printer_;
     Prompts prompts_;
+    QSizeF pageMm_;
     ChartPreview preview_;
     ChartCarryOver carryOver_;
+    std::vector<PageWarning> pageWarnings_;
     QImage image_;
     std::vector<std::optional<FileStamp>> fieldStamps_;   // of the files the picture was drawn from
 
     QLabel* Picture1 = nullptr;
     QLineEdit* Resize1 = nullptr;
     QLineEdit* TxtPitch = nullptr;
+    QLabel* LblPageWarning = nullptr;
 };
 
 }  // namespace qz

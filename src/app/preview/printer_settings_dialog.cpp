@@ -45,19 +45,12 @@ FrmPDialog::FrmPDialog(PrinterSettings& remembered, CurrentPrinter& printer, QWi
 
     if (installed.isEmpty()) {
         LblSyurui->setText("種類:    プリンタがインストールされていません。");
-        LblBasyo->setText("場所:");
-        if (remembered_.ApliPrinter.empty()) {
-            // Nothing installed and nothing remembered: the fields stay empty
-            // rather than showing paper values no printer has, and OK has
-            // nothing to store.
-            TxbBusu->clear();
-            LblPOri->hide();   // no paper to show the shape of
-            for (QWidget* control : std::initializer_list<QWidget*>{
-                     CmbPrName, CmbPSize, CmbKyushi, TxbBusu, VScroll1, OptPOri[0], OptPOri[1],
-                     findChild<QWidget*>("CmdOK")})
-                control->setEnabled(false);
-            return;
-        }
+        LblBasyo->setText("場所:    用紙と向きは選べます（ＰＤＦに保存するときの用紙）。");
+        // Nothing to print on, but the paper and its orientation are still
+        // chosen here: the preview, N-up and the record sheet lay out their
+        // pages on it and save them as PDF. Tray and copies are kept for
+        // when a printer is back.
+        CmbPrName->setEnabled(false);
     }
 
     if (remembered_.ApliPrinter.empty() && printer_.isInstalled()) {
@@ -269,6 +262,7 @@ void FrmPDialog::OnOK() {
     remembered_.ApliPBin = trayCode_;
     remembered_.copies = static_cast<int16_t>(copies);
     remembered_.ApliPOrient = orientation_;
+    remembered_.paperRemembered = true;
     accept();
 }
 

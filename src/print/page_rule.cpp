@@ -1,0 +1,128 @@
+#include "print/page_rule.h"
+
+#include "common/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qz {
+namespace {
+
+constexpr std::array<Paper, 4> kPapers = {{
+    {"A4 portrait", 210, 297},
+    {"A4 landscape", 297, 210},
+    {"A3 portrait", 297, 420},
+    {"A3 landscape", 420, 297},
+}};
+
+bool Holds(const Paper& paper, const DrawnExtent& extent) { return extent.Within(paper.widthMm, paper.heightMm); }
+
+std::string Millimetres(double value) { return FormatNumber(value, "0"); }
+
+std::string JapanesePaperName(const Paper& paper) {
+    for (const Paper& standard : kPapers)
+        if (std::string(standard.name) == paper.name)
+            return std::string(paper.name).substr(0, 2) + (paper.landscape() ? " 横" : " 縦");
+    return Millimetres(paper.widthMm) + " × " + Millimetres(paper.heightMm) + " mm の用紙";
+}
+
+}  // namespace
+
+const std::array<Paper, 4>& StandardPapers() { return kPapers; }
+
+Paper PaperOf(bool a3, bool landscape) { return kPapers[(a3 ? 2 : 0) + (landscape ? 1 : 0)]; }
+
+Paper PaperOfSize(double widthMm, double heightMm) {
+    for (const Paper& paper : kPapers)
+        if (std::abs(paper.widthMm - widthMm) < 1 && std::abs(paper.heightMm - heightMm) < 1) return paper;
+    return {"paper", widthMm, heightMm};
+}
+
+double NeededWidthMm(const DrawnExtent& extent) {
+    if (extent.empty()) return 0;
+    return extent.right - std::min(0.0, extent.left);
+}
+
+double NeededHeightMm(const DrawnExtent& extent, const Paper& paper) {
+    if (extent.empty()) return 0;
+    return std::max(extent.bottom, paper.heightMm) - std::min(extent.top, paper.heightMm);
+}
+
+int LargestFittingZoom(const Paper& paper, const PageMeasure& measure, int highest) {
+    // The drawing grows with the zoom, so the zooms that fit run from 1 up to
+    // the largest one: found by halving.
+    int low = 0, high = highest;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (Holds(paper, measure(paper, middle)))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+PageDecision DecidePage(const PageRequest& request, const std::string& outputName, const PageMeasure& measure) {
+    PageDecision decision;
+    // The page is chosen at the zoom asked for, a fitting zoom at full size.
+    const double choosingZoom = request.zoom.value_or(100);
+    if (request.paper) {
+        decision.paper = *request.paper;
+    } else {
+        decision.paper = kPapers.back();
+        for (const Paper& paper : kPapers) {
+            if (request.landscapeOnly && !paper.landscape()) continue;
+            if (Holds(paper, measure(paper, choosingZoom))) {
+                decision.paper = paper;
+                break;
+            }
+        }
+    }
+
+    if (request.zoom) {
+        decision.zoom = *request.zoom;
+    } else {
+        const int fitting = LargestFittingZoom(decision.paper, measure);
+        decision.zoom = std::max(fitting, 1);
+    }
+
+    const DrawnExtent extent = measure(decision.paper, decision.zoom);
+    if (!Holds(decision.paper, extent)) {
+        PageWarning warning;
+        warning.output = outputName;
+        warning.neededWidthMm = NeededWidthMm(extent);
+        warning.neededHeightMm = NeededHeightMm(extent, decision.paper);
+        warning.paper = decision.paper;
+        warning.zoom = decision.zoom;
+        warning.fittingZoom = request.zoom ? LargestFittingZoom(decision.paper, measure) : 0;
+        decision.warnings.push_back(warning);
+    }
+    return decision;
+}
+
+std::string PageWarning::Text() const {
+    const std::string advice = fittingZoom > 0 ? "--zoom " + std::to_string(fittingZoom) + " (or --zoom fit) fits it"
+                                               : "no zoom fits it";
+    return output + ": the drawing needs " + Millimetres(neededWidthMm) + " x " + Millimetres(neededHeightMm) +
+           " mm with its margins at " + ZoomText(zoom) + " %, more than its page, " + paper.name + " (" +
+           Millimetres(paper.widthMm) + " x " + Millimetres(paper.heightMm) + " mm), holds; it is cut; " + advice;
+}
+
+std::string PageWarning::JapaneseText() const {
+    const std::string advice = fittingZoom > 0 ? "収まる倍率は " + std::to_string(fittingZoom) + " % です（「用紙に合わせる」）。"
+                                               : "収まる倍率はありません。";
+    return (output.empty() ? "" : output + "：") + "図は余白を含めて " + Millimetres(neededWidthMm) + " × " + Millimetres(neededHeightMm) +
+           " mm（" + ZoomText(zoom) + " %）で、" + JapanesePaperName(paper) + "（" + Millimetres(paper.widthMm) +
+           " × " + Millimetres(paper.heightMm) + " mm）からはみ出します。" + advice;
+}
+
+std::string ZoomText(double zoom) { return FormatNumber(zoom, "0.##"); }
+
+std::string ScaleNote(double zoom, int scaleDenominator) {
+    if (std::abs(zoom - 100) < 1e-9 || scaleDenominator <= 0 || !(zoom > 0)) return "";
+    return "at " + ZoomText(zoom) + " % the paper scale is no longer the survey's 1/" +
+           std::to_string(scaleDenominator) + " but about 1/" +
+           FormatNumber(scaleDenominator * 100.0 / zoom, "0");
+}
+
+}  // namespace qz

@@ -1,0 +1,60 @@
+// The page rule on real charts: for the examples and the generated heavy
+// survey, on every standard paper and at zooms from 50 to 150 %, the chart
+// either lies on its page or the decision carries exactly one warning, and
+// the fitting zoom always lies on it.
+#include "support/test_paths.h"
+#include "app/preview/page_measures.h"
+#include "document/survey.h"
+#include "document/survey_file.h"
+#include "heavy_survey.h"
+#include "print/page_rule.h"
+#include "settings/settings_file.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qz {
+namespace {
+
+TEST(PageRuleOnCharts, EveryPaperAndZoomHoldsOrWarnsOnceAndFitHolds) {
+    const Settings settings = StartDefaults();
+    const std::filesystem::path examples = QUZERIN_EXAMPLES;
+    QTemporaryDir dir;
+    std::vector<std::pair<std::string, Survey>> surveys;
+    for (const char* name : {"KB-1.GWA", "KB-2.GWA"}) {
+        Survey survey;
+        survey.TakeStartSettings(settings);
+        survey.Reset(settings);
+        ASSERT_FALSE(ReadSurveyFile(examples / name, survey, settings)) << name;
+        surveys.emplace_back(name, survey);
+    }
+    surveys.emplace_back("heavy", bench::WriteHeavySurvey(dir.path().toStdString(), examples, bench::HeavySizes()));
+
+    for (auto& [name, survey] : surveys) {
+        const PageMeasure measure = ChartPageMeasure(survey, settings);
+        for (const Paper& paper : StandardPapers()) {
+            for (double zoom : {50.0, 100.0, 150.0}) {
+                const PageDecision decision = DecidePage({paper, false, zoom}, name, measure);
+                const bool holds = measure(paper, zoom).Within(paper.widthMm, paper.heightMm);
+                EXPECT_EQ(decision.warnings.size(), holds ? 0u : 1u) << name << " " << paper.name << " " << zoom;
+                if (!holds) {
+                    const int fitting = decision.warnings[0].fittingZoom;
+                    ASSERT_GT(fitting, 0) << name << " " << paper.name;
+                    EXPECT_LT(fitting, zoom) << name << " " << paper.name;
+                    EXPECT_TRUE(measure(paper, fitting).Within(paper.widthMm, paper.heightMm));
+                }
+            }
+            const PageDecision fit = DecidePage({paper, false, std::nullopt}, name, measure);
+            EXPECT_TRUE(fit.warnings.empty()) << name << " " << paper.name;
+            EXPECT_TRUE(measure(paper, fit.zoom).Within(paper.widthMm, paper.heightMm)) << name << " " << paper.name;
+            EXPECT_FALSE(measure(paper, fit.zoom + 1).Within(paper.widthMm, paper.heightMm))
+                << name << " " << paper.name << ": " << fit.zoom << " is not the largest";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qz
