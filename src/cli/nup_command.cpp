@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -79,10 +80,11 @@ int RunNup(const std::vector<std::string>& args) {
 
     // Every slot's survey is read once; the page is measured and drawn from them.
     std::vector<std::pair<int, Survey>> slotSurveys;
-    const std::vector<SlotFailure> failures =
-        ForEachSlotSurvey(list, newSurvey, settings, listPath, [&](int slot, Survey& survey) {
-            slotSurveys.emplace_back(slot, std::move(survey));
-        });
+    std::vector<std::string> cutTexts;
+    const std::vector<SlotFailure> failures = ForEachSlotSurvey(
+        list, newSurvey, settings, listPath,
+        [&](int slot, Survey& survey) { slotSurveys.emplace_back(slot, std::move(survey)); }, &cutTexts);
+    for (const std::string& warning : cutTexts) std::cerr << "quzerin " << kName << ": warning: " << warning << "\n";
 
     // The page may replace none of the files it is drawn from.
     CommandInputs inputs;

@@ -7,10 +7,15 @@
 namespace qz {
 
 std::variant<Survey, ReadError> ReadSlotSurvey(const CompositionList& list, int slot, const Survey& newSurvey,
-                                               const Settings& settings, const std::filesystem::path& listFile) {
+                                               const Settings& settings, const std::filesystem::path& listFile,
+                                               std::vector<std::string>* warnings) {
     const CompositionSlot& entry = list.entries.at(slot);
     Survey survey = newSurvey;
-    if (auto error = ReadSurveyFile(ResolveSlotPath(entry.path, listFile), survey, settings)) return *error;
+    const std::filesystem::path file = ResolveSlotPath(entry.path, listFile);
+    SurveyReadInfo info;
+    if (auto error = ReadSurveyFile(file, survey, settings, &info)) return *error;
+    if (warnings)
+        for (const std::string& warning : info.warnings) warnings->push_back(file.string() + ": " + warning);
     survey.BikouranSW = list.BikouranSW();
     survey.OptHIchi = entry.legend;
     return survey;
@@ -18,11 +23,12 @@ std::variant<Survey, ReadError> ReadSlotSurvey(const CompositionList& list, int 
 
 std::vector<SlotFailure> ForEachSlotSurvey(const CompositionList& list, const Survey& newSurvey,
                                            const Settings& settings, const std::filesystem::path& listFile,
-                                           const std::function<void(int slot, Survey& survey)>& visit) {
+                                           const std::function<void(int slot, Survey& survey)>& visit,
+                                           std::vector<std::string>* warnings) {
     std::vector<SlotFailure> failures;
     for (int slot = 0; slot < kCompositionSlots; ++slot) {
         if (!list.entries[slot].used()) continue;
-        auto read = ReadSlotSurvey(list, slot, newSurvey, settings, listFile);
+        auto read = ReadSlotSurvey(list, slot, newSurvey, settings, listFile, warnings);
         if (auto* error = std::get_if<ReadError>(&read)) {
             failures.push_back({slot, error->file, error->reason});
             continue;

@@ -26,14 +26,17 @@ struct SlotFailure {
 // state, as Open starts from) with the slot's file read into it, then the
 // list's remarks switch and the slot's legend position. Relative slot paths
 // are taken from the folder of `listFile` (the current folder when empty).
+// Texts of the file that were cut are added to `warnings` ("FILE: what").
 std::variant<Survey, ReadError> ReadSlotSurvey(const CompositionList& list, int slot, const Survey& newSurvey,
-                                               const Settings& settings, const std::filesystem::path& listFile = {});
+                                               const Settings& settings, const std::filesystem::path& listFile = {},
+                                               std::vector<std::string>* warnings = nullptr);
 
 // Visits every used slot in slot order with its survey; a slot whose survey
 // cannot be read is left out and returned.
 std::vector<SlotFailure> ForEachSlotSurvey(const CompositionList& list, const Survey& newSurvey,
                                            const Settings& settings, const std::filesystem::path& listFile,
-                                           const std::function<void(int slot, Survey& survey)>& visit);
+                                           const std::function<void(int slot, Survey& survey)>& visit,
+                                           std::vector<std::string>* warnings = nullptr);
 
 using SlotParameters = std::function<SurfaceParameters(const CompositionSlot& slot)>;
 
