@@ -160,8 +160,7 @@ int RunChart(const std::vector<std::string>& args) {
     // Every survey named is an input before any is read: an output may not
     // replace a survey that a later step still has to draw.
     CommandInputs inputs;
-    inputs.AddSettingsFolder(settingsFolder);
-    for (const std::string& surveyPath : parsed.positional) inputs.Add(NativePath(surveyPath));
+    inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional);
 
     int argc = 1;
     char programName[] = "quzerin";

@@ -1,6 +1,7 @@
 #include "cli/command_inputs.h"
 
 #include "common/same_file.h"
+#include "common/text_file.h"
 #include "dxf/dxf_settings_file.h"
 #include "fielddata/files_of_survey.h"
 #include "settings/settings_file.h"
@@ -19,6 +20,12 @@ void CommandInputs::AddSurvey(const Survey& survey, const std::string& surveyPat
 void CommandInputs::AddSettingsFolder(const std::filesystem::path& folder) {
     Add(folder / kSettingsFileName);
     Add(DxfSettingsFilePath(folder));
+}
+
+void CommandInputs::AddSettingsAndSurveys(const std::filesystem::path& settingsFolder,
+                                          const std::vector<std::string>& surveyPaths) {
+    AddSettingsFolder(settingsFolder);
+    for (const std::string& surveyPath : surveyPaths) Add(NativePath(surveyPath));
 }
 
 std::optional<std::string> CommandInputs::Refusal(const std::filesystem::path& output) const {

@@ -21,6 +21,9 @@ public:
     void AddSurvey(const Survey& survey, const std::string& surveyPath, bool withSurveyFile = true);
     // The settings files of the folder the command took its settings from.
     void AddSettingsFolder(const std::filesystem::path& folder);
+    // The settings files and every survey named on the command line, before
+    // any is read: an output may not replace a survey a later step still reads.
+    void AddSettingsAndSurveys(const std::filesystem::path& settingsFolder, const std::vector<std::string>& surveyPaths);
 
     // "OUTPUT is an input of this command; choose another output" when
     // `output` is the same file as one of the inputs, by file identity.

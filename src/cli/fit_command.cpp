@@ -95,8 +95,7 @@ int RunFit(const std::vector<std::string>& args) {
     std::filesystem::path settingsFolder;
     if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
     CommandInputs inputs;
-    inputs.AddSettingsFolder(settingsFolder);
-    for (const std::string& surveyPath : parsed.positional) inputs.Add(NativePath(surveyPath));
+    inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional);
 
     int argc = 1;
     char programName[] = "quzerin";

@@ -132,8 +132,7 @@ int RunResults(const std::vector<std::string>& args) {
     std::filesystem::path settingsFolder;
     if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail("results", *problem);
     CommandInputs inputs;
-    inputs.AddSettingsFolder(settingsFolder);
-    for (const std::string& surveyPath : parsed.positional) inputs.Add(NativePath(surveyPath));
+    inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional);
 
     // The listing is printed whole at the end, with the tests of every survey
     // that could be read; a survey that could not is named on standard error.
