@@ -17,7 +17,13 @@ set(QUZERIN_PCH_QT_TEST <QTest> <QTemporaryDir> <QFile> <QDir> <QAction> <QProce
 # ccache serves units built on a precompiled header when it may ignore the
 # header's defines and time stamps (scripts/build.sh sets CCACHE_SLOPPINESS)
 # and sees the header through -fpch-preprocess.
+# A unity build (cmake/unity_build.cmake) parses the headers once per batch
+# anyway; there the precompiled headers cost more to build and load than
+# they save, and are left out.
 function(quzerin_precompile target)
+  if(CMAKE_UNITY_BUILD)
+    return()
+  endif()
   target_precompile_headers(${target} PRIVATE ${ARGN})
   if(CMAKE_CXX_COMPILER_LAUNCHER AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fpch-preprocess)

@@ -12,7 +12,7 @@ namespace qz {
 
 namespace {
 
-constexpr double kTitlePoints = 9;
+constexpr double kFitTitlePoints = 9;
 constexpr double kAxisPoints = 6.5;
 constexpr double kCaptionPoints = 8;
 constexpr double kSmallestCaptionPoints = 5;
@@ -182,7 +182,7 @@ FitPlotScale DrawFitPlot(Surface& surface, double magnification, const FitPlotBo
     surface.SetDrawWidth(1);
     surface.SetDrawStyle(kSolid);
 
-    surface.SetFontSize(kTitlePoints * M);
+    surface.SetFontSize(kFitTitlePoints * M);
     surface.SetCurrentX((box.left + 1) * M);
     surface.SetCurrentY((box.top + 0.5) * M);
     surface.Print(FitPlotTitle(row));

@@ -12,7 +12,7 @@ namespace qz {
 
 namespace {
 
-void DrawLegend(ChartRun& run, bool hasFalling) {
+void DrawHeadLegend(ChartRun& run, bool hasFalling) {
     const ChartLayout& l = run.layout;
     const Settings& settings = run.settings;
     const Rgb rising = PaletteColour(settings.WHeadColor);
@@ -79,7 +79,7 @@ void DrawHeadDistribution(ChartRun& run) {
             hasFalling = true;
         }
     }
-    DrawLegend(run, hasFalling);
+    DrawHeadLegend(run, hasFalling);
 }
 
 }  // namespace qz

@@ -22,8 +22,8 @@ namespace qz {
 namespace {
 
 constexpr double kJftColumnWidth = 10;    // X3 to X3 + 10 holds the JFT boxes and coefficients
-constexpr double kDepthColumnWidth = 6;
-constexpr double kDepthLabelRight = 5.5;
+constexpr double kJftDepthColumnWidth = 6;
+constexpr double kJftDepthLabelRight = 5.5;
 
 bool ShowsSteadyTests(ContentCase c) { return c == ContentCase::CsOnly || c == ContentCase::CsJft; }
 
@@ -37,8 +37,8 @@ void PlaceTopHeightsAbove(ChartRun& run, const std::string& text, const Across& 
 void DrawDepthMark(ChartRun& run, float depth) {
     if (depth == 0) return;
     const ChartLayout& l = run.layout;
-    run.Line(l.X2, l.y(depth), l.X2 + kDepthColumnWidth, l.y(depth));
-    run.PlaceText(FormatSingle(depth, "0.0"), RightAlignedAt(l.X2 + kDepthLabelRight), JustAbove(l.y(depth)));
+    run.Line(l.X2, l.y(depth), l.X2 + kJftDepthColumnWidth, l.y(depth));
+    run.PlaceText(FormatSingle(depth, "0.0"), RightAlignedAt(l.X2 + kJftDepthLabelRight), JustAbove(l.y(depth)));
 }
 
 uint8_t Component(int16_t value) { return static_cast<uint8_t>(std::clamp<int>(value, 0, 255)); }

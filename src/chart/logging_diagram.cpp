@@ -121,7 +121,7 @@ void ForEachAuxiliaryDepth(const ChartRun& run, float auxiliary, Draw draw) {
     }
 }
 
-void DrawDepthScale(ChartRun& run, const LoggingScale& scale) {
+void DrawLoggingDepthScale(ChartRun& run, const LoggingScale& scale) {
     const ChartLayout& l = run.layout;
     const int thin = run.widths().WidthThin;
     run.SetFontPoints(8);
@@ -182,7 +182,7 @@ void DrawLoggingDiagram(ChartRun& run) {
     const bool recovery = plotKind == kLoggingRecovery;
 
     DrawValueGrid(run, axis, logScale, recovery);
-    DrawDepthScale(run, scale);
+    DrawLoggingDepthScale(run, scale);
     // Kinds outside the three plot measured values and take their captions.
     const int captionIndex = plotKind >= 0 && plotKind <= 2 ? plotKind : kLoggingMeasured;
     DrawHeadings(run, captionIndex);

@@ -23,7 +23,7 @@ const char* KindName(RecordedOp::Kind kind) {
 }
 
 // Millimetres to a ten-thousandth; a value that rounds to zero loses its sign.
-std::string Number(double value) {
+std::string JsonNumber(double value) {
     std::string text = FormatNumber(value, "0.####");
     return text == "-0" ? "0" : text;
 }
@@ -147,29 +147,29 @@ std::string JsonLine(const RecordedOp& op) {
     case RecordedOp::kLine:
     case RecordedOp::kBox:
     case RecordedOp::kFill:
-        field("x1", Number(op.x1));
-        field("y1", Number(op.y1));
-        field("x2", Number(op.x2));
-        field("y2", Number(op.y2));
+        field("x1", JsonNumber(op.x1));
+        field("y1", JsonNumber(op.y1));
+        field("x2", JsonNumber(op.x2));
+        field("y2", JsonNumber(op.y2));
         break;
     case RecordedOp::kCircle:
     case RecordedOp::kDisc:
-        field("x", Number(op.x1));
-        field("y", Number(op.y1));
-        field("r", Number(op.r));
+        field("x", JsonNumber(op.x1));
+        field("y", JsonNumber(op.y1));
+        field("r", JsonNumber(op.r));
         break;
     case RecordedOp::kPoint:
-        field("x", Number(op.x1));
-        field("y", Number(op.y1));
+        field("x", JsonNumber(op.x1));
+        field("y", JsonNumber(op.y1));
         break;
     case RecordedOp::kText:
-        field("x", Number(op.x1));
-        field("y", Number(op.y1));
+        field("x", JsonNumber(op.x1));
+        field("y", JsonNumber(op.y1));
         field("text", JsonString(op.text));
         field("font", JsonString(op.font));
-        field("size", Number(op.size));
-        field("w", Number(op.w));
-        field("h", Number(op.h));
+        field("size", JsonNumber(op.size));
+        field("w", JsonNumber(op.w));
+        field("h", JsonNumber(op.h));
         break;
     }
     field("color", "[" + std::to_string(op.color.r) + "," + std::to_string(op.color.g) + "," +

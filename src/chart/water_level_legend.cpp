@@ -8,10 +8,10 @@
 namespace qz {
 namespace {
 
-constexpr double kColumnWidth = 5;
+constexpr double kReadingColumnWidth = 5;
 constexpr double kSmallTextHeight = 2.2;   // a 6 pt value under a hole or a mark
 
-bool Overlap(double low1, double high1, double low2, double high2) { return low1 < high2 && low2 < high1; }
+bool SpansOverlap(double low1, double high1, double low2, double high2) { return low1 < high2 && low2 < high1; }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ int ReadingsUnderLegend(const Survey& survey, const Settings& settings, int16_t 
     for (int i = 0; i <= lastRow; ++i) {
         const DrillingRow& row = survey.rows[i];
         if (row.isEmpty() || (survey.Check2 != 0 && row.YuChk == 1)) continue;
-        const double cx = l.X5 + kColumnWidth * (n + 1);
+        const double cx = l.X5 + kReadingColumnWidth * (n + 1);
         // The lowest point drawn for the reading: its hole (with the depth
         // printed under it) unless the previous reading drew the same hole,
         // and its level mark with the value that may stand below it.
@@ -41,7 +41,7 @@ int ReadingsUnderLegend(const Survey& survey, const Settings& settings, int16_t 
         if (!sameHole && IsDrawableDepth(row.Bbdep))
             lowest = std::min(lowest, l.y(row.Bbdep) - (row.Bbdep != survey.BVdep ? kSmallTextHeight : 0));
         if (row.Bwl != kNoLevel && IsDrawableDepth(row.Bwl)) lowest = std::min(lowest, l.y(row.Bwl) - 2 - kSmallTextHeight);
-        if (Overlap(cx - 1.5, cx + kColumnWidth, left, right) && Overlap(lowest, l.Y1, bottom, top)) ++covered;
+        if (SpansOverlap(cx - 1.5, cx + kReadingColumnWidth, left, right) && SpansOverlap(lowest, l.Y1, bottom, top)) ++covered;
         previous = &row;
         ++n;
     }

@@ -35,7 +35,7 @@
 namespace qz::cli {
 namespace {
 
-constexpr const char* kName = "chart";
+constexpr const char* kChartName = "chart";
 constexpr double kMinDpi = 50, kMaxDpi = 1200;
 
 std::optional<Output> OutputOfFormat(std::string format) {
@@ -77,12 +77,12 @@ std::optional<std::string> PrepareChart(const std::string& surveyPath, const Set
     Survey& survey = prepared.survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
     inputs.AddSurvey(survey, surveyPath);
-    WarnMissingReferences(kName, survey, surveyPath);
+    WarnMissingReferences(kChartName, survey, surveyPath);
 
     const PageDecision decision = DecidePage(request, outputName, ChartPageMeasure(survey, settings));
-    PrintPageWarnings(kName, decision.warnings);
+    PrintPageWarnings(kChartName, decision.warnings);
     if (noted.insert({decision.zoom, survey.scaleDenominator}).second)
-        PrintScaleNote(kName, decision.zoom, survey.scaleDenominator);
+        PrintScaleNote(kChartName, decision.zoom, survey.scaleDenominator);
     prepared.page = PageSizeOf(decision.paper);
     prepared.zoom = decision.zoom;
 
@@ -120,43 +120,43 @@ std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, 
 int RunChart(const std::vector<std::string>& args) {
     ParsedArgs parsed =
         ParseArgs(args, {"o", "output", "book", "format", "zoom", "paper", "dpi", "settings-dir"}, {"landscape", kForceFlag});
-    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
-    if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
+    if (!parsed.error.empty()) return Fail(kChartName, parsed.error, kUsage);
+    if (parsed.positional.empty()) return Fail(kChartName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
     const std::optional<std::string> book = parsed.value("book");
-    if (book && out) return Fail(kName, "give either -o or --book, not both", kUsage);
-    if (book && book->empty()) return Fail(kName, "name the book with --book OUT.pdf", kUsage);
-    if (!book && (!out || out->empty())) return Fail(kName, "name the output with -o (or a PDF book with --book)", kUsage);
+    if (book && out) return Fail(kChartName, "give either -o or --book, not both", kUsage);
+    if (book && book->empty()) return Fail(kChartName, "name the book with --book OUT.pdf", kUsage);
+    if (!book && (!out || out->empty())) return Fail(kChartName, "name the output with -o (or a PDF book with --book)", kUsage);
 
     const size_t count = parsed.positional.size();
     const bool toFolder = !book && OutputIsFolder(*out);
-    if (!book && !toFolder && count > 1) return Fail(kName, "several surveys need an output folder: -o DIR/", kUsage);
+    if (!book && !toFolder && count > 1) return Fail(kChartName, "several surveys need an output folder: -o DIR/", kUsage);
     std::optional<Output> output;
     if (book) {
-        if (OutputOf(NativePath(*book)) != Output::kPdf) return Fail(kName, "the book must end in .pdf", kUsage);
-        if (parsed.value("format")) return Fail(kName, "a book is always a PDF: leave out --format", kUsage);
+        if (OutputOf(NativePath(*book)) != Output::kPdf) return Fail(kChartName, "the book must end in .pdf", kUsage);
+        if (parsed.value("format")) return Fail(kChartName, "a book is always a PDF: leave out --format", kUsage);
         output = Output::kPdf;
     } else if (toFolder) {
         output = OutputOfFormat(parsed.value("format").value_or("pdf"));
-        if (!output) return Fail(kName, "--format takes pdf, png, bmp, svg or jsonl", kUsage);
+        if (!output) return Fail(kChartName, "--format takes pdf, png, bmp, svg or jsonl", kUsage);
     } else {
-        if (parsed.value("format")) return Fail(kName, "--format is for an output folder (-o DIR/)", kUsage);
+        if (parsed.value("format")) return Fail(kChartName, "--format is for an output folder (-o DIR/)", kUsage);
         output = OutputOf(NativePath(*out));
-        if (!output) return Fail(kName, "the output must end in .png, .bmp, .pdf, .svg or .jsonl", kUsage);
+        if (!output) return Fail(kChartName, "the output must end in .png, .bmp, .pdf, .svg or .jsonl", kUsage);
     }
 
     ChartOptions options;
-    if (auto problem = ZoomProblem(parsed, options.zoom)) return Fail(kName, *problem, kUsage);
+    if (auto problem = ZoomProblem(parsed, options.zoom)) return Fail(kChartName, *problem, kUsage);
     if (auto text = parsed.value("dpi")) {
         auto value = NumberOption(*text, kMinDpi, kMaxDpi);
-        if (!value) return Fail(kName, "--dpi takes a resolution from 50 to 1200", kUsage);
+        if (!value) return Fail(kChartName, "--dpi takes a resolution from 50 to 1200", kUsage);
         options.dpi = *value;
     }
-    if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
+    if (auto problem = PaperProblem(parsed)) return Fail(kChartName, *problem, kUsage);
 
     Settings settings;
     std::filesystem::path settingsFolder;
-    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kChartName, *problem);
     // Every survey named is an input before any is read: an output may not
     // replace a survey that a later step still has to draw.
     CommandInputs inputs;
@@ -177,11 +177,11 @@ int RunChart(const std::vector<std::string>& args) {
 
     if (book) {
         const std::filesystem::path bookPath = NativePath(*book);
-        if (auto refusal = inputs.Refusal(bookPath)) return Fail(kName, *refusal);
-        if (auto refusal = WriteProtectionRefusal(bookPath, parsed)) return Fail(kName, *refusal);
+        if (auto refusal = inputs.Refusal(bookPath)) return Fail(kChartName, *refusal);
+        if (auto refusal = WriteProtectionRefusal(bookPath, parsed)) return Fail(kChartName, *refusal);
         ChartBook pages(bookPath);
         bool bookBroken = false;
-        int status = ForEachSurvey(kName, parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
+        int status = ForEachSurvey(kChartName, parsed.positional, [&](size_t, const std::string& surveyPath) -> std::optional<std::string> {
             if (bookBroken) return std::nullopt;
             PreparedChart prepared;
             const std::string pageName =
@@ -194,27 +194,27 @@ int RunChart(const std::vector<std::string>& args) {
             return std::nullopt;
         });
         if (bookBroken) return kFailed;
-        if (pages.PageCount() == 0) return Fail(kName, bookPath.string() + ": no survey could be read; nothing written");
-        if (auto refusal = inputs.Refusal(bookPath)) return Fail(kName, *refusal);
-        if (auto failure = pages.Finish()) return Fail(kName, bookPath.string() + ": " + *failure);
+        if (pages.PageCount() == 0) return Fail(kChartName, bookPath.string() + ": no survey could be read; nothing written");
+        if (auto refusal = inputs.Refusal(bookPath)) return Fail(kChartName, *refusal);
+        if (auto failure = pages.Finish()) return Fail(kChartName, bookPath.string() + ": " + *failure);
         return status;
     }
 
     if (!toFolder) {
-        if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail(kName, *refusal);
+        if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail(kChartName, *refusal);
         PreparedChart prepared;
         if (auto failure = PrepareChart(parsed.positional[0], settings, request, *out, noted, inputs, prepared))
-            return Fail(kName, *failure);
-        if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kName, *refusal);
+            return Fail(kChartName, *failure);
+        if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kChartName, *refusal);
         if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options.dpi))
-            return Fail(kName, *failure);
+            return Fail(kChartName, *failure);
         return kOk;
     }
 
     const std::filesystem::path folder = NativePath(*out);
-    if (auto problem = PrepareOutputFolder(folder)) return Fail(kName, *problem);
+    if (auto problem = PrepareOutputFolder(folder)) return Fail(kChartName, *problem);
     const std::vector<bool> colliding = CollidingNames(parsed.positional);
-    return ForEachSurvey(kName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
+    return ForEachSurvey(kChartName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
         const std::filesystem::path outPath = FileInFolder(folder, surveyPath, ExtensionOf(*output));
         if (colliding[index])
             return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
@@ -227,8 +227,8 @@ int RunChart(const std::vector<std::string>& args) {
     });
 }
 
-const Registration kRegistration{
-    kName,
+const Registration kChartRegistration{
+    kChartName,
     "SURVEY.GWA... (-o OUT | -o DIR/ [--format pdf|png|bmp|svg|jsonl] | --book OUT.pdf) [--zoom PCT|fit] "
     "[--paper A4|A3] [--landscape] [--dpi N] [--force] [--settings-dir DIR]",
     "draw the analysis chart as printed, to .png, .bmp, .pdf, .svg or .jsonl (drawing operations); "

@@ -17,34 +17,34 @@
 namespace qz::cli {
 namespace {
 
-constexpr const char* kName = "convert";
-constexpr const char* kUsageText = "IN.GWA -o OUT.GWA [--force] [--settings-dir DIR]";
+constexpr const char* kConvertName = "convert";
+constexpr const char* kConvertUsage = "IN.GWA -o OUT.GWA [--force] [--settings-dir DIR]";
 
-int WrongUsage(const std::string& problem) {
-    return Fail(kName, problem + " (usage: quzerin convert " + kUsageText + ")", kUsage);
+int ConvertWrongUsage(const std::string& problem) {
+    return Fail(kConvertName, problem + " (usage: quzerin convert " + kConvertUsage + ")", kUsage);
 }
 
 int RunConvert(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "settings-dir"}, {kForceFlag});
-    if (!parsed.error.empty()) return WrongUsage(parsed.error);
-    if (parsed.positional.size() != 1) return WrongUsage("one input survey file is needed");
+    if (!parsed.error.empty()) return ConvertWrongUsage(parsed.error);
+    if (parsed.positional.size() != 1) return ConvertWrongUsage("one input survey file is needed");
     const std::optional<std::string> output = parsed.output();
-    if (!output || output->empty()) return WrongUsage("the output file is missing (-o OUT.GWA, or -o - for standard output)");
+    if (!output || output->empty()) return ConvertWrongUsage("the output file is missing (-o OUT.GWA, or -o - for standard output)");
     const std::string& input = parsed.positional[0];
     if (*output != "-") {
-        if (auto refusal = WriteProtectionRefusal(NativePath(*output), parsed)) return Fail(kName, *refusal);
+        if (auto refusal = WriteProtectionRefusal(NativePath(*output), parsed)) return Fail(kConvertName, *refusal);
     }
 
     Settings settings;
     std::filesystem::path settingsFolder;
-    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kConvertName, *problem);
 
     Survey survey;
     survey.TakeStartSettings(settings);
     survey.Reset(settings);
     SurveyReadInfo info;
-    if (auto error = ReadSurveyFile(input, survey, settings, &info)) return Fail(kName, error->file + ": " + error->reason);
-    WarnCutTexts(kName, info, input);
+    if (auto error = ReadSurveyFile(input, survey, settings, &info)) return Fail(kConvertName, error->file + ": " + error->reason);
+    WarnCutTexts(kConvertName, info, input);
     if (info.strataFromSurveyFile && survey.strataFile.empty()) {
         std::cerr << "quzerin convert: note: " << input << " holds strata of its own (" << info.version
                   << "); the new layout keeps strata only in a strata file, which this survey does not name\n";
@@ -56,7 +56,7 @@ int RunConvert(const std::vector<std::string>& args) {
         CommandInputs inputs;
         inputs.AddSettingsFolder(settingsFolder);
         inputs.AddSurvey(survey, input, false);
-        if (auto refusal = inputs.Refusal(NativePath(*output))) return Fail(kName, *refusal);
+        if (auto refusal = inputs.Refusal(NativePath(*output))) return Fail(kConvertName, *refusal);
     }
 
     // Written into another folder, relative references follow the survey
@@ -66,16 +66,16 @@ int RunConvert(const std::vector<std::string>& args) {
     if (*output == "-") {
         std::string bad;
         auto bytes = Utf8ToCp932(text, &bad);
-        if (!bytes) return Fail(kName, "standard output: the character \"" + bad + "\" cannot be stored in Shift-JIS");
+        if (!bytes) return Fail(kConvertName, "standard output: the character \"" + bad + "\" cannot be stored in Shift-JIS");
         if (std::fwrite(bytes->data(), 1, bytes->size(), stdout) != bytes->size() || std::fflush(stdout) != 0)
-            return Fail(kName, "standard output: write error");
+            return Fail(kConvertName, "standard output: write error");
         return kOk;
     }
-    if (auto error = WriteTextFileAtomically(NativePath(*output), text)) return Fail(kName, *output + ": " + *error);
+    if (auto error = WriteTextFileAtomically(NativePath(*output), text)) return Fail(kConvertName, *output + ": " + *error);
     return kOk;
 }
 
-const Registration registration{kName, kUsageText, "read a survey file of any version and write it as QZR004", &RunConvert};
+const Registration kConvertRegistration{kConvertName, kConvertUsage, "read a survey file of any version and write it as QZR004", &RunConvert};
 
 }  // namespace
 }  // namespace qz::cli

@@ -18,20 +18,20 @@
 namespace qz::cli {
 namespace {
 
-constexpr const char* kName = "dxf";
+constexpr const char* kDxfName = "dxf";
 
 int RunDxf(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "dxf-settings", "settings-dir"}, {kForceFlag});
-    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
-    if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
+    if (!parsed.error.empty()) return Fail(kDxfName, parsed.error, kUsage);
+    if (parsed.positional.empty()) return Fail(kDxfName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
-    if (!out || out->empty()) return Fail(kName, "name the output file (or folder for several surveys) with -o", kUsage);
+    if (!out || out->empty()) return Fail(kDxfName, "name the output file (or folder for several surveys) with -o", kUsage);
     const bool toFolder = OutputIsFolder(*out);
-    if (!toFolder && parsed.positional.size() > 1) return Fail(kName, "several surveys need an output folder: -o DIR/", kUsage);
+    if (!toFolder && parsed.positional.size() > 1) return Fail(kDxfName, "several surveys need an output folder: -o DIR/", kUsage);
 
     Settings settings;
     std::filesystem::path settingsFolder;
-    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kDxfName, *problem);
     std::error_code ec;
     const bool settingsFileRead = std::filesystem::is_regular_file(settingsFolder / kSettingsFileName, ec);
 
@@ -46,7 +46,7 @@ int RunDxf(const std::vector<std::string>& args) {
     bool dxfSettingsFile = false;
     if (auto file = parsed.value("dxf-settings")) {
         inputs.Add(NativePath(*file));
-        if (auto error = ReadDxfSettingsFile(NativePath(*file), dxf)) return Fail(kName, error->file + ": " + error->reason);
+        if (auto error = ReadDxfSettingsFile(NativePath(*file), dxf)) return Fail(kDxfName, error->file + ": " + error->reason);
         dxfSettingsFile = true;
     } else {
         // The program reads it at start only together with QZRSET.INI, but
@@ -64,7 +64,7 @@ int RunDxf(const std::vector<std::string>& args) {
         if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
         inputs.AddSurvey(survey, surveyPath);
         if (auto refusal = inputs.Refusal(outPath)) return *refusal;
-        WarnMissingReferences(kName, survey, surveyPath);
+        WarnMissingReferences(kDxfName, survey, surveyPath);
         DxfSettings forSurvey = dxf;
         AdjustDxfSettingsForSurvey(forSurvey, survey, dxfSettingsFile);
         ReadDxfLoggingData(survey);
@@ -74,20 +74,20 @@ int RunDxf(const std::vector<std::string>& args) {
     };
 
     if (!toFolder) {
-        if (auto failure = exportOne(parsed.positional[0], NativePath(*out))) return Fail(kName, *failure);
+        if (auto failure = exportOne(parsed.positional[0], NativePath(*out))) return Fail(kDxfName, *failure);
         return kOk;
     }
     const std::filesystem::path folder = NativePath(*out);
-    if (auto problem = PrepareOutputFolder(folder)) return Fail(kName, *problem);
+    if (auto problem = PrepareOutputFolder(folder)) return Fail(kDxfName, *problem);
     const std::vector<bool> colliding = CollidingNames(parsed.positional);
-    return ForEachSurvey(kName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
+    return ForEachSurvey(kDxfName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
         const std::filesystem::path outPath = FileInFolder(folder, surveyPath, ".DXF");
         if (colliding[index]) return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
         return exportOne(surveyPath, outPath);
     });
 }
 
-const Registration reg{kName, "SURVEY.GWA... -o OUT.DXF|DIR/ [--dxf-settings FILE] [--force] [--settings-dir DIR]",
+const Registration reg{kDxfName, "SURVEY.GWA... -o OUT.DXF|DIR/ [--dxf-settings FILE] [--force] [--settings-dir DIR]",
                        "write the DXF drawing of a survey (several into a folder) with the DXF export settings", &RunDxf};
 
 }  // namespace

@@ -23,16 +23,16 @@
 namespace qz::cli {
 namespace {
 
-constexpr const char* kName = "fit";
-constexpr double kImageDotsPerInch = 300;
-constexpr PageSize kA4Portrait{kFitPageWidthMm, kFitPageHeightMm};
+constexpr const char* kFitName = "fit";
+constexpr double kFitImageDotsPerInch = 300;
+constexpr PageSize kFitA4Portrait{kFitPageWidthMm, kFitPageHeightMm};
 
 // Every test of the survey, pumping or steady-state set first, then the JFT set.
 std::optional<std::string> CollectTests(const std::string& surveyPath, const Settings& settings,
                                         std::vector<TestResultRow>& rows, CommandInputs& inputs) {
     Survey survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
-    WarnMissingReferences(kName, survey, surveyPath);
+    WarnMissingReferences(kFitName, survey, surveyPath);
     inputs.AddSurvey(survey, surveyPath);
     for (auto collect : {&PumpingSetResults, &JftSetResults})
         for (TestResultRow& row : collect(survey, settings)) {
@@ -47,11 +47,11 @@ std::optional<std::string> WritePlots(const std::filesystem::path& path, Output 
     const int kUnit = settings.kUnit;
     auto drawPage = [&](Surface& surface) { DrawFitPage(surface, rows, page, kUnit); };
     switch (output) {
-    case Output::kPng: return WriteChartImage(path, "PNG", kA4Portrait, kImageDotsPerInch, drawPage);
-    case Output::kBmp: return WriteChartImage(path, "BMP", kA4Portrait, kImageDotsPerInch, drawPage);
-    case Output::kSvg: return WriteChartSvg(path, kA4Portrait, drawPage);
+    case Output::kPng: return WriteChartImage(path, "PNG", kFitA4Portrait, kFitImageDotsPerInch, drawPage);
+    case Output::kBmp: return WriteChartImage(path, "BMP", kFitA4Portrait, kFitImageDotsPerInch, drawPage);
+    case Output::kSvg: return WriteChartSvg(path, kFitA4Portrait, drawPage);
     case Output::kPdf:
-        return WritePagesPdf(path, kA4Portrait, FitPageCount(rows.size()),
+        return WritePagesPdf(path, kFitA4Portrait, FitPageCount(rows.size()),
                              [&](int n, Surface& surface) { DrawFitPage(surface, rows, n, kUnit); });
     case Output::kJsonLines: {
         std::string lines;
@@ -62,7 +62,7 @@ std::optional<std::string> WritePlots(const std::filesystem::path& path, Output 
     return std::nullopt;
 }
 
-std::optional<int> PageOption(const std::string& text) {
+std::optional<int> FitPageOption(const std::string& text) {
     if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     const int page = std::stoi(text);
     if (page < 1) return std::nullopt;
@@ -71,29 +71,29 @@ std::optional<int> PageOption(const std::string& text) {
 
 int RunFit(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"}, {kForceFlag});
-    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
-    if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
+    if (!parsed.error.empty()) return Fail(kFitName, parsed.error, kUsage);
+    if (parsed.positional.empty()) return Fail(kFitName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
-    if (!out || out->empty()) return Fail(kName, "name the output file (or folder, one file per survey) with -o", kUsage);
+    if (!out || out->empty()) return Fail(kFitName, "name the output file (or folder, one file per survey) with -o", kUsage);
 
     const bool toFolder = OutputIsFolder(*out);
     const std::filesystem::path outPath = NativePath(*out);
-    if (!toFolder && parsed.value("format")) return Fail(kName, "--format is for an output folder (-o DIR/)", kUsage);
+    if (!toFolder && parsed.value("format")) return Fail(kFitName, "--format is for an output folder (-o DIR/)", kUsage);
     const std::string extension = "." + parsed.value("format").value_or("pdf");
     const std::optional<Output> output = toFolder ? OutputOf("fit" + extension) : OutputOf(outPath);
-    if (!output) return Fail(kName, "the output must be .pdf, .png, .bmp, .svg or .jsonl", kUsage);
+    if (!output) return Fail(kFitName, "the output must be .pdf, .png, .bmp, .svg or .jsonl", kUsage);
     int page = 1;
     if (auto text = parsed.value("page")) {
         if (*output == Output::kPdf || *output == Output::kJsonLines)
-            return Fail(kName, "--page applies to .png, .bmp and .svg; .pdf and .jsonl hold every page", kUsage);
-        const std::optional<int> chosen = PageOption(*text);
-        if (!chosen) return Fail(kName, "--page takes a page number from 1", kUsage);
+            return Fail(kFitName, "--page applies to .png, .bmp and .svg; .pdf and .jsonl hold every page", kUsage);
+        const std::optional<int> chosen = FitPageOption(*text);
+        if (!chosen) return Fail(kFitName, "--page takes a page number from 1", kUsage);
         page = *chosen;
     }
 
     Settings settings;
     std::filesystem::path settingsFolder;
-    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kFitName, *problem);
     CommandInputs inputs;
     inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional);
 
@@ -114,19 +114,19 @@ int RunFit(const std::vector<std::string>& args) {
     if (!toFolder) {
         // All surveys on one set of pages, in argument order.
         std::vector<TestResultRow> rows;
-        const int status = ForEachSurvey(kName, parsed.positional, [&](size_t, const std::string& surveyPath) {
+        const int status = ForEachSurvey(kFitName, parsed.positional, [&](size_t, const std::string& surveyPath) {
             return CollectTests(surveyPath, settings, rows, inputs);
         });
-        if (auto problem = checkPage(rows, "the surveys")) return Fail(kName, *problem, kUsage);
-        if (auto refusal = inputs.Refusal(outPath)) return Fail(kName, *refusal);
-        if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kName, *refusal);
+        if (auto problem = checkPage(rows, "the surveys")) return Fail(kFitName, *problem, kUsage);
+        if (auto refusal = inputs.Refusal(outPath)) return Fail(kFitName, *refusal);
+        if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kFitName, *refusal);
         if (auto failure = WritePlots(outPath, *output, page, rows, settings))
-            return Fail(kName, outPath.string() + ": " + *failure);
+            return Fail(kFitName, outPath.string() + ": " + *failure);
         return status;
     }
-    if (auto problem = PrepareOutputFolder(outPath)) return Fail(kName, *problem);
+    if (auto problem = PrepareOutputFolder(outPath)) return Fail(kFitName, *problem);
     const std::vector<bool> colliding = CollidingNames(parsed.positional);
-    return ForEachSurvey(kName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
+    return ForEachSurvey(kFitName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
         const std::filesystem::path file = FileInFolder(outPath, surveyPath, extension);
         if (colliding[index]) return surveyPath + ": " + file.string() + " is an earlier survey's output; not written";
         std::vector<TestResultRow> rows;
@@ -139,8 +139,8 @@ int RunFit(const std::vector<std::string>& args) {
     });
 }
 
-const Registration kRegistration{
-    kName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--force] [--settings-dir DIR]",
+const Registration kFitRegistration{
+    kFitName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--force] [--settings-dir DIR]",
     "draw every test's fit plot (readings, fitted line, k and r²), six to an A4 page: .pdf and .jsonl every page, "
     "page N (1) to .png, .bmp or .svg",
     &RunFit};

@@ -18,11 +18,11 @@
 namespace qz::cli {
 namespace {
 
-constexpr const char* kName = "import";
+constexpr const char* kImportName = "import";
 constexpr const char* kUsageText = "BED.XML -o OUT.GWA [--force] [--settings-dir DIR]";
 
 int WrongUsage(const std::string& problem) {
-    return Fail(kName, problem + " (usage: quzerin import " + kUsageText + ")", kUsage);
+    return Fail(kImportName, problem + " (usage: quzerin import " + kUsageText + ")", kUsage);
 }
 
 // Names in one folder that differ at most in letter case: one file where
@@ -47,11 +47,11 @@ int RunImport(const std::vector<std::string>& args) {
 
     Settings settings;
     std::filesystem::path settingsFolder;
-    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kImportName, *problem);
 
     const std::filesystem::path xmlPath = NativePath(parsed.positional[0]);
     auto read = ReadBoringXml(xmlPath);
-    if (auto* error = std::get_if<ReadError>(&read)) return Fail(kName, error->file + ": " + error->reason);
+    if (auto* error = std::get_if<ReadError>(&read)) return Fail(kImportName, error->file + ": " + error->reason);
     const BoringData& data = std::get<BoringData>(read);
 
     Survey survey = SurveyFromBoringData(data, settings);
@@ -62,25 +62,25 @@ int RunImport(const std::vector<std::string>& args) {
     // Every check of both outputs comes before either is written, so a
     // refusal leaves no survey without its strata and no file half replaced.
     if (SameName(surveyPath, strataPath) || SameFile(surveyPath, strataPath))
-        return Fail(kName, *output + ": the survey would be written over its own strata file " + strataPath.string() +
+        return Fail(kImportName, *output + ": the survey would be written over its own strata file " + strataPath.string() +
                                "; choose an output ending in .GWA");
     CommandInputs inputs;
     inputs.Add(xmlPath);
     inputs.AddSettingsFolder(settingsFolder);
     for (const std::filesystem::path& target : {surveyPath, strataPath})
-        if (auto refusal = inputs.Refusal(target)) return Fail(kName, *refusal);
-    if (auto refusal = StrataWriteRefusal(strataPath)) return Fail(kName, *refusal);
+        if (auto refusal = inputs.Refusal(target)) return Fail(kImportName, *refusal);
+    if (auto refusal = StrataWriteRefusal(strataPath)) return Fail(kImportName, *refusal);
     for (const std::filesystem::path& written : {surveyPath, strataPath})
-        if (auto refusal = WriteProtectionRefusal(written, parsed)) return Fail(kName, *refusal);
+        if (auto refusal = WriteProtectionRefusal(written, parsed)) return Fail(kImportName, *refusal);
 
     std::string strataNote;
-    if (auto error = WriteSurveyFile(surveyPath, survey, settings, &strataNote)) return Fail(kName, *error);
-    if (!strataNote.empty()) return Fail(kName, strataNote);
+    if (auto error = WriteSurveyFile(surveyPath, survey, settings, &strataNote)) return Fail(kImportName, *error);
+    if (!strataNote.empty()) return Fail(kImportName, strataNote);
     for (const std::string& warning : data.warnings) std::cerr << "quzerin import: warning: " << warning << "\n";
     return kOk;
 }
 
-const Registration registration{kName, kUsageText,
+const Registration kImportRegistration{kImportName, kUsageText,
                                 "start a survey from boring exchange data (XML) and write it with its strata file",
                                 &RunImport};
 

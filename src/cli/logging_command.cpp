@@ -24,7 +24,7 @@
 namespace qz::cli {
 namespace {
 
-constexpr const char* kName = "logging";
+constexpr const char* kLoggingName = "logging";
 
 
 
@@ -34,7 +34,7 @@ std::string Number(float v) { return FormatSingle(v); }
 std::string UnitOf(const LoggingData& data, int kind) { return kind == kLoggingRecovery ? "ratio" : data.valueUnit; }
 
 // `bom`: a UTF-8 byte-order mark first, for Excel on a Japanese system.
-void PrintCsv(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs, bool bom) {
+void PrintLoggingCsv(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs, bool bom) {
     if (bom) std::cout << "\xEF\xBB\xBF";
     std::cout << "kind," << kind << "\nmaximum," << Number(plot.dataMaximum) << "\nunit," << CsvField(UnitOf(data, kind))
               << "\npoint,depth";
@@ -47,7 +47,7 @@ void PrintCsv(const LoggingData& data, const LoggingPlot& plot, int kind, const 
     }
 }
 
-void PrintJson(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs,
+void PrintLoggingJson(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs,
                const std::string& file) {
     std::cout << "{\"file\": " << JsonString(file) << ", \"kind\": " << kind
               << ", \"maximum\": " << Number(plot.dataMaximum) << ", \"unit\": " << JsonString(UnitOf(data, kind))
@@ -84,34 +84,34 @@ XlsxTable LoggingWorkbookTable(const LoggingData& data, const LoggingPlot& plot,
 
 int RunLogging(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"kind", "format", "settings-dir", "o", "output"}, {"bom", kForceFlag});
-    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
-    if (parsed.positional.size() != 1) return Fail(kName, "give one survey file (SURVEY.GWA)", kUsage);
+    if (!parsed.error.empty()) return Fail(kLoggingName, parsed.error, kUsage);
+    if (parsed.positional.size() != 1) return Fail(kLoggingName, "give one survey file (SURVEY.GWA)", kUsage);
     const std::string format = parsed.value("format").value_or("csv");
-    if (format != "csv" && format != "json" && format != "xlsx") return Fail(kName, "--format is csv, json or xlsx", kUsage);
+    if (format != "csv" && format != "json" && format != "xlsx") return Fail(kLoggingName, "--format is csv, json or xlsx", kUsage);
     const std::optional<std::string> out = parsed.output();
     if (format == "xlsx" && (!out || out->empty() || *out == "-"))
-        return Fail(kName, "--format xlsx writes a file: name it with -o OUT.xlsx", kUsage);
-    if (format != "xlsx" && out) return Fail(kName, "-o is for --format xlsx; other formats go to standard output", kUsage);
-    if (parsed.flag("bom") && format != "csv") return Fail(kName, "--bom is for --format csv", kUsage);
+        return Fail(kLoggingName, "--format xlsx writes a file: name it with -o OUT.xlsx", kUsage);
+    if (format != "xlsx" && out) return Fail(kLoggingName, "-o is for --format xlsx; other formats go to standard output", kUsage);
+    if (parsed.flag("bom") && format != "csv") return Fail(kLoggingName, "--bom is for --format csv", kUsage);
     std::optional<int> kind;
     if (auto k = parsed.value("kind")) {
         if (*k != "0" && *k != "1" && *k != "2")
-            return Fail(kName, "--kind is 0 (change), 1 (measured value) or 2 (recovery rate)", kUsage);
+            return Fail(kLoggingName, "--kind is 0 (change), 1 (measured value) or 2 (recovery rate)", kUsage);
         kind = std::stoi(*k);
     }
 
     const std::string& surveyPath = parsed.positional[0];
     Settings settings;
     std::filesystem::path settingsFolder;
-    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kLoggingName, *problem);
     Survey survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey))
-        return Fail(kName, error->file + ": " + error->reason);
-    if (survey.loggingFile.empty()) return Fail(kName, surveyPath + ": the survey names no logging file");
+        return Fail(kLoggingName, error->file + ": " + error->reason);
+    if (survey.loggingFile.empty()) return Fail(kLoggingName, surveyPath + ": the survey names no logging file");
 
     const std::filesystem::path loggingPath = ResolveReference(survey.loggingFile, surveyPath);
     auto read = ReadLoggingFile(loggingPath, survey);
-    if (auto* error = std::get_if<ReadError>(&read)) return Fail(kName, error->file + ": " + error->reason);
+    if (auto* error = std::get_if<ReadError>(&read)) return Fail(kLoggingName, error->file + ": " + error->reason);
     const LoggingData& data = std::get<LoggingData>(read);
 
     // A plot kind the dialog cannot set is plotted as measured values.
@@ -127,19 +127,19 @@ int RunLogging(const std::vector<std::string>& args) {
         inputs.AddSettingsFolder(settingsFolder);
         inputs.AddSurvey(survey, surveyPath);
         inputs.Add(loggingPath);
-        if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kName, *refusal);
-        if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail(kName, *refusal);
+        if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kLoggingName, *refusal);
+        if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail(kLoggingName, *refusal);
         if (auto problem = WriteXlsxTable(NativePath(*out), LoggingWorkbookTable(data, plot, plotKind, runs)))
-            return Fail(kName, *out + ": " + *problem);
+            return Fail(kLoggingName, *out + ": " + *problem);
     } else if (format == "json") {
-        PrintJson(data, plot, plotKind, runs, loggingPath.string());
+        PrintLoggingJson(data, plot, plotKind, runs, loggingPath.string());
     } else {
-        PrintCsv(data, plot, plotKind, runs, parsed.flag("bom"));
+        PrintLoggingCsv(data, plot, plotKind, runs, parsed.flag("bom"));
     }
     return kOk;
 }
 
-const Registration registration{kName,
+const Registration kLoggingRegistration{kLoggingName,
                                 "SURVEY.GWA [--kind 0|1|2] [--format csv|json|xlsx] [-o OUT.xlsx] [--bom] [--force] [--settings-dir DIR]",
                                 "the survey's logging file: run labels, depths, plotted values, data maximum",
                                 &RunLogging};

@@ -30,7 +30,7 @@
 namespace qz::cli {
 namespace {
 
-constexpr const char* kName = "nup";
+constexpr const char* kNupName = "nup";
 // Images of the page are written at printing resolution.
 constexpr double kImageDotsPerInch = 300;
 
@@ -46,25 +46,25 @@ std::string SlotLine(int slot, const CompositionSlot& entry) {
 
 int RunNup(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "zoom", "paper", "settings-dir"}, {"landscape", kForceFlag});
-    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
-    if (parsed.positional.size() != 1) return Fail(kName, "name one composition file (.CMB)", kUsage);
+    if (!parsed.error.empty()) return Fail(kNupName, parsed.error, kUsage);
+    if (parsed.positional.size() != 1) return Fail(kNupName, "name one composition file (.CMB)", kUsage);
     std::optional<std::string> out = parsed.output();
-    if (!out || out->empty()) return Fail(kName, "name the output file with -o", kUsage);
+    if (!out || out->empty()) return Fail(kNupName, "name the output file with -o", kUsage);
     const std::filesystem::path outPath = NativePath(*out);
     const std::optional<Output> output = OutputOf(outPath);
-    if (!output) return Fail(kName, "the output must end in .png, .bmp, .pdf, .svg or .jsonl", kUsage);
-    if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kName, *refusal);
+    if (!output) return Fail(kNupName, "the output must end in .png, .bmp, .pdf, .svg or .jsonl", kUsage);
+    if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kNupName, *refusal);
     std::optional<double> zoom;
-    if (auto problem = ZoomProblem(parsed, zoom)) return Fail(kName, *problem, kUsage);
-    if (auto problem = PaperProblem(parsed)) return Fail(kName, *problem, kUsage);
+    if (auto problem = ZoomProblem(parsed, zoom)) return Fail(kNupName, *problem, kUsage);
+    if (auto problem = PaperProblem(parsed)) return Fail(kNupName, *problem, kUsage);
 
     Settings settings;
     std::filesystem::path settingsFolder;
-    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kNupName, *problem);
 
     const std::filesystem::path listPath = NativePath(parsed.positional[0]);
     auto read = ReadCompositionFile(listPath);
-    if (auto* error = std::get_if<ReadError>(&read)) return Fail(kName, error->file + ": " + error->reason);
+    if (auto* error = std::get_if<ReadError>(&read)) return Fail(kNupName, error->file + ": " + error->reason);
     const CompositionList list = std::get<CompositionList>(read);
 
     // Each slot starts from a new survey, as a survey named to `chart` does.
@@ -84,7 +84,7 @@ int RunNup(const std::vector<std::string>& args) {
     const std::vector<SlotFailure> failures = ForEachSlotSurvey(
         list, newSurvey, settings, listPath,
         [&](int slot, Survey& survey) { slotSurveys.emplace_back(slot, std::move(survey)); }, &cutTexts);
-    for (const std::string& warning : cutTexts) std::cerr << "quzerin " << kName << ": warning: " << warning << "\n";
+    for (const std::string& warning : cutTexts) std::cerr << "quzerin " << kNupName << ": warning: " << warning << "\n";
 
     // The page may replace none of the files it is drawn from.
     CommandInputs inputs;
@@ -93,12 +93,12 @@ int RunNup(const std::vector<std::string>& args) {
     for (const auto& [slot, survey] : slotSurveys)
         inputs.AddSurvey(survey, ResolveSlotPath(list.entries[slot].path, listPath).string());
     for (const SlotFailure& left : failures) inputs.Add(NativePath(left.file));
-    if (auto refusal = inputs.Refusal(outPath)) return Fail(kName, *refusal);
+    if (auto refusal = inputs.Refusal(outPath)) return Fail(kNupName, *refusal);
 
     // The page holds every slot's chart, or the one warning says what would.
     const PageDecision decision = DecidePage(PageRequestOf(parsed, settings, true, zoom), outPath.string(),
                                              NupPageMeasure(list, slotSurveys, settings));
-    PrintPageWarnings(kName, decision.warnings);
+    PrintPageWarnings(kNupName, decision.warnings);
     const PageSize page = PageSizeOf(decision.paper);
     NupPlacement placement(page.widthMm, page.heightMm, page.widthMm);
     placement.ApplyZoom(ZoomText(decision.zoom));
@@ -122,13 +122,13 @@ int RunNup(const std::vector<std::string>& args) {
         });
     }
     for (const SlotFailure& left : failures)
-        Fail(kName, left.file + ": " + left.reason + " (slot " + std::to_string(left.slot) + " left out)");
-    if (failure) return Fail(kName, outPath.string() + ": " + *failure);
+        Fail(kNupName, left.file + ": " + left.reason + " (slot " + std::to_string(left.slot) + " left out)");
+    if (failure) return Fail(kNupName, outPath.string() + ": " + *failure);
     return failures.empty() ? kOk : kFailed;
 }
 
-const Registration kRegistration{
-    kName, "LIST.CMB -o OUT [--zoom PCT|fit] [--paper A4|A3] [--landscape] [--force] [--settings-dir DIR]",
+const Registration kNupRegistration{
+    kNupName, "LIST.CMB -o OUT [--zoom PCT|fit] [--paper A4|A3] [--landscape] [--force] [--settings-dir DIR]",
     "draw the N-up page of a composition file as printed, to .png, .bmp, .pdf, .svg or .jsonl", &RunNup};
 
 }  // namespace

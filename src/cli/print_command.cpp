@@ -20,7 +20,7 @@
 namespace qz::cli {
 namespace {
 
-constexpr const char* kName = "print";
+constexpr const char* kPrintName = "print";
 
 // The whole text must be a positive number.
 std::optional<double> ZoomOption(const std::string& text) {
@@ -36,10 +36,10 @@ std::optional<double> ZoomOption(const std::string& text) {
 
 int RunPrint(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"printer", "zoom", "settings-dir"});
-    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
-    if (parsed.positional.size() != 1) return Fail(kName, "name one survey file (.GWA)", kUsage);
+    if (!parsed.error.empty()) return Fail(kPrintName, parsed.error, kUsage);
+    if (parsed.positional.size() != 1) return Fail(kPrintName, "name one survey file (.GWA)", kUsage);
     std::optional<std::string> zoom = parsed.value("zoom");
-    if (zoom && !ZoomOption(*zoom)) return Fail(kName, "--zoom takes a percentage above 0", kUsage);
+    if (zoom && !ZoomOption(*zoom)) return Fail(kPrintName, "--zoom takes a percentage above 0", kUsage);
 
     int argc = 1;
     char programName[] = "quzerin";
@@ -55,7 +55,7 @@ int RunPrint(const std::vector<std::string>& args) {
     if (auto dir = parsed.value("settings-dir")) {
         settingsFolder = NativePath(*dir);
         if (!std::filesystem::is_directory(settingsFolder))
-            return Fail(kName, "settings folder not found: " + settingsFolder.string());
+            return Fail(kPrintName, "settings folder not found: " + settingsFolder.string());
     } else {
         settingsFolder = SettingsFolder(ProgramFolder());
     }
@@ -65,16 +65,16 @@ int RunPrint(const std::vector<std::string>& args) {
     Survey survey;
     survey.Reset(settings);
     if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings))
-        return Fail(kName, error->file + ": " + error->reason);
+        return Fail(kPrintName, error->file + ": " + error->reason);
 
     if (auto name = parsed.value("printer")) {
         if (!InstalledPrinterNames().contains(QString::fromStdString(*name)))
-            return Fail(kName, "the printer " + *name + " does not exist");
+            return Fail(kPrintName, "the printer " + *name + " does not exist");
         // The named printer with the remembered paper, tray and orientation.
         settings.printer.ApliPrinter = *name;
         ApplyPrinterSettings(settings.printer, printer);
     }
-    if (!printer.isInstalled()) return Fail(kName, "no printer is installed");
+    if (!printer.isInstalled()) return Fail(kPrintName, "no printer is installed");
 
 
     FrmView::Prompts prompts;
@@ -84,14 +84,14 @@ int RunPrint(const std::vector<std::string>& args) {
     if (zoom) view.EnterZoom(QString::fromStdString(*zoom));
     std::vector<PageWarning> warnings = view.pageWarnings();
     for (PageWarning& warning : warnings) warning.output = printer.name().toStdString();
-    PrintPageWarnings(kName, warnings);
+    PrintPageWarnings(kPrintName, warnings);
     if (auto failure = view.PrintChart())
-        return Fail(kName, printer.name().toStdString() + ": " + failure->toStdString());
+        return Fail(kPrintName, printer.name().toStdString() + ": " + failure->toStdString());
     return kOk;
 }
 
-const Registration registration{
-    kName, "SURVEY.GWA [--printer NAME] [--zoom PCT] [--settings-dir DIR]",
+const Registration kPrintRegistration{
+    kPrintName, "SURVEY.GWA [--printer NAME] [--zoom PCT] [--settings-dir DIR]",
     "print the analysis chart as the preview's print button does (remembered printer settings, or NAME)",
     &RunPrint};
 

@@ -55,7 +55,7 @@ size_t DisplayWidth(const std::string& s) {
     return width;
 }
 
-void PrintJson(const std::vector<TestResultRow>& rows, const std::vector<ResultColumn>& columns) {
+void PrintResultsJson(const std::vector<TestResultRow>& rows, const std::vector<ResultColumn>& columns) {
     std::cout << "{\"tests\": [";
     for (size_t i = 0; i < rows.size(); ++i) {
         std::cout << (i ? ",\n  {" : "\n  {");
@@ -73,7 +73,7 @@ void PrintJson(const std::vector<TestResultRow>& rows, const std::vector<ResultC
 
 // `bom`: a UTF-8 byte-order mark first, without which Excel on a Japanese
 // system reads the file as Shift-JIS.
-void PrintCsv(const std::vector<TestResultRow>& rows, const std::vector<ResultColumn>& columns, bool bom) {
+void PrintResultsCsv(const std::vector<TestResultRow>& rows, const std::vector<ResultColumn>& columns, bool bom) {
     if (bom) std::cout << "\xEF\xBB\xBF";
     for (size_t c = 0; c < columns.size(); ++c) std::cout << (c ? "," : "") << columns[c].key;
     std::cout << "\n";
@@ -162,16 +162,16 @@ int RunResults(const std::vector<std::string>& args) {
         if (auto problem = WriteXlsxTable(NativePath(*out), ResultsWorkbookTable(rows, columns)))
             return Fail("results", *out + ": " + *problem);
     } else if (format == "json") {
-        PrintJson(rows, columns);
+        PrintResultsJson(rows, columns);
     } else if (format == "csv") {
-        PrintCsv(rows, columns, parsed.flag("bom"));
+        PrintResultsCsv(rows, columns, parsed.flag("bom"));
     } else {
         PrintText(rows, columns, parsed.positional.size() > 1, parsed.flag("fit"));
     }
     return status;
 }
 
-const Registration kRegistration{"results",
+const Registration kResultsRegistration{"results",
                                  "SURVEY.GWA... [--format text|csv|json|xlsx] [-o OUT.xlsx] [--fit] [--bom] [--force] [--settings-dir DIR]",
                                  "list the surveys' tests with their discharges and permeability coefficients (--fit: the fitted lines)",
                                  &RunResults};

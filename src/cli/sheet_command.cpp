@@ -26,8 +26,8 @@
 namespace qz::cli {
 namespace {
 
-constexpr const char* kName = "sheet";
-constexpr double kImageDotsPerInch = 300;
+constexpr const char* kSheetName = "sheet";
+constexpr double kSheetImageDotsPerInch = 300;
 constexpr PageSize kA4Portrait{210, 297};
 
 struct SheetRequest {
@@ -68,14 +68,14 @@ std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, co
     // The sheet is an A4 portrait form; what runs past the page is named.
     const PageDecision decision = DecidePage({PaperOf(false, false), false, 100}, request.outPath.string(),
                                              SheetPageMeasure(survey, settings));
-    PrintPageWarnings(kName, decision.warnings);
+    PrintPageWarnings(kSheetName, decision.warnings);
 
     const SheetParameters parameters = SheetParameters::Printing(0);
     auto drawPage = [&](Surface& surface) { DrawRecordSheet(survey, settings, surface, parameters, page); };
     std::optional<std::string> failure;
     switch (request.output) {
-    case Output::kPng: failure = WriteChartImage(request.outPath, "PNG", kA4Portrait, kImageDotsPerInch, drawPage); break;
-    case Output::kBmp: failure = WriteChartImage(request.outPath, "BMP", kA4Portrait, kImageDotsPerInch, drawPage); break;
+    case Output::kPng: failure = WriteChartImage(request.outPath, "PNG", kA4Portrait, kSheetImageDotsPerInch, drawPage); break;
+    case Output::kBmp: failure = WriteChartImage(request.outPath, "BMP", kA4Portrait, kSheetImageDotsPerInch, drawPage); break;
     case Output::kSvg: failure = WriteChartSvg(request.outPath, kA4Portrait, drawPage); break;
     case Output::kPdf: failure = WriteRecordSheetPdf(request.outPath, kA4Portrait, survey, settings, 1, count); break;
     case Output::kJsonLines: {
@@ -91,30 +91,30 @@ std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, co
 
 int RunSheet(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"}, {kForceFlag});
-    if (!parsed.error.empty()) return Fail(kName, parsed.error, kUsage);
-    if (parsed.positional.empty()) return Fail(kName, "name at least one survey file (.GWA)", kUsage);
+    if (!parsed.error.empty()) return Fail(kSheetName, parsed.error, kUsage);
+    if (parsed.positional.empty()) return Fail(kSheetName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
-    if (!out || out->empty()) return Fail(kName, "name the output file (or folder for several surveys) with -o", kUsage);
+    if (!out || out->empty()) return Fail(kSheetName, "name the output file (or folder for several surveys) with -o", kUsage);
 
     const bool toFolder = OutputIsFolder(*out);
-    if (!toFolder && parsed.positional.size() > 1) return Fail(kName, "several surveys need an output folder: -o DIR/", kUsage);
+    if (!toFolder && parsed.positional.size() > 1) return Fail(kSheetName, "several surveys need an output folder: -o DIR/", kUsage);
     SheetRequest request;
     request.outPath = NativePath(*out);
     const std::optional<Output> output = toFolder ? OutputOf("sheet." + parsed.value("format").value_or("pdf"))
                                                   : OutputOf(request.outPath);
-    if (!toFolder && parsed.value("format")) return Fail(kName, "--format is for an output folder (-o DIR/)", kUsage);
-    if (!output) return Fail(kName, "the output must be .pdf, .png, .bmp, .svg or .jsonl", kUsage);
+    if (!toFolder && parsed.value("format")) return Fail(kSheetName, "--format is for an output folder (-o DIR/)", kUsage);
+    if (!output) return Fail(kSheetName, "the output must be .pdf, .png, .bmp, .svg or .jsonl", kUsage);
     request.output = *output;
     if (auto text = parsed.value("page")) {
         if (request.output == Output::kPdf || request.output == Output::kJsonLines)
-            return Fail(kName, "--page applies to .png, .bmp and .svg; .pdf and .jsonl hold every page", kUsage);
+            return Fail(kSheetName, "--page applies to .png, .bmp and .svg; .pdf and .jsonl hold every page", kUsage);
         request.page = PageOption(*text);
-        if (!request.page) return Fail(kName, "--page takes a page number from 1", kUsage);
+        if (!request.page) return Fail(kSheetName, "--page takes a page number from 1", kUsage);
     }
 
     Settings settings;
     std::filesystem::path settingsFolder;
-    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kName, *problem);
+    if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kSheetName, *problem);
     // Every survey named is an input before any is read: an output may not
     // replace a survey that a later step still has to draw.
     CommandInputs inputs;
@@ -127,16 +127,16 @@ int RunSheet(const std::vector<std::string>& args) {
     if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
 
     if (!toFolder) {
-        if (auto refusal = WriteProtectionRefusal(request.outPath, parsed)) return Fail(kName, *refusal);
+        if (auto refusal = WriteProtectionRefusal(request.outPath, parsed)) return Fail(kSheetName, *refusal);
         if (auto failure = WriteSheetOfSurvey(parsed.positional[0], request, settings, inputs))
-            return Fail(kName, failure->message, failure->status);
+            return Fail(kSheetName, failure->message, failure->status);
         return kOk;
     }
     const std::filesystem::path folder = request.outPath;
-    if (auto problem = PrepareOutputFolder(folder)) return Fail(kName, *problem);
+    if (auto problem = PrepareOutputFolder(folder)) return Fail(kSheetName, *problem);
     const std::vector<bool> colliding = CollidingNames(parsed.positional);
     const std::string extension = std::filesystem::path("sheet." + parsed.value("format").value_or("pdf")).extension().string();
-    return ForEachSurvey(kName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
+    return ForEachSurvey(kSheetName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
         SheetRequest one = request;
         one.outPath = FileInFolder(folder, surveyPath, extension);
         if (colliding[index]) return surveyPath + ": " + one.outPath.string() + " is an earlier survey's output; not written";
@@ -146,8 +146,8 @@ int RunSheet(const std::vector<std::string>& args) {
     });
 }
 
-const Registration kRegistration{
-    kName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--force] [--settings-dir DIR]",
+const Registration kSheetRegistration{
+    kSheetName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--force] [--settings-dir DIR]",
     "draw the measurement-record sheet as printed: every page to .pdf or .jsonl, page N (1) to .png, .bmp or .svg",
     &RunSheet};
 

@@ -23,7 +23,7 @@ std::filesystem::path ScratchPath() {
            ("quzerin-xlsx-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".xlsx");
 }
 
-std::optional<std::string> Problem(lxw_error error) {
+std::optional<std::string> XlsxProblem(lxw_error error) {
     if (error == LXW_NO_ERROR) return std::nullopt;
     return std::string("the workbook could not be made: ") + lxw_strerror(error);
 }
@@ -62,7 +62,7 @@ std::optional<std::string> WriteWorkbook(const std::filesystem::path& scratch, c
                 worksheet_write_string(sheet, row, col, text->c_str(), nullptr);
         }
     }
-    return Problem(workbook_close(book));
+    return XlsxProblem(workbook_close(book));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace qz {
 
 namespace {
 
-std::filesystem::path FolderOf(const std::string& surveyPath) {
+std::filesystem::path SurveyFolderOf(const std::string& surveyPath) {
     std::error_code ec;
     std::filesystem::path folder = surveyPath.empty() ? std::filesystem::path(".") : NativePath(surveyPath).parent_path();
     if (folder.empty()) folder = ".";
@@ -47,8 +47,8 @@ std::string MovedReference(const std::string& reference, const std::string& oldS
     // written as given and count from wherever it is saved.
     if (oldSurveyPath.empty()) return reference;
     if (NativePath(reference).is_absolute() || IsWindowsAbsolute(reference)) return reference;
-    const std::filesystem::path oldFolder = FolderOf(oldSurveyPath);
-    const std::filesystem::path newFolder = FolderOf(newSurveyPath);
+    const std::filesystem::path oldFolder = SurveyFolderOf(oldSurveyPath);
+    const std::filesystem::path newFolder = SurveyFolderOf(newSurveyPath);
     if (oldFolder == newFolder) return reference;
 
     std::filesystem::path target = (oldFolder / NativePath(reference)).lexically_normal();

@@ -11,7 +11,7 @@ namespace qz {
 
 namespace {
 
-std::string DateText(const DrillingRow& row) {
+std::string RowDateText(const DrillingRow& row) {
     return FormatSingle(row.Bmonth, "00") + "/" + FormatSingle(row.Bday, "00");
 }
 
@@ -63,7 +63,7 @@ void DrawDxfWaterLevelDiagram(DxfRun& run) {
                 p = 1;
                 ++k;
                 b = 7.5f * k + p - 2;
-                out.WriteText(text, {X(b + size5 / 2), Y0 + size5 / 2 * s}, size5 * s, 90, DateText(row));
+                out.WriteText(text, {X(b + size5 / 2), Y0 + size5 / 2 * s}, size5 * s, 90, RowDateText(row));
                 if (hasLevel) {
                     const float y = WL < 7 * s ? Y0 - WL - 2.5f * size5 * s : Y0 - WL + size3 * s;
                     out.WriteText(text, {X(b + size5 / 2), y}, size5 * s, 90, FormatSingle(WL, "0.00"));
@@ -88,7 +88,7 @@ void DrawDxfWaterLevelDiagram(DxfRun& run) {
             WriteLevelMark(out, after, X(a), Y0 - WL, size4, size4, dxf.waterLevel[kAfterWorkLevel].mark, s);
             out.WriteText(text, {X(a + size5 / 2), Y0 - WL + size4 * s}, size5 * s, 90, FormatSingle(WL, "0.00"));
         }
-        out.WriteText(text, {X(left + (1.5f + size5) / 2), Y0 + size5 / 2 * s}, size5 * s, 90, DateText(row));
+        out.WriteText(text, {X(left + (1.5f + size5) / 2), Y0 + size5 / 2 * s}, size5 * s, 90, RowDateText(row));
         ++k;
     }
 

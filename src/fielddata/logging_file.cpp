@@ -78,7 +78,7 @@ std::variant<LoggingData, ReadError> ParseOld(TestFieldReader& in, const std::st
 
 // The depths a logging file gives (the old layout's drilled depth becomes
 // the survey's) must lie within what the drawings can show.
-std::optional<std::string> DepthProblemIn(const LoggingData& data) {
+std::optional<std::string> LoggingDepthProblemIn(const LoggingData& data) {
     for (size_t j = 0; j < data.depth.size(); ++j)
         if (!IsDrawableDepth(data.depth[j]))
             return DepthProblem(data.depth[j], Indexed("depth", static_cast<int>(j)).str());
@@ -96,7 +96,7 @@ std::variant<LoggingData, ReadError> ParseLoggingFile(const std::string& text, c
     if (tag == "SDC001" || tag == "SDC002" || tag == "SDC003") {
         auto result = ParseTagged(in, tag, file);
         if (auto* data = std::get_if<LoggingData>(&result))
-            if (auto problem = DepthProblemIn(*data)) return ReadError{file, *problem};
+            if (auto problem = LoggingDepthProblemIn(*data)) return ReadError{file, *problem};
         return result;
     }
 
@@ -104,7 +104,7 @@ std::variant<LoggingData, ReadError> ParseLoggingFile(const std::string& text, c
     auto result = ParseOld(in, file, header);
     if (auto* data = std::get_if<LoggingData>(&result)) {
         if (auto problem = DepthProblem(header.drilledDepth, "the drilled depth")) return ReadError{file, *problem};
-        if (auto problem = DepthProblemIn(*data)) return ReadError{file, *problem};
+        if (auto problem = LoggingDepthProblemIn(*data)) return ReadError{file, *problem};
         borehole = LoggingBorehole{header.boringNumber, header.drilledDepth};
     }
     return result;

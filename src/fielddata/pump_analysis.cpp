@@ -36,7 +36,7 @@ void SetNoCoefficient(CurrentTest& test) {
     test.notAnalysed = false;
 }
 
-std::string Number(double v) { return FormatNumber(v, "0.###"); }
+std::string NumberText(double v) { return FormatNumber(v, "0.###"); }
 
 // FitWindow as a whole number of points: a fraction is rounded, and a window
 // of 0 or 1 point (the value of files that leave it out) becomes 4.
@@ -84,7 +84,7 @@ void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings
     const int n = static_cast<int>(kept.size());
     if (test.FitWindow > n) {
         test.noCoefficientReason = "only " + std::to_string(n) + " usable recovery points for a window of " +
-                                   Number(test.FitWindow);
+                                   NumberText(test.FitWindow);
         return;
     }
     const int w = static_cast<int>(test.FitWindow);

@@ -55,7 +55,7 @@ ResultColumn Text(const char* key, std::string heading, ResultText value, Result
     return column;
 }
 
-ResultColumn Number(const char* key, std::string heading, std::string cellFormat, ResultText value,
+ResultColumn NumberColumn(const char* key, std::string heading, std::string cellFormat, ResultText value,
                     ResultText shown = nullptr) {
     ResultColumn column = Text(key, std::move(heading), std::move(value), std::move(shown));
     column.number = true;
@@ -112,32 +112,32 @@ std::vector<ResultColumn> ResultColumns(const Settings& settings) {
         survey,
         Text("set", "試験", [](const TestResultRow& r) { return r.set; },
              [](const TestResultRow& r) { return SetWord(r.set); }),
-        Number("number", "番号", "0", [](const TestResultRow& r) { return std::to_string(r.number); }),
+        NumberColumn("number", "番号", "0", [](const TestResultRow& r) { return std::to_string(r.number); }),
         Text("path", "ファイル", [](const TestResultRow& r) { return r.path; }),
         Text("status", "状態", [](const TestResultRow& r) { return r.status; },
              [](const TestResultRow& r) { return StatusWord(r.status); }),
         Text("reason", "理由", [](const TestResultRow& r) { return r.reason; }),
-        Number("top", "上端(m)", "0.00", [](const TestResultRow& r) { return Single(r.top); },
+        NumberColumn("top", "上端(m)", "0.00", [](const TestResultRow& r) { return Single(r.top); },
                [](const TestResultRow& r) { return Fixed(r.top, "0.00"); }),
-        Number("bottom", "下端(m)", "0.00", [](const TestResultRow& r) { return Single(r.bottom); },
+        NumberColumn("bottom", "下端(m)", "0.00", [](const TestResultRow& r) { return Single(r.bottom); },
                [](const TestResultRow& r) { return Fixed(r.bottom, "0.00"); }),
-        Number("kind", "揚注", "0", [](const TestResultRow& r) { return Integer(r.kind); }),
-        Number("method", "計算法", "0", [](const TestResultRow& r) { return Integer(r.method); }),
-        Number("window", "区間点数", "0", [](const TestResultRow& r) { return Single(r.window); },
+        NumberColumn("kind", "揚注", "0", [](const TestResultRow& r) { return Integer(r.kind); }),
+        NumberColumn("method", "計算法", "0", [](const TestResultRow& r) { return Integer(r.method); }),
+        NumberColumn("window", "区間点数", "0", [](const TestResultRow& r) { return Single(r.window); },
                [](const TestResultRow& r) { return Fixed(r.window, "0"); }),
         Text("q_text", "揚[注]水量", [](const TestResultRow& r) { return r.qText; }),
         mantissa,
         exponent,
-        Number("k", kHeading, "0.00E+00", [](const TestResultRow& r) { return Single(r.k); }, &ShownK),
+        NumberColumn("k", kHeading, "0.00E+00", [](const TestResultRow& r) { return Single(r.k); }, &ShownK),
         // The fitted line: pumping tests plot the residual drawdown (cm) against
         // log10 of the time abscissa, JFT log10 of the head difference against time.
-        Fit(Number("fit_first_row", "始行", "0", [](const TestResultRow& r) { return FitRow(r, &LineFit::firstRow); })),
-        Fit(Number("fit_last_row", "終行", "0", [](const TestResultRow& r) { return FitRow(r, &LineFit::lastRow); })),
-        Fit(Number("fit_slope", "傾き", "", [](const TestResultRow& r) { return FitNumber(r, &LineFit::slope); },
+        Fit(NumberColumn("fit_first_row", "始行", "0", [](const TestResultRow& r) { return FitRow(r, &LineFit::firstRow); })),
+        Fit(NumberColumn("fit_last_row", "終行", "0", [](const TestResultRow& r) { return FitRow(r, &LineFit::lastRow); })),
+        Fit(NumberColumn("fit_slope", "傾き", "", [](const TestResultRow& r) { return FitNumber(r, &LineFit::slope); },
                    [](const TestResultRow& r) { return FitText(r, &LineFit::slope, "0.000"); })),
-        Fit(Number("fit_intercept", "切片", "", [](const TestResultRow& r) { return FitNumber(r, &LineFit::intercept); },
+        Fit(NumberColumn("fit_intercept", "切片", "", [](const TestResultRow& r) { return FitNumber(r, &LineFit::intercept); },
                    [](const TestResultRow& r) { return FitText(r, &LineFit::intercept, "0.000"); })),
-        Fit(Number("fit_r2", "r²", "0.0000", [](const TestResultRow& r) { return FitNumber(r, &LineFit::r2); },
+        Fit(NumberColumn("fit_r2", "r²", "0.0000", [](const TestResultRow& r) { return FitNumber(r, &LineFit::r2); },
                    [](const TestResultRow& r) -> std::optional<std::string> {
                        if (!r.fit) return std::nullopt;
                        return FormatNumber(r.fit->r2, "0.0000");

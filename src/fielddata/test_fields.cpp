@@ -19,7 +19,7 @@ std::string FieldName::str() const {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 10^0 to 10^22: every one is a double exactly.
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -40,7 +40,7 @@ std::optional<double> NumberOfField(std::string_view s) {
     int significant = 0;
     long scale = 0;
     const size_t firstDigit = i;
-    for (; i < s.size() && IsDigit(s[i]); ++i) {
+    for (; i < s.size() && IsAsciiDigit(s[i]); ++i) {
         if (significant < 19) {
             digitsValue = digitsValue * 10 + static_cast<uint64_t>(s[i] - '0');
             significant += digitsValue != 0;
@@ -51,7 +51,7 @@ std::optional<double> NumberOfField(std::string_view s) {
     bool digits = i > firstDigit;
     if (i < s.size() && s[i] == '.') {
         const size_t firstFraction = ++i;
-        for (; i < s.size() && IsDigit(s[i]); ++i) {
+        for (; i < s.size() && IsAsciiDigit(s[i]); ++i) {
             if (significant >= 19) continue;
             digitsValue = digitsValue * 10 + static_cast<uint64_t>(s[i] - '0');
             significant += digitsValue != 0;
@@ -67,7 +67,7 @@ std::optional<double> NumberOfField(std::string_view s) {
         const bool exponentNegative = i < s.size() && s[i] == '-';
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         bool exponentDigits = false;
-        while (i < s.size() && IsDigit(s[i])) {
+        while (i < s.size() && IsAsciiDigit(s[i])) {
             if (written < 100000) written = written * 10 + (s[i] - '0');
             ++i, exponentDigits = true;
         }

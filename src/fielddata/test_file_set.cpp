@@ -44,7 +44,7 @@ std::filesystem::path TestFileSet::FilePath(int number, const std::string& surve
 
 namespace {
 
-std::string FoldCase(std::string s) {
+std::string FoldedCase(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](char c) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     });
@@ -67,7 +67,7 @@ std::shared_ptr<const FolderListings::Listing> ListFolder(const std::filesystem:
         std::string name = it->path().filename().string();
         std::error_code typeError;
         const bool regular = it->is_regular_file(typeError) && !it->is_symlink(typeError);
-        listing->byFoldedName[FoldCase(name)].push_back({std::move(name), regular});
+        listing->byFoldedName[FoldedCase(name)].push_back({std::move(name), regular});
     }
     listing->complete = !ec;
     return listing;
@@ -111,7 +111,7 @@ std::optional<std::filesystem::path> TestFileFinder::Find(const std::filesystem:
     if (folder.empty()) folder = ".";
     const FolderListings::Listing& listing = ListingOf(folder);
     const std::string fileName = path.filename().string();
-    auto names = listing.byFoldedName.find(FoldCase(fileName));
+    auto names = listing.byFoldedName.find(FoldedCase(fileName));
     if (names == listing.byFoldedName.end()) {
         // A folder that could not be listed whole may still hold the file.
         std::error_code ec;

@@ -14,8 +14,8 @@ namespace qz {
 namespace {
 
 constexpr double kFirstRowTop = 33.5;
-constexpr double kRowHeight = 6;
-constexpr double kDigitMm = 1.83;
+constexpr double kRowPitch = 6;
+constexpr double kRowDigitMm = 1.83;
 
 // Rows past the last row index are not part of the table: the last page may
 // reach beyond row 200, and they count as empty.
@@ -61,7 +61,7 @@ void DrawLevel(SheetRun& run, const DrillingRow& row, double top) {
 }
 
 void DrawNumberEndingAt(SheetRun& run, float value, double anchor, double top) {
-    run.TextFrom(FormatSingle(value, "0.00"), anchor - kDigitMm * Digits(value), top);
+    run.TextFrom(FormatSingle(value, "0.00"), anchor - kRowDigitMm * Digits(value), top);
 }
 
 }  // namespace
@@ -74,11 +74,11 @@ void DrawSheetRows(SheetRun& run) {
         if (!row || row->isEmpty()) break;
         const DrillingRow* previous = RowAt(survey, r - 1);
         const DrillingRow* next = RowAt(survey, r + 1);
-        const double top = kFirstRowTop + kRowHeight * j;
+        const double top = kFirstRowTop + kRowPitch * j;
 
         if (j == 0 || !previous || row->Bmonth != previous->Bmonth)
-            run.TextFrom(FormatSingle(row->Bmonth, "0"), 9.5 - kDigitMm * Digits(row->Bmonth), top);
-        run.TextFrom(FormatSingle(row->Bday, "0"), 24.5 - kDigitMm * Digits(row->Bday), top);
+            run.TextFrom(FormatSingle(row->Bmonth, "0"), 9.5 - kRowDigitMm * Digits(row->Bmonth), top);
+        run.TextFrom(FormatSingle(row->Bday, "0"), 24.5 - kRowDigitMm * Digits(row->Bday), top);
         if (ShowsWorkLabel(survey, r, *row, previous, next))
             run.TextCentredOn(row->YuChk == 0 ? "前" : "後", 42.5, top);
         if (ShowsDepths(survey, *row, previous)) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kSurvey = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
+const std::string kChartSurvey = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 
 int RunChart(const std::string& args) {
     std::string command = std::string(QUZERIN_BINARY) + " chart " + args + " >/dev/null 2>&1";
@@ -38,7 +38,7 @@ TEST_F(ChartCommand, WritesEveryFormatOfTheExampleSurvey) {
     const Case cases[] = {{"kb1.png", "\x89PNG"}, {"kb1.bmp", "BM"}, {"kb1.pdf", "%PDF"}, {"kb1.svg", "<?xml"},
                           {"kb1.jsonl", "{\"op\":"}};
     for (const Case& c : cases) {
-        ASSERT_EQ(RunChart(kSurvey + " -o " + Out(c.name) + " --dpi 100" + Settings()), 0) << c.name;
+        ASSERT_EQ(RunChart(kChartSurvey + " -o " + Out(c.name) + " --dpi 100" + Settings()), 0) << c.name;
         EXPECT_TRUE(ReadAll(Out(c.name)).startsWith(c.magic)) << c.name;
     }
     EXPECT_TRUE(ReadAll(Out("kb1.svg")).contains("font-family=\"VL PGothic\""));
@@ -52,7 +52,7 @@ TEST_F(ChartCommand, PageFollowsPaperOrientationAndResolution) {
         {"--dpi 100 --paper A4 --landscape", 1169, 827},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(RunChart(kSurvey + " -o " + Out("p.png ") + c.options + Settings()), 0) << c.options;
+        ASSERT_EQ(RunChart(kChartSurvey + " -o " + Out("p.png ") + c.options + Settings()), 0) << c.options;
         QImage image(QString::fromStdString(Out("p.png")));
         EXPECT_EQ(image.width(), c.width) << c.options;
         EXPECT_EQ(image.height(), c.height) << c.options;
@@ -70,9 +70,9 @@ TEST_F(ChartCommand, DefaultPageIsTheSmallestThatHoldsTheChart) {
     }
     struct Case { std::string args; int width, height; bool warned; };
     const Case cases[] = {
-        {kSurvey, 827, 585, false},                    // the example: A3 landscape at 50 dpi
+        {kChartSurvey, 827, 585, false},                    // the example: A3 landscape at 50 dpi
         {narrow, 413, 585, false},                     // A4 portrait
-        {kSurvey + " --zoom 300", 827, 585, true},     // too wide for any page
+        {kChartSurvey + " --zoom 300", 827, 585, true},     // too wide for any page
     };
     for (const Case& c : cases) {
         const std::string command = std::string(QUZERIN_BINARY) + " chart " + c.args + " -o " + Out("d.png") +
@@ -92,7 +92,7 @@ TEST_F(ChartCommand, DefaultPageIsTheSmallestThatHoldsTheChart) {
 
 TEST_F(ChartCommand, JsonLinesHoldTheChartInMillimetresWhateverTheZoom) {
     for (const char* zoom : {"100", "50"}) {
-        ASSERT_EQ(RunChart(kSurvey + " -o " + Out("c.jsonl") + " --zoom " + zoom + Settings()), 0);
+        ASSERT_EQ(RunChart(kChartSurvey + " -o " + Out("c.jsonl") + " --zoom " + zoom + Settings()), 0);
         bool foundBoringNumber = false;
         for (const QByteArray& line : ReadAll(Out("c.jsonl")).split('\n')) {
             if (line.isEmpty()) continue;
@@ -112,14 +112,14 @@ TEST_F(ChartCommand, JsonLinesHoldTheChartInMillimetresWhateverTheZoom) {
 TEST_F(ChartCommand, BadInputIsReportedWithoutWritingAFile) {
     struct Case { std::string args; int status; };
     const Case cases[] = {
-        {kSurvey + " -o " + Out("x.gif"), 2},
-        {kSurvey, 2},
-        {kSurvey + " -o " + Out("x.png") + " --zoom 0", 2},
-        {kSurvey + " -o " + Out("x.png") + " --dpi lots", 2},
-        {kSurvey + " -o " + Out("x.png") + " --paper B5", 2},
+        {kChartSurvey + " -o " + Out("x.gif"), 2},
+        {kChartSurvey, 2},
+        {kChartSurvey + " -o " + Out("x.png") + " --zoom 0", 2},
+        {kChartSurvey + " -o " + Out("x.png") + " --dpi lots", 2},
+        {kChartSurvey + " -o " + Out("x.png") + " --paper B5", 2},
         {Out("missing.GWA") + " -o " + Out("x.png"), 1},
-        {kSurvey + " -o " + Out("x.png") + " --settings-dir " + Out("nowhere"), 1},
-        {kSurvey + " -o " + Out("no/such/folder/x.png"), 1},
+        {kChartSurvey + " -o " + Out("x.png") + " --settings-dir " + Out("nowhere"), 1},
+        {kChartSurvey + " -o " + Out("no/such/folder/x.png"), 1},
     };
     for (const Case& c : cases) {
         const bool ownSettings = c.args.find("settings-dir") != std::string::npos;

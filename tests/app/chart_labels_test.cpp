@@ -22,7 +22,7 @@
 namespace qz {
 namespace {
 
-const std::filesystem::path kExamples = QUZERIN_EXAMPLES;
+const std::filesystem::path kLabelsExamples = QUZERIN_EXAMPLES;
 
 std::vector<RecordedOp> Record(const std::filesystem::path& surveyFile) {
     Settings settings = StartDefaults();
@@ -58,8 +58,8 @@ std::string Bytes(const std::filesystem::path& path) {
 // recovery curves are the same and end at one point.
 std::filesystem::path FiveCurvesAtOneEnd(const std::filesystem::path& folder) {
     for (const char* name : {"KB-1.GWA", "KB-1.CLM"})
-        std::filesystem::copy_file(kExamples / name, folder / name);
-    const std::string test = Bytes(kExamples / "KB1P00.AQT");
+        std::filesystem::copy_file(kLabelsExamples / name, folder / name);
+    const std::string test = Bytes(kLabelsExamples / "KB1P00.AQT");
     const std::string interval = "\",5,7\r\n";
     const size_t at = test.find(interval);
     EXPECT_NE(at, std::string::npos);
@@ -74,7 +74,7 @@ std::filesystem::path FiveCurvesAtOneEnd(const std::filesystem::path& folder) {
 
 TEST(ChartLabels, NoTextLiesOnAnotherInTheExamplesOrOnFiveCurvesEndingTogether) {
     QTemporaryDir dir;
-    const std::filesystem::path surveys[] = {kExamples / "KB-1.GWA", kExamples / "KB-2.GWA",
+    const std::filesystem::path surveys[] = {kLabelsExamples / "KB-1.GWA", kLabelsExamples / "KB-2.GWA",
                                              FiveCurvesAtOneEnd(dir.path().toStdString())};
     for (const auto& survey : surveys) {
         const auto ops = Record(survey);

@@ -13,20 +13,20 @@
 
 namespace {
 
-struct ProgramRun {
+struct ConvertRun {
     int status;
     std::string out, err;
 };
 
 // Runs the built program with `args`; standard error goes to a file beside.
-ProgramRun RunQuzerin(const std::string& args, const std::filesystem::path& errFile) {
+ConvertRun RunConvertQuzerin(const std::string& args, const std::filesystem::path& errFile) {
     std::string command = std::string(QUZERIN_BINARY) + " " + args + " 2>" + errFile.string();
     auto [status, out] = qz::test::RunCommandLine(command);
     std::ifstream err(errFile, std::ios::binary);
-    return ProgramRun{status, out, std::string(std::istreambuf_iterator<char>(err), {})};
+    return ConvertRun{status, out, std::string(std::istreambuf_iterator<char>(err), {})};
 }
 
-std::string Bytes(const std::filesystem::path& path) {
+std::string ConvertBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -38,29 +38,29 @@ protected:
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    ProgramRun run(const std::string& args) { return RunQuzerin(args, dir_ / "stderr.txt"); }
+    ConvertRun run(const std::string& args) { return RunConvertQuzerin(args, dir_ / "stderr.txt"); }
     std::filesystem::path dir_;
     const std::string example_ = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 };
 
 TEST_F(Convert, ExampleSurveyConvertsToItself) {
-    ProgramRun toStdout = run("convert " + example_ + " -o - --settings-dir " + dir_.string());
+    ConvertRun toStdout = run("convert " + example_ + " -o - --settings-dir " + dir_.string());
     EXPECT_EQ(toStdout.status, 0) << toStdout.err;
-    EXPECT_EQ(toStdout.out, Bytes(example_));
+    EXPECT_EQ(toStdout.out, ConvertBytes(example_));
 
     // Within one folder the relative references stay as they are.
     std::filesystem::copy_file(example_, dir_ / "KB-1.GWA");
-    ProgramRun toFile = run("convert " + (dir_ / "KB-1.GWA").string() + " -o " + (dir_ / "out.gwa").string() +
+    ConvertRun toFile = run("convert " + (dir_ / "KB-1.GWA").string() + " -o " + (dir_ / "out.gwa").string() +
                             " --settings-dir " + dir_.string());
     EXPECT_EQ(toFile.status, 0) << toFile.err;
-    EXPECT_EQ(Bytes(dir_ / "out.gwa"), Bytes(example_));
+    EXPECT_EQ(ConvertBytes(dir_ / "out.gwa"), ConvertBytes(example_));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "KB-1.CLM")) << "no strata file is written";
 }
 
 TEST_F(Convert, UntaggedSurveyTakesTheDrawingTitleFromTheSettingsFolder) {
     std::ofstream(dir_ / "QZRSET.INI", std::ios::binary) << "Zuban1=Fig. 7\r\n";
     std::ofstream(dir_ / "old.gwa", std::ios::binary) << "\"B-2\",\"\",\"P\",150,3.5,\"\"\r\n4,1,0,1,2,3\r\n";
-    ProgramRun r = run("convert " + (dir_ / "old.gwa").string() + " -o - --settings-dir " + dir_.string());
+    ConvertRun r = run("convert " + (dir_ / "old.gwa").string() + " -o - --settings-dir " + dir_.string());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, r.out.find("\r\n")), "\"QZR004\",\"B-2\",0,3.5");
     EXPECT_NE(r.out.find("\r\n\"1/150\",40,30,14,1\r\n"), std::string::npos);
@@ -80,7 +80,7 @@ TEST_F(Convert, FailuresNameTheFileAndExitWithOne) {
         {"convert " + example_ + " -o " + (dir_ / "no" / "such" / "out.gwa").string(), (dir_ / "no" / "such" / "out.gwa").string() + ": "},
     };
     for (const Case& c : cases) {
-        ProgramRun r = run(c.args);
+        ConvertRun r = run(c.args);
         EXPECT_EQ(r.status, 1) << c.args;
         EXPECT_TRUE(r.out.empty());
         EXPECT_EQ(r.err.rfind("quzerin convert: " + c.message, 0), 0u) << r.err;
@@ -91,7 +91,7 @@ TEST_F(Convert, FailuresNameTheFileAndExitWithOne) {
 TEST_F(Convert, WrongUsageExitsWithTwo) {
     for (std::string args : std::vector<std::string>{"convert", "convert " + example_, "convert -o - ", "convert a.gwa b.gwa -o -",
                              "convert " + example_ + " -o - --zoom 3", "convert " + example_ + " -o"}) {
-        ProgramRun r = run(args);
+        ConvertRun r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: quzerin convert"), std::string::npos) << r.err;
     }

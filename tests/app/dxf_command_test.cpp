@@ -19,7 +19,7 @@
 namespace qz {
 namespace {
 
-const std::string kSurvey = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
+const std::string kDxfSurvey = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 
 int RunDxf(const std::string& args) {
     std::string command = std::string(QUZERIN_BINARY) + " dxf " + args + " >/dev/null 2>&1";
@@ -52,7 +52,7 @@ std::string DialogExport(DxfSettings dxf, bool settingsFileExists, DxfEntityCoun
     Survey survey;
     survey.TakeStartSettings(settings);
     survey.Reset(settings);
-    EXPECT_FALSE(ReadSurveyFile(kSurvey, survey, settings));
+    EXPECT_FALSE(ReadSurveyFile(kDxfSurvey, survey, settings));
     AdjustDxfSettingsForSurvey(dxf, survey, settingsFileExists);
     ReadDxfLoggingData(survey);
     ApplyDxfDialogFill(dxf);
@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(DxfCommand, WritesWhatTheDialogWritesWithUnchangedSettings) {
-    ASSERT_EQ(RunDxf(kSurvey + " -o " + Path("KB-1.DXF").string() + Settings()), 0);
+    ASSERT_EQ(RunDxf(kDxfSurvey + " -o " + Path("KB-1.DXF").string() + Settings()), 0);
     DxfEntityCounts counts;
     EXPECT_EQ(ReadBytes(Path("KB-1.DXF")), DialogExport(DxfSettings{}, false, &counts));
     EXPECT_EQ(EzdxfProblems(Path("KB-1.DXF"), counts), "");
@@ -80,7 +80,7 @@ TEST_F(DxfCommand, TakesTheNamedSettingsFile) {
     dxf.CmbMax = 500;
     dxf.ChkDrawON = {0, 0, 1};
     ASSERT_FALSE(WriteDxfSettingsFile(Path("mine.INI"), dxf));
-    ASSERT_EQ(RunDxf(kSurvey + " -o " + Path("OUT.DXF").string() + " --dxf-settings " + Path("mine.INI").string() +
+    ASSERT_EQ(RunDxf(kDxfSurvey + " -o " + Path("OUT.DXF").string() + " --dxf-settings " + Path("mine.INI").string() +
                      Settings()),
               0);
     const std::string written = ReadBytes(Path("OUT.DXF"));
@@ -95,7 +95,7 @@ TEST_F(DxfCommand, SettingsFolderKeepsItsQzrdxfIni) {
     dxf.TxbGLX = {0, 0};
     ASSERT_FALSE(WriteDxfSettingsFile(Path("QZRDXF.INI"), dxf));
     std::ofstream(Path("QZRSET.INI"), std::ios::binary) << "Scale=1/200\r\n";
-    ASSERT_EQ(RunDxf(kSurvey + " -o " + Path("OUT.DXF").string() + Settings()), 0);
+    ASSERT_EQ(RunDxf(kDxfSurvey + " -o " + Path("OUT.DXF").string() + Settings()), 0);
     DxfEntityCounts counts;
     EXPECT_EQ(ReadBytes(Path("OUT.DXF")), DialogExport(dxf, true, &counts));
     EXPECT_EQ(EzdxfProblems(Path("OUT.DXF"), counts), "");
@@ -109,10 +109,10 @@ TEST_F(DxfCommand, FailuresWriteNothing) {
     };
     const Case cases[] = {
         {"missing survey", Path("none.GWA").string() + " -o " + Path("OUT.DXF").string(), 1},
-        {"missing settings file", kSurvey + " -o " + Path("OUT.DXF").string() + " --dxf-settings " + Path("no.INI").string(), 1},
-        {"unwritable output", kSurvey + " -o " + Path("no/such/OUT.DXF").string(), 1},
-        {"no output", kSurvey, 2},
-        {"two surveys", kSurvey + " " + kSurvey + " -o " + Path("OUT.DXF").string(), 2},
+        {"missing settings file", kDxfSurvey + " -o " + Path("OUT.DXF").string() + " --dxf-settings " + Path("no.INI").string(), 1},
+        {"unwritable output", kDxfSurvey + " -o " + Path("no/such/OUT.DXF").string(), 1},
+        {"no output", kDxfSurvey, 2},
+        {"two surveys", kDxfSurvey + " " + kDxfSurvey + " -o " + Path("OUT.DXF").string(), 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RunDxf(c.args + Settings()), c.status) << c.name;

@@ -32,9 +32,9 @@
 namespace qz {
 namespace {
 
-const std::string kSurvey = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
+const std::string kDialogSurvey = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 
-std::string ReadBytes(const std::filesystem::path& path) {
+std::string DialogReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
@@ -47,7 +47,7 @@ protected:
         settings = StartDefaults();
         survey.TakeStartSettings(settings);
         survey.Reset(settings);
-        ASSERT_FALSE(ReadSurveyFile(kSurvey, survey, settings));
+        ASSERT_FALSE(ReadSurveyFile(kDialogSurvey, survey, settings));
     }
     void TearDown() override { dialog.reset(); }
 
@@ -332,7 +332,7 @@ TEST_F(DxfExportDialogTest, ExportTwiceIntoOneFileAsksBeforeReplacing) {
     EXPECT_EQ(Kinds(), (std::vector<QString>{"save", "message", "save", "question", "save", "question", "message"}));
     EXPECT_EQ(dialogs.asked[3].title, "ＤＸＦ作成");
     EXPECT_EQ(dialogs.asked[3].text, "ファイル " + path + " は既に存在します。\n\n上書きしますか。");
-    EXPECT_NE(ReadBytes(path.toStdString()), "old");
+    EXPECT_NE(DialogReadBytes(path.toStdString()), "old");
 }
 
 TEST_F(DxfExportDialogTest, WriteProtectedFileIsReplacedOnlyAfterYesToTheOneQuestion) {
@@ -346,10 +346,10 @@ TEST_F(DxfExportDialogTest, WriteProtectedFileIsReplacedOnlyAfterYesToTheOneQues
     ASSERT_EQ(Kinds(), (std::vector<QString>{"save", "question", "save"}));
     EXPECT_TRUE(dialogs.asked[1].text.contains("書き込み禁止")) << dialogs.asked[1].text.toStdString();
     EXPECT_TRUE(dialogs.asked[1].text.contains(path));
-    EXPECT_EQ(ReadBytes(path.toStdString()), "old");
+    EXPECT_EQ(DialogReadBytes(path.toStdString()), "old");
     Export();
     EXPECT_EQ(Kinds(), (std::vector<QString>{"save", "question", "save", "save", "question", "message"}));
-    EXPECT_NE(ReadBytes(path.toStdString()), "old");
+    EXPECT_NE(DialogReadBytes(path.toStdString()), "old");
 }
 
 TEST_F(DxfExportDialogTest, CancelledSaveDialogWritesNothing) {
@@ -413,14 +413,14 @@ TEST_F(DxfExportDialogTest, WritesTheBytesOfTheDxfCommand) {
 
     // The command with the dialog's settings as its settings file.
     ASSERT_FALSE(WriteDxfSettingsFile(Path("USED.INI").toStdString(), dialog->model().WorkingCopy()));
-    const std::string command = std::string(QUZERIN_BINARY) + " dxf '" + kSurvey + "' -o '" +
+    const std::string command = std::string(QUZERIN_BINARY) + " dxf '" + kDialogSurvey + "' -o '" +
                                 Path("COMMAND.DXF").toStdString() + "' --dxf-settings '" +
                                 Path("USED.INI").toStdString() + "' --settings-dir '" + dir.path().toStdString() +
                                 "' >/dev/null 2>&1";
     ASSERT_EQ(WEXITSTATUS(std::system(command.c_str())), 0);
-    const std::string fromDialog = ReadBytes(Path("DIALOG.DXF").toStdString());
+    const std::string fromDialog = DialogReadBytes(Path("DIALOG.DXF").toStdString());
     EXPECT_GT(fromDialog.size(), 1000u);
-    EXPECT_EQ(fromDialog, ReadBytes(Path("COMMAND.DXF").toStdString()));
+    EXPECT_EQ(fromDialog, DialogReadBytes(Path("COMMAND.DXF").toStdString()));
     EXPECT_NE(fromDialog.find("\r\n 49\r\n0.100\r\n 49\r\n-0.100\r\n"), std::string::npos);   // "1 -1" at 1/100
 }
 

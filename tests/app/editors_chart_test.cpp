@@ -21,7 +21,7 @@
 namespace qz {
 namespace {
 
-const QString kExample = QString(QUZERIN_EXAMPLES) + "/KB-1.GWA";
+const QString kEditorsExample = QString(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 
 class EditorsChartTest : public MainWindowTest {
 protected:
@@ -65,7 +65,7 @@ TEST_F(EditorsChartTest, TheToolbarKeysAreEnabledWithTheirCommands) {
 }
 
 TEST_F(EditorsChartTest, AChartDrawnAfterEditingShowsTheEditedStrataAndRemarks) {
-    window->OpenSurveyFile(kExample);
+    window->OpenSurveyFile(kEditorsExample);
     ASSERT_EQ(window->survey().strata[1].name, "粘性土");
 
     EXPECT_TRUE(Edit<FrmClm>("mnuStrata", [](test::DialogDriver& d) {

@@ -18,7 +18,7 @@
 namespace qz {
 namespace {
 
-std::pair<int, std::string> RunQuzerin(const std::string& args) {
+std::pair<int, std::string> RunFitQuzerin(const std::string& args) {
     const std::string home = (std::filesystem::temp_directory_path() / "quzerin-fit-no-settings").string();
     return test::RunCommandLine("QUZERIN_HOME=" + home + " " + std::string(QUZERIN_BINARY) + " " + args + " 2>&1");
 }
@@ -59,13 +59,13 @@ std::vector<double> Numbers(const std::string& list) {
 TEST(FitCommand, EveryTestIsPlottedAndItsLineLiesOnTheReportedFit) {
     test::TempFolder folder;
     const std::string kb1 = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA", kb2 = std::string(QUZERIN_EXAMPLES) + "/KB-2.GWA";
-    auto [jsonStatus, json] = RunQuzerin("results " + kb1 + " " + kb2 + " --format json");
+    auto [jsonStatus, json] = RunFitQuzerin("results " + kb1 + " " + kb2 + " --format json");
     ASSERT_EQ(jsonStatus, 0) << json;
     const std::map<TestKey, ReportedFit> fits = ReportedFits(json);
     ASSERT_GE(fits.size(), 12u) << json;
 
     const std::string out = (folder / "fit.jsonl").string();
-    auto [status, messages] = RunQuzerin("fit " + kb1 + " " + kb2 + " -o " + out);
+    auto [status, messages] = RunFitQuzerin("fit " + kb1 + " " + kb2 + " -o " + out);
     ASSERT_EQ(status, 0) << messages;
     const std::string lines = test::ReadBytes(out);
 
@@ -122,16 +122,16 @@ TEST(FitCommand, EveryTestIsPlottedAndItsLineLiesOnTheReportedFit) {
 TEST(FitCommand, PdfHoldsEveryPageAndAnImageOnePage) {
     test::TempFolder folder;
     const std::string kb1 = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
-    auto [status, messages] = RunQuzerin("fit " + kb1 + " -o " + (folder / "fit.pdf").string());
+    auto [status, messages] = RunFitQuzerin("fit " + kb1 + " -o " + (folder / "fit.pdf").string());
     ASSERT_EQ(status, 0) << messages;
     EXPECT_EQ(test::ReadBytes(folder / "fit.pdf").rfind("%PDF", 0), 0u);
-    auto [pngStatus, pngMessages] = RunQuzerin("fit " + kb1 + " -o " + (folder / "fit.png").string() + " --page 2");
+    auto [pngStatus, pngMessages] = RunFitQuzerin("fit " + kb1 + " -o " + (folder / "fit.png").string() + " --page 2");
     ASSERT_EQ(pngStatus, 0) << pngMessages;
     EXPECT_EQ(test::ReadBytes(folder / "fit.png").substr(1, 3), "PNG");
-    auto [badPage, badMessage] = RunQuzerin("fit " + kb1 + " -o " + (folder / "fit.png").string() + " --page 9");
+    auto [badPage, badMessage] = RunFitQuzerin("fit " + kb1 + " -o " + (folder / "fit.png").string() + " --page 9");
     EXPECT_EQ(badPage, 2) << badMessage;
     EXPECT_NE(badMessage.find("--page 9"), std::string::npos) << badMessage;
-    auto [noOutput, usage] = RunQuzerin("fit " + kb1);
+    auto [noOutput, usage] = RunFitQuzerin("fit " + kb1);
     EXPECT_EQ(noOutput, 2) << usage;
 }
 

@@ -19,18 +19,18 @@ namespace {
 
 using qz::test::XmlBytes;
 
-struct ProgramRun {
+struct ImportRun {
     int status;
     std::string out, err;
 };
 
 class Import : public ::testing::Test {
 protected:
-    ProgramRun Run(const std::string& args) {
+    ImportRun Run(const std::string& args) {
         const std::string command = std::string(QUZERIN_BINARY) + " " + args + " --settings-dir " +
                                     folder.path().string() + " 2>" + (folder / "stderr.txt").string();
         auto [status, out] = qz::test::RunCommandLine(command);
-        return ProgramRun{status, out, qz::test::ReadBytes(folder / "stderr.txt")};
+        return ImportRun{status, out, qz::test::ReadBytes(folder / "stderr.txt")};
     }
     std::string In(const std::string& name) const { return (folder / name).string(); }
     std::string Text(const std::string& name) const { return qz::Cp932ToUtf8(qz::test::ReadBytes(folder / name)); }
@@ -56,7 +56,7 @@ TEST_F(Import, EveryGenerationBecomesASurveyThatTheOtherCommandsTake) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.head);
         qz::test::WriteBoringXml(folder / "BED0001.XML", c.xml, c.bytes);
-        ProgramRun imported = Run("import " + In("BED0001.XML") + " -o " + In("bh.GWA"));
+        ImportRun imported = Run("import " + In("BED0001.XML") + " -o " + In("bh.GWA"));
         ASSERT_EQ(imported.status, 0) << imported.err;
         EXPECT_EQ(imported.err, c.err);
         const std::string survey = Text("bh.GWA");
@@ -65,9 +65,9 @@ TEST_F(Import, EveryGenerationBecomesASurveyThatTheOtherCommandsTake) {
         EXPECT_NE(survey.find("\r\n" + c.firstRow + "\r\n"), std::string::npos) << survey;
         EXPECT_EQ(Text("bh.CLM").rfind(c.firstStratum + "\r\n", 0), 0u) << Text("bh.CLM");
 
-        ProgramRun results = Run("results " + In("bh.GWA"));
+        ImportRun results = Run("results " + In("bh.GWA"));
         EXPECT_EQ(results.status, 0) << results.err;
-        ProgramRun chart = Run("chart " + In("bh.GWA") + " -o " + In("bh.png") + " --dpi 50 --paper A3 --landscape");
+        ImportRun chart = Run("chart " + In("bh.GWA") + " -o " + In("bh.png") + " --dpi 50 --paper A3 --landscape");
         EXPECT_EQ(chart.status, 0) << chart.err;
         EXPECT_FALSE(QImage(QString::fromStdString(In("bh.png"))).isNull());
     }
@@ -79,7 +79,7 @@ TEST_F(Import, ScaleComesFromTheSettingsAndWarningsGoToStandardError) {
     const std::string status3 = "<孔内水位_削孔状況コード>3";
     xml.replace(xml.find(status3), status3.size(), "<孔内水位_削孔状況コード>7");
     qz::test::WriteBoringXml(folder / "b.xml", xml, XmlBytes::ShiftJis);
-    ProgramRun r = Run("import " + In("b.xml") + " -o " + In("b.GWA"));
+    ImportRun r = Run("import " + In("b.xml") + " -o " + In("b.GWA"));
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "quzerin import: warning: コア情報/孔内水位 #2/孔内水位_削孔状況コード \"7\" is no known code; "
                      "the reading counts as taken after work\n");
@@ -95,7 +95,7 @@ TEST_F(Import, DisplayScaleSurveyNameAndAFreeLegendCorner) {
     const std::string length = "<総掘進長>10.00</総掘進長>";
     xml.replace(xml.find(length), length.size(), length + "<表示縮尺>1/100</表示縮尺>");
     qz::test::WriteBoringXml(folder / "b.xml", xml, XmlBytes::ShiftJis);
-    ProgramRun r = Run("import " + In("b.xml") + " -o " + In("b.GWA"));
+    ImportRun r = Run("import " + In("b.xml") + " -o " + In("b.GWA"));
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string survey = Text("b.GWA");
     // The fifth reading's hole reaches the bottom at the lower left: the legend goes right (2).
@@ -120,7 +120,7 @@ TEST_F(Import, FailuresNameTheFileAndWriteNothing) {
         {"import " + In("BED.XML") + " -o " + In("no/such/a.GWA"), In("no/such/a.GWA") + ": ", "no/such/a.CLM"},
     };
     for (const Case& c : cases) {
-        ProgramRun r = Run(c.args);
+        ImportRun r = Run(c.args);
         EXPECT_EQ(r.status, 1) << c.args;
         EXPECT_EQ(r.err.rfind("quzerin import: " + c.message, 0), 0u) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -132,7 +132,7 @@ TEST_F(Import, FailuresNameTheFileAndWriteNothing) {
 TEST_F(Import, WrongUsageExitsWithTwo) {
     for (const std::string args : {"import", "import a.xml", "import a.xml b.xml -o x.GWA", "import a.xml -o -",
                                    "import a.xml -o x.GWA --zoom 3"}) {
-        ProgramRun r = Run(args);
+        ImportRun r = Run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("usage: quzerin import"), std::string::npos) << r.err;
     }

@@ -12,7 +12,7 @@
 namespace qz {
 namespace {
 
-const std::string kExampleLogging = std::string(QUZERIN_EXAMPLES) + "/KB-1.SDT";
+const std::string kModelExampleLogging = std::string(QUZERIN_EXAMPLES) + "/KB-1.SDT";
 
 Survey LoggingSurvey() {
     Survey survey;

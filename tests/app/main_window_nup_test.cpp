@@ -19,10 +19,10 @@ namespace {
 
 using MainWindowNupTest = MainWindowTest;
 
-const QString kExamples = QUZERIN_EXAMPLES;
+const QString kNupWindowExamples = QUZERIN_EXAMPLES;
 
 TEST_F(MainWindowNupTest, DrawingLeavesTheResetDocumentAsItWas) {
-    window->OpenSurveyFile(kExamples + "/KB-1.GWA");
+    window->OpenSurveyFile(kNupWindowExamples + "/KB-1.GWA");
     ASSERT_EQ(window->survey().bvno, "KB-1");
     auto* nUp = window->findChild<QAction*>("mnuNup");
     ASSERT_TRUE(nUp->isEnabled());
@@ -35,7 +35,7 @@ TEST_F(MainWindowNupTest, DrawingLeavesTheResetDocumentAsItWas) {
         // The document was reset before the dialog opened.
         shownBefore = window->survey();
         EXPECT_TRUE(shownBefore.bvno.empty());
-        dialogs->fileAnswers.push_back(kExamples + "/KB-ALL.CMB");
+        dialogs->fileAnswers.push_back(kNupWindowExamples + "/KB-ALL.CMB");
         composition->findChild<QPushButton*>("CmdOpen")->click();
         QTimer::singleShot(0, [&] {
             auto* nup = qobject_cast<FrmCrosVew*>(QApplication::activeModalWidget());

@@ -20,7 +20,7 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome Quzerin(const QTemporaryDir& dir, const std::string& args) {
+Outcome MessagesQuzerin(const QTemporaryDir& dir, const std::string& args) {
     const std::string errFile = dir.path().toStdString() + "/stderr.txt";
     auto [status, out] = qz::test::RunCommandLine(std::string(QUZERIN_BINARY) + " " + args + " --settings-dir " +
                                                   dir.path().toStdString() + " 2>" + errFile);
@@ -42,7 +42,7 @@ TEST(MissingFiles, SurveyCopiedWithoutItsFilesIsDrawnAndEachMissingReferenceName
     const std::string out = dir.path().toStdString() + "/out";
     for (const std::string& command : {"chart " + survey + " -o " + out + ".png --dpi 50",
                                       "dxf " + survey + " -o " + out + ".DXF", "results " + survey}) {
-        const Outcome run = Quzerin(dir, command);
+        const Outcome run = MessagesQuzerin(dir, command);
         EXPECT_EQ(run.status, 0) << command << run.err;
         EXPECT_EQ(Count(run.err, "warning: strata file not found: "), 1u) << command << run.err;
         EXPECT_EQ(Count(run.err, "warning: logging file not found: "), 1u) << command << run.err;
@@ -52,7 +52,7 @@ TEST(MissingFiles, SurveyCopiedWithoutItsFilesIsDrawnAndEachMissingReferenceName
         EXPECT_NE(run.err.find("base name KB1J, extension JFE"), std::string::npos) << run.err;
     }
     // The example with its files says nothing.
-    const Outcome complete = Quzerin(dir, "results " + std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA");
+    const Outcome complete = MessagesQuzerin(dir, "results " + std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA");
     EXPECT_EQ(complete.status, 0);
     EXPECT_EQ(complete.err, "");
 }
@@ -64,7 +64,7 @@ TEST(Messages, PictureRenamedAsSurveyGivesOneCleanLine) {
     std::ofstream(fake, std::ios::binary) << std::string(kPngStart, sizeof kPngStart - 1);
     for (const char* command : {"results ", "chart ", "print "}) {
         const std::string args = command + fake + (std::string(command) == "chart " ? " -o x.png" : "");
-        const Outcome run = Quzerin(dir, args);
+        const Outcome run = MessagesQuzerin(dir, args);
         EXPECT_EQ(run.status, 1) << command;
         EXPECT_EQ(run.err, "quzerin " + std::string(command).substr(0, std::string(command).size() - 1) + ": " +
                                fake + ": not a survey file\n")
@@ -76,7 +76,7 @@ TEST(Messages, ReasonsQuoteFieldsWithControlBytesEscaped) {
     QTemporaryDir dir;
     const std::string damaged = dir.path().toStdString() + "/damaged.GWA";
     std::ofstream(damaged, std::ios::binary) << "QZR004\r\n\"KB\",ab\xff" "cd,0\r\n";
-    const Outcome run = Quzerin(dir, "results " + damaged);
+    const Outcome run = MessagesQuzerin(dir, "results " + damaged);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("the drilled depth is not a number: \""), std::string::npos) << run.err;
     for (unsigned char c : run.err) EXPECT_TRUE(c >= 0x20 || c == '\n') << int(c);
@@ -86,7 +86,7 @@ TEST(Messages, DxfSettingsOptionRefusesAFileThatIsNoDxfSettingsFile) {
     QTemporaryDir dir;
     const std::string notSettings = dir.path().toStdString() + "/notes.INI";
     std::ofstream(notSettings) << "these are my notes\n";
-    const Outcome run = Quzerin(dir, "dxf " + std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA -o " + dir.path().toStdString() +
+    const Outcome run = MessagesQuzerin(dir, "dxf " + std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA -o " + dir.path().toStdString() +
                                      "/x.DXF --dxf-settings " + notSettings);
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("not a DXF settings file"), std::string::npos) << run.err;
@@ -95,7 +95,7 @@ TEST(Messages, DxfSettingsOptionRefusesAFileThatIsNoDxfSettingsFile) {
 
 TEST(Messages, RecoveryRateLoggingIsARatio) {
     QTemporaryDir dir;
-    const Outcome run = Quzerin(dir, "logging " + std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --kind 2");
+    const Outcome run = MessagesQuzerin(dir, "logging " + std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --kind 2");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\nunit,ratio\n"), std::string::npos) << run.out.substr(0, 200);
 }

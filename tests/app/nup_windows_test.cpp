@@ -26,7 +26,7 @@
 namespace qz {
 namespace {
 
-const QString kExamples = QUZERIN_EXAMPLES;
+const QString kNupWindowsExamples = QUZERIN_EXAMPLES;
 
 // The left edge of everything that is not white, -1 on a white picture.
 int InkLeft(const QImage& image) {
@@ -125,7 +125,7 @@ TEST_F(NupWindowsTest, PositionTypedAs12Point6IsShownAs13AndDrawnAt13Millimetres
     QTest::keyClick(Box("TxtX", 0), Qt::Key_Return);
     EXPECT_EQ(Box("TxtX", 0)->text(), "13");
     Type(Box("TxtY", 0), "40");
-    Type(Box("TxtFiles", 0), kExamples + "/KB-2.GWA");
+    Type(Box("TxtFiles", 0), kNupWindowsExamples + "/KB-2.GWA");
     Click("CmdOK");
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].entries[0].x, 13);
@@ -160,13 +160,13 @@ TEST_F(NupWindowsTest, KeyOrdersRunAlongTheSlotsAndWrap) {
 TEST_F(NupWindowsTest, OpenAndSaveGoThroughTheFileDialogsAndNameTheFileInTheCaption) {
     OpenDialog();
     EXPECT_EQ(dialog->windowTitle(), "複数ファイルの作図");
-    dialogs.fileAnswers.push_back(kExamples + "/KB-ALL.CMB");
+    dialogs.fileAnswers.push_back(kNupWindowsExamples + "/KB-ALL.CMB");
     Click("CmdOpen");
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].proposed, QDir(DialogFolder("")).filePath("QZRCOMB.CMB"));
     EXPECT_EQ(dialogs.asked[0].filter, "統合図化ファイル (*.CMB)|*.CMB|すべてのファイル (*.*)|*.*|");
-    EXPECT_EQ(dialog->windowTitle(), "複数ファイルの作図 - " + kExamples + "/KB-ALL.CMB");
-    EXPECT_EQ(Box("TxtFiles", 0)->text(), QDir::cleanPath(kExamples + "/KB-1.GWA"));
+    EXPECT_EQ(dialog->windowTitle(), "複数ファイルの作図 - " + kNupWindowsExamples + "/KB-ALL.CMB");
+    EXPECT_EQ(Box("TxtFiles", 0)->text(), QDir::cleanPath(kNupWindowsExamples + "/KB-1.GWA"));
 
     const QString saved = dir.filePath("COPY.CMB");
     dialogs.fileAnswers.push_back(saved);
@@ -179,7 +179,7 @@ TEST_F(NupWindowsTest, OpenAndSaveGoThroughTheFileDialogsAndNameTheFileInTheCapt
     Click("CmdOpen");
     ASSERT_EQ(dialogs.asked.back().kind, "error");
     EXPECT_TRUE(dialogs.asked.back().text.contains("NONE.CMB"));
-    EXPECT_EQ(Box("TxtFiles", 0)->text(), QDir::cleanPath(kExamples + "/KB-1.GWA"));
+    EXPECT_EQ(Box("TxtFiles", 0)->text(), QDir::cleanPath(kNupWindowsExamples + "/KB-1.GWA"));
 
     // Cancelling the reference dialog changes nothing; choosing fills the slot.
     dialogs.fileAnswers.push_back(std::nullopt);
@@ -194,7 +194,7 @@ TEST_F(NupWindowsTest, OpenAndSaveGoThroughTheFileDialogsAndNameTheFileInTheCapt
 TEST_F(NupWindowsTest, UnreadableSlotIsNamedAfterTheDrawingAndTheOthersAreDrawn) {
     CompositionList list;
     list.entries[0] = {dir.filePath("MISSING.GWA").toStdString(), 10, 20, 0};
-    list.entries[1] = {(kExamples + "/KB-2.GWA").toStdString(), 200, 20, 0};
+    list.entries[1] = {(kNupWindowsExamples + "/KB-2.GWA").toStdString(), 200, 20, 0};
     FrmCrosVew window(list, context);
     ASSERT_EQ(window.leftOut().size(), 1u);
     EXPECT_EQ(window.leftOut()[0].slot, 0);
@@ -213,7 +213,7 @@ TEST_F(NupWindowsTest, UnreadableSlotIsNamedAfterTheDrawingAndTheOthersAreDrawn)
 
 TEST_F(NupWindowsTest, ZoomThatIsNoPositiveNumberLeavesThePicture) {
     CompositionList list;
-    list.entries[3] = {(kExamples + "/KB-2.GWA").toStdString(), 10, 20, 0};
+    list.entries[3] = {(kNupWindowsExamples + "/KB-2.GWA").toStdString(), 10, 20, 0};
     FrmCrosVew window(list, context);
     const int fullLeft = InkLeft(window.picture());
     ASSERT_TRUE(window.EnterZoom("50"));
@@ -227,7 +227,7 @@ TEST_F(NupWindowsTest, ZoomThatIsNoPositiveNumberLeavesThePicture) {
 
 TEST_F(NupWindowsTest, BitmapIsWrittenUnderTheChosenName) {
     CompositionList list;
-    list.entries[0] = {(kExamples + "/KB-2.GWA").toStdString(), 10, 20, 0};
+    list.entries[0] = {(kNupWindowsExamples + "/KB-2.GWA").toStdString(), 10, 20, 0};
     FrmCrosVew window(list, context);
     const QString name = dir.filePath("page.bmp");
     dialogs.fileAnswers.push_back(name);

@@ -14,10 +14,10 @@
 
 namespace {
 
-const std::string kExamples = QUZERIN_EXAMPLES;
-const std::string kKb1 = kExamples + "/KB-1.GWA";
-const std::string kKb2 = kExamples + "/KB-2.GWA";
-const std::string kList = kExamples + "/KB-ALL.CMB";
+const std::string kRuleExamples = QUZERIN_EXAMPLES;
+const std::string kRuleKb1 = kRuleExamples + "/KB-1.GWA";
+const std::string kRuleKb2 = kRuleExamples + "/KB-2.GWA";
+const std::string kRuleList = kRuleExamples + "/KB-ALL.CMB";
 
 class PageRuleCommands : public ::testing::Test {
 protected:
@@ -48,22 +48,22 @@ TEST_F(PageRuleCommands, EveryOutputWarnsOnceWhenItsPageIsTooSmallAndFitHoldsIt)
         std::vector<std::string> named;   // parts of the warning
     };
     const Case cases[] = {
-        {"chart " + kKb1 + " -o " + Out("a4.pdf") + " --paper A4", 1,
+        {"chart " + kRuleKb1 + " -o " + Out("a4.pdf") + " --paper A4", 1,
          {"warning: " + Out("a4.pdf") + ": the drawing needs ", "A4 portrait (210 x 297 mm)", "--zoom "}},
-        {"chart " + kKb1 + " -o " + Out("a4l.png") + " --dpi 50 --paper A4 --landscape", 1, {"A4 landscape"}},
-        {"chart " + kKb1 + " -o " + Out("fit.pdf") + " --paper A4 --zoom fit", 0, {}},
-        {"chart " + kKb1 + " -o " + Out("a3l.pdf"), 0, {}},
+        {"chart " + kRuleKb1 + " -o " + Out("a4l.png") + " --dpi 50 --paper A4 --landscape", 1, {"A4 landscape"}},
+        {"chart " + kRuleKb1 + " -o " + Out("fit.pdf") + " --paper A4 --zoom fit", 0, {}},
+        {"chart " + kRuleKb1 + " -o " + Out("a3l.pdf"), 0, {}},
         // A book without a paper gives each page the smallest that holds it.
-        {"chart " + kKb1 + " " + kKb2 + " --book " + Out("site.pdf"), 0, {}},
-        {"chart " + kKb1 + " " + kKb2 + " --book " + Out("a4site.pdf") + " --paper A4", 2,
-         {Out("a4site.pdf") + " page 1 (" + kKb1 + ")", Out("a4site.pdf") + " page 2 (" + kKb2 + ")"}},
-        {"chart " + kKb1 + " " + kKb2 + " --book " + Out("fitsite.pdf") + " --paper A4 --zoom fit", 0, {}},
+        {"chart " + kRuleKb1 + " " + kRuleKb2 + " --book " + Out("site.pdf"), 0, {}},
+        {"chart " + kRuleKb1 + " " + kRuleKb2 + " --book " + Out("a4site.pdf") + " --paper A4", 2,
+         {Out("a4site.pdf") + " page 1 (" + kRuleKb1 + ")", Out("a4site.pdf") + " page 2 (" + kRuleKb2 + ")"}},
+        {"chart " + kRuleKb1 + " " + kRuleKb2 + " --book " + Out("fitsite.pdf") + " --paper A4 --zoom fit", 0, {}},
         // The composition counts every slot: no paper holds both charts at full size.
-        {"nup " + kList + " -o " + Out("nup.pdf"), 1, {"A3 landscape", "--zoom 7"}},
-        {"nup " + kList + " -o " + Out("nup70.pdf") + " --paper A3 --landscape --zoom 70", 0, {}},
-        {"nup " + kList + " -o " + Out("nupa3.pdf") + " --paper A3 --zoom 70", 1, {"A3 portrait"}},
-        {"nup " + kList + " -o " + Out("nupfit.pdf") + " --paper A4 --zoom fit", 0, {}},
-        {"sheet " + kKb1 + " -o " + Out("sheet.pdf"), 0, {}},
+        {"nup " + kRuleList + " -o " + Out("nup.pdf"), 1, {"A3 landscape", "--zoom 7"}},
+        {"nup " + kRuleList + " -o " + Out("nup70.pdf") + " --paper A3 --landscape --zoom 70", 0, {}},
+        {"nup " + kRuleList + " -o " + Out("nupa3.pdf") + " --paper A3 --zoom 70", 1, {"A3 portrait"}},
+        {"nup " + kRuleList + " -o " + Out("nupfit.pdf") + " --paper A4 --zoom fit", 0, {}},
+        {"sheet " + kRuleKb1 + " -o " + Out("sheet.pdf"), 0, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.args), 0) << c.args << "\n" << Errors();
@@ -74,10 +74,10 @@ TEST_F(PageRuleCommands, EveryOutputWarnsOnceWhenItsPageIsTooSmallAndFitHoldsIt)
 }
 
 TEST_F(PageRuleCommands, ZoomOtherThanFullSizeNotesTheScaleOnce) {
-    ASSERT_EQ(Run("chart " + kKb1 + " " + kKb2 + " --book " + Out("half.pdf") + " --zoom 50"), 0) << Errors();
+    ASSERT_EQ(Run("chart " + kRuleKb1 + " " + kRuleKb2 + " --book " + Out("half.pdf") + " --zoom 50"), 0) << Errors();
     EXPECT_EQ(Count(Errors(), "note: at 50 % the paper scale is no longer the survey's 1/200 but about 1/400"), 1)
         << Errors();
-    ASSERT_EQ(Run("chart " + kKb1 + " -o " + Out("full.png") + " --dpi 50"), 0) << Errors();
+    ASSERT_EQ(Run("chart " + kRuleKb1 + " -o " + Out("full.png") + " --dpi 50"), 0) << Errors();
     EXPECT_EQ(Errors().find("note:"), std::string::npos) << Errors();
 }
 
@@ -94,7 +94,7 @@ TEST_F(PageRuleCommands, SheetRunningPastItsPageSaysSo) {
 }
 
 TEST_F(PageRuleCommands, NupRefusesAFileThatIsNoComposition) {
-    for (const std::string& file : {kKb1, std::string(QUZERIN_EXAMPLES) + "/../README.md"}) {
+    for (const std::string& file : {kRuleKb1, std::string(QUZERIN_EXAMPLES) + "/../README.md"}) {
         EXPECT_EQ(Run("nup " + file + " -o " + Out("none.pdf")), 1) << file;
         EXPECT_NE(Errors().find(": not a composition file"), std::string::npos) << Errors();
         EXPECT_EQ(Count(Errors(), "\n"), 1) << Errors();
@@ -103,10 +103,10 @@ TEST_F(PageRuleCommands, NupRefusesAFileThatIsNoComposition) {
 }
 
 TEST_F(PageRuleCommands, ZoomTakesFitOrAPercentage) {
-    EXPECT_EQ(Run("chart " + kKb1 + " -o " + Out("x.png") + " --zoom fits"), 2);
+    EXPECT_EQ(Run("chart " + kRuleKb1 + " -o " + Out("x.png") + " --zoom fits"), 2);
     EXPECT_NE(Errors().find("--zoom takes a percentage from 1 to 1000, or fit"), std::string::npos) << Errors();
-    EXPECT_EQ(Run("nup " + kList + " -o " + Out("x.png") + " --zoom 0"), 2);
-    EXPECT_EQ(Run("chart " + kKb1 + " -o " + Out("fit.png") + " --dpi 50 --paper A4 --zoom FIT"), 0) << Errors();
+    EXPECT_EQ(Run("nup " + kRuleList + " -o " + Out("x.png") + " --zoom 0"), 2);
+    EXPECT_EQ(Run("chart " + kRuleKb1 + " -o " + Out("fit.png") + " --dpi 50 --paper A4 --zoom FIT"), 0) << Errors();
     QImage image(QString::fromStdString(Out("fit.png")));
     EXPECT_EQ(image.size(), QSize(413, 585));   // A4 portrait at 50 dpi
 }

@@ -24,7 +24,7 @@
 namespace qz {
 namespace {
 
-const std::filesystem::path kExamples = QUZERIN_EXAMPLES;
+const std::filesystem::path kRuleWindowExamples = QUZERIN_EXAMPLES;
 
 void ExpectPage(const QSizeF& page, double width, double height) {
     EXPECT_NEAR(page.width(), width, 0.5);
@@ -41,7 +41,7 @@ struct WindowPageRule : ::testing::Test {
         survey.TakeStartSettings(settings);
         survey.Reset(settings);
     }
-    void Read(const char* name) { ASSERT_FALSE(ReadSurveyFile(kExamples / name, survey, settings)); }
+    void Read(const char* name) { ASSERT_FALSE(ReadSurveyFile(kRuleWindowExamples / name, survey, settings)); }
     // Chosen in the printer settings dialog: A4 portrait.
     void RememberA4Portrait() {
         settings.printer.ApliPSize = 9;
@@ -106,8 +106,8 @@ struct NupPageRule : WindowPageRule {
     QTemporaryDir dir;
     CompositionList BothExamples() {
         CompositionList list;
-        list.entries[0] = {(kExamples / "KB-1.GWA").string(), 10, 15, 1};
-        list.entries[1] = {(kExamples / "KB-2.GWA").string(), 390, 15, 1};
+        list.entries[0] = {(kRuleWindowExamples / "KB-1.GWA").string(), 10, 15, 1};
+        list.entries[1] = {(kRuleWindowExamples / "KB-2.GWA").string(), 390, 15, 1};
         return list;
     }
 };

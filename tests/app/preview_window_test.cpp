@@ -35,7 +35,7 @@ Survey SmallSurvey(const Settings& settings) {
 }
 
 // The bounding box of everything that is not white.
-QRect Ink(const QImage& image) {
+QRect PreviewInk(const QImage& image) {
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -53,7 +53,7 @@ QRect Ink(const QImage& image) {
 // The row of the frame's base line: the lowest row dark over half the
 // chart's width (the drawing title below it is text, never that long).
 int BaseLineRow(const QImage& image) {
-    QRect ink = Ink(image);
+    QRect ink = PreviewInk(image);
     for (int y = ink.bottom(); y >= ink.top(); --y) {
         int dark = 0;
         for (int x = ink.left(); x <= ink.right(); ++x) dark += qGray(image.pixel(x, y)) <= 200;
@@ -107,7 +107,7 @@ TEST_F(ViewFixture, PictureHasThePageShapeAndShowsTheChart) {
     const QImage& picture = view->picture();
     QSizeF page = view->pageSizeMm();
     EXPECT_NEAR(double(picture.width()) / picture.height(), page.width() / page.height(), 0.01);
-    QRect ink = Ink(picture);
+    QRect ink = PreviewInk(picture);
     ASSERT_FALSE(ink.isNull());
     // The frame's left edge at LftMgn, its base line BtmMgn + 5 above the page's foot.
     EXPECT_NEAR(ink.left() / PixelsPerMm(), survey.LftMgn, 1.0);
@@ -115,12 +115,12 @@ TEST_F(ViewFixture, PictureHasThePageShapeAndShowsTheChart) {
 }
 
 TEST_F(ViewFixture, ZoomDoublesTheChartAndKeepsItsBaseLine) {
-    QRect before = Ink(view->picture());
+    QRect before = PreviewInk(view->picture());
     int baseBefore = BaseLineRow(view->picture());
     EnterZoom("200");
     EXPECT_TRUE(view->isVisible()) << "Enter in the zoom box must not close the window";
     EXPECT_EQ(Control<QLineEdit>("Resize1")->text(), "200");
-    QRect after = Ink(view->picture());
+    QRect after = PreviewInk(view->picture());
     int baseAfter = BaseLineRow(view->picture());
     EXPECT_NEAR(baseAfter, baseBefore, 2);
     EXPECT_NEAR(after.top(), baseBefore - 2 * (baseBefore - before.top()), 3);
@@ -139,13 +139,13 @@ TEST_F(ViewFixture, ZoomOfZeroOrNoNumberLeavesThePicture) {
 TEST_F(ViewFixture, MovesShiftThePictureByThePitch) {
     Control<QLineEdit>("TxtPitch")->setText("10");
     EnterZoom("200");
-    QRect start = Ink(view->picture());
+    QRect start = PreviewInk(view->picture());
     double step = 10 * PixelsPerMm() * 2;
     struct Case { const char* button; double dx, dy; };
     for (Case c : {Case{"CmdIdou_0", step, 0}, Case{"CmdIdou_3", -step, 0}, Case{"CmdIdou_1", 0, -step},
                    Case{"CmdIdou_2", 0, step}}) {
         Click(c.button);
-        QRect moved = Ink(view->picture());
+        QRect moved = PreviewInk(view->picture());
         EXPECT_NEAR(moved.left() - start.left(), c.dx, 2) << c.button;
         EXPECT_NEAR(moved.top() - start.top(), c.dy, 2) << c.button;
         start = moved;

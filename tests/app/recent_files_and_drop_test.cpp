@@ -21,7 +21,7 @@
 namespace qz {
 namespace {
 
-const QString kExamples = QFileInfo(QString(QUZERIN_EXAMPLES)).absoluteFilePath();
+const QString kRecentExamples = QFileInfo(QString(QUZERIN_EXAMPLES)).absoluteFilePath();
 
 class RecentFilesAndDropTest : public MainWindowTest {
 protected:
@@ -55,16 +55,16 @@ protected:
 
 TEST_F(RecentFilesAndDropTest, OpenedAndSavedSurveysAreListedNewestFirstWithTheirKeys) {
     EXPECT_TRUE(RecentEntries().isEmpty());
-    window->OpenSurveyFile(kExamples + "/KB-2.GWA");
+    window->OpenSurveyFile(kRecentExamples + "/KB-2.GWA");
     const QString copy = InFolder("copy.GWA");
     dialogs->fileAnswers.push_back(copy);
     Run("mnuSaveAs");
-    window->OpenSurveyFile(kExamples + "/KB-1.GWA");
-    EXPECT_EQ(RecentEntries(), (QStringList{"&1 " + kExamples + "/KB-1.GWA", "&2 " + copy, "&3 " + kExamples + "/KB-2.GWA"}));
+    window->OpenSurveyFile(kRecentExamples + "/KB-1.GWA");
+    EXPECT_EQ(RecentEntries(), (QStringList{"&1 " + kRecentExamples + "/KB-1.GWA", "&2 " + copy, "&3 " + kRecentExamples + "/KB-2.GWA"}));
 
     // A file that is gone is dropped when the menu is shown.
     ASSERT_TRUE(QFile::remove(copy));
-    EXPECT_EQ(RecentEntries(), (QStringList{"&1 " + kExamples + "/KB-1.GWA", "&2 " + kExamples + "/KB-2.GWA"}));
+    EXPECT_EQ(RecentEntries(), (QStringList{"&1 " + kRecentExamples + "/KB-1.GWA", "&2 " + kRecentExamples + "/KB-2.GWA"}));
 
     // An entry opens its survey, after the question when there are changes.
     Type("bvno", "changed");
@@ -73,7 +73,7 @@ TEST_F(RecentFilesAndDropTest, OpenedAndSavedSurveysAreListedNewestFirstWithThei
     EXPECT_EQ(Text("bvno"), "changed");
     dialogs->questionAnswers.push_back(true);
     Run("mnuRecent_2");
-    EXPECT_EQ(window->survey().surveyPath, (kExamples + "/KB-2.GWA").toStdString());
+    EXPECT_EQ(window->survey().surveyPath, (kRecentExamples + "/KB-2.GWA").toStdString());
     EXPECT_FALSE(window->survey().dirty);
 }
 
@@ -89,17 +89,17 @@ TEST_F(RecentFilesAndDropTest, TenAtMostAndTheTenthTakesKeyZero) {
 }
 
 TEST_F(RecentFilesAndDropTest, ADroppedSurveyOpensAndABoringFileIsImported) {
-    EXPECT_FALSE(Drop(kExamples + "/KB-1.CLM")) << "other files are not taken";
+    EXPECT_FALSE(Drop(kRecentExamples + "/KB-1.CLM")) << "other files are not taken";
 
     Type("bvno", "changed");
     dialogs->questionAnswers.push_back(false);
-    EXPECT_TRUE(Drop(kExamples + "/KB-1.GWA"));
+    EXPECT_TRUE(Drop(kRecentExamples + "/KB-1.GWA"));
     EXPECT_EQ(dialogs->asked.back().kind, "question");
     EXPECT_EQ(Text("bvno"), "changed") << "No keeps the survey";
 
     dialogs->questionAnswers.push_back(true);
-    EXPECT_TRUE(Drop(kExamples + "/KB-1.GWA"));
-    EXPECT_EQ(window->survey().surveyPath, (kExamples + "/KB-1.GWA").toStdString());
+    EXPECT_TRUE(Drop(kRecentExamples + "/KB-1.GWA"));
+    EXPECT_EQ(window->survey().surveyPath, (kRecentExamples + "/KB-1.GWA").toStdString());
 
     const QString xml = InFolder("BED0001.XML");
     test::WriteBoringXml(xml.toStdString(), test::kBoringXml210, test::XmlBytes::Utf8DeclaredShiftJis);

@@ -16,7 +16,7 @@
 namespace qz {
 namespace {
 
-std::pair<int, std::string> RunResults(const std::string& args) {
+std::pair<int, std::string> RunJftResults(const std::string& args) {
     std::string command = std::string(QUZERIN_BINARY) + " results " + args + " 2>&1";
     return qz::test::RunCommandLine(command);
 }
@@ -33,7 +33,7 @@ std::string Jft001(int upper, int method) {
 }
 
 TEST(ResultsJft, JftRowsFollowThePumpingSetWithTheirOwnKeys) {
-    auto [status, out] = RunResults(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --format csv");
+    auto [status, out] = RunJftResults(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --format csv");
     ASSERT_EQ(status, 0) << out;
     const size_t lastPumping = out.rfind(".GWA,pumping,");
     const size_t firstJft = out.find(".GWA,jft,");
@@ -64,7 +64,7 @@ TEST(ResultsJft, WorkedTestSkippedAndUnreadableFiles) {
     survey.ExtJft = "JFE";
     ASSERT_FALSE(WriteSurveyFile(folder / "S.GWA", survey, settings));
 
-    auto [status, out] = RunResults((folder / "S.GWA").string() + " --format json");
+    auto [status, out] = RunJftResults((folder / "S.GWA").string() + " --format json");
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("T00.JFE\", \"status\": \"ok\", \"reason\": \"\", \"top\": 8, \"bottom\": 9, \"kind\": 1, "
                        "\"method\": null, \"window\": 3, \"q_text\": \"\", \"k_mantissa\": \"5.29\", "

@@ -12,7 +12,7 @@
 namespace qz {
 namespace {
 
-std::pair<int, std::string> RunQuzerin(const std::string& args) {
+std::pair<int, std::string> RunXlsxQuzerin(const std::string& args) {
     const std::string home = (std::filesystem::temp_directory_path() / "quzerin-xlsx-no-settings").string();
     return test::RunCommandLine("QUZERIN_HOME=" + home + " " + std::string(QUZERIN_BINARY) + " " + args + " 2>&1");
 }
@@ -79,10 +79,10 @@ TEST(ResultsWorkbook, ReadsBackWithTheNumbersOfTheJsonAsNumbers) {
     if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
     test::TempFolder folder;
     const std::string surveys = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA " + std::string(QUZERIN_EXAMPLES) + "/KB-2.GWA";
-    auto [jsonStatus, json] = RunQuzerin("results " + surveys + " --format json");
+    auto [jsonStatus, json] = RunXlsxQuzerin("results " + surveys + " --format json");
     ASSERT_EQ(jsonStatus, 0) << json;
     const std::string workbook = (folder / "results.xlsx").string();
-    auto [status, messages] = RunQuzerin("results " + surveys + " --format xlsx -o " + workbook);
+    auto [status, messages] = RunXlsxQuzerin("results " + surveys + " --format xlsx -o " + workbook);
     ASSERT_EQ(status, 0) << messages;
     EXPECT_EQ(Compare(kCompareResults, folder, json, workbook), "OK\n");
 }
@@ -91,10 +91,10 @@ TEST(ResultsWorkbook, LoggingWorkbookHoldsDepthsAndValuesAsNumbers) {
     if (!HaveOpenpyxl()) GTEST_SKIP() << "python3-openpyxl is not installed";
     test::TempFolder folder;
     const std::string survey = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
-    auto [jsonStatus, json] = RunQuzerin("logging " + survey + " --format json");
+    auto [jsonStatus, json] = RunXlsxQuzerin("logging " + survey + " --format json");
     ASSERT_EQ(jsonStatus, 0) << json;
     const std::string workbook = (folder / "logging.xlsx").string();
-    auto [status, messages] = RunQuzerin("logging " + survey + " --format xlsx -o " + workbook);
+    auto [status, messages] = RunXlsxQuzerin("logging " + survey + " --format xlsx -o " + workbook);
     ASSERT_EQ(status, 0) << messages;
     EXPECT_EQ(Compare(kCompareLogging, folder, json, workbook), "OK\n");
 }
@@ -115,14 +115,14 @@ TEST(ResultsWorkbook, UsageOfXlsxAndBom) {
     for (const Case& c : cases) {
         std::string args = c.args;
         args.replace(args.find("{}"), 2, survey);
-        auto [status, out] = RunQuzerin(args);
+        auto [status, out] = RunXlsxQuzerin(args);
         EXPECT_EQ(status, c.status) << args << "\n" << out;
         EXPECT_NE(out.find(c.message), std::string::npos) << args << "\n" << out;
     }
-    auto [bomStatus, withBom] = RunQuzerin("results " + survey + " --format csv --bom");
+    auto [bomStatus, withBom] = RunXlsxQuzerin("results " + survey + " --format csv --bom");
     ASSERT_EQ(bomStatus, 0) << withBom;
     EXPECT_EQ(withBom.rfind("\xEF\xBB\xBFsurvey,set,", 0), 0u) << withBom;
-    auto [plainStatus, plain] = RunQuzerin("results " + survey + " --format csv");
+    auto [plainStatus, plain] = RunXlsxQuzerin("results " + survey + " --format csv");
     EXPECT_EQ(plain.rfind("survey,set,", 0), 0u) << plain;
 }
 

@@ -19,7 +19,7 @@
 namespace qz {
 namespace {
 
-const std::string kExample = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
+const std::string kSheetExample = std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 
 class SheetCommand : public ::testing::Test {
 protected:
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-int PdfPages(const std::string& path) {
+int SheetPdfPages(const std::string& path) {
     QProcess info;
     info.start("pdfinfo", {QString::fromStdString(path)});
     if (!info.waitForFinished(30000)) return -1;
@@ -60,10 +60,10 @@ int PdfPages(const std::string& path) {
 }
 
 TEST_F(SheetCommand, PdfHoldsEveryPage) {
-    ASSERT_EQ(Run(kExample + " -o " + Out("kb1.pdf") + Settings()), 0);
-    EXPECT_EQ(PdfPages(Out("kb1.pdf")), 1);
+    ASSERT_EQ(Run(kSheetExample + " -o " + Out("kb1.pdf") + Settings()), 0);
+    EXPECT_EQ(SheetPdfPages(Out("kb1.pdf")), 1);
     ASSERT_EQ(Run(TwoPageSurvey() + " -o " + Out("t31.pdf") + Settings()), 0);
-    EXPECT_EQ(PdfPages(Out("t31.pdf")), 2);
+    EXPECT_EQ(SheetPdfPages(Out("t31.pdf")), 2);
 }
 
 TEST_F(SheetCommand, ImageShowsTheChosenPageAtTheSheetOrigin) {

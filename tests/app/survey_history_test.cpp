@@ -21,7 +21,7 @@
 namespace qz {
 namespace {
 
-const QString kExample = QString(QUZERIN_EXAMPLES) + "/KB-1.GWA";
+const QString kHistoryExample = QString(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 
 class SurveyHistoryTest : public MainWindowTest {
 protected:
@@ -120,7 +120,7 @@ TEST_F(SurveyHistoryTest, AnOkThatChangesWhatSaveWritesMakesExitAsk) {
     for (const Case& c : cases) {
         window.reset();
         StartWindow();
-        window->OpenSurveyFile(kExample);
+        window->OpenSurveyFile(kHistoryExample);
         ASSERT_FALSE(window->survey().dirty) << c.what;
         ASSERT_TRUE(WithDialog(c.action, c.edit)) << c.what;
         EXPECT_EQ(window->survey().dirty, c.asks) << c.what;
@@ -129,7 +129,7 @@ TEST_F(SurveyHistoryTest, AnOkThatChangesWhatSaveWritesMakesExitAsk) {
 }
 
 TEST_F(SurveyHistoryTest, UndoAndRedoWalkCellsRowsAndDialogsWithTheDirtyFlag) {
-    window->OpenSurveyFile(kExample);
+    window->OpenSurveyFile(kHistoryExample);
     const Survey opened = window->survey();
     ASSERT_EQ(Text(Cell("Bmonth", 1)), "10");
     const QString secondDay = Text(Cell("Bday", 1));

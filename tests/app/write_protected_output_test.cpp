@@ -17,14 +17,14 @@ using qz::test::ReadBytes;
 using qz::test::TempFolder;
 using qz::test::WriteBytes;
 
-struct Outcome {
+struct ProtectedOutcome {
     int status;
     std::string errors;
 };
 
 class WriteProtectedOutput : public ::testing::Test {
 protected:
-    Outcome Run(const std::string& args) {
+    ProtectedOutcome Run(const std::string& args) {
         const auto errors = folder / "errors.txt";
         const int status = qz::test::RunCommandLine(std::string(QUZERIN_BINARY) + " " + args + " --settings-dir " +
                                                     folder.path().string() + " 2>" + errors.string())
@@ -60,12 +60,12 @@ TEST_F(WriteProtectedOutput, EveryWritingCommandRefusesItWithoutForceAndReplaces
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commandBeforeOut);
         const std::string out = Protected(c.output);
-        const Outcome refused = Run(c.commandBeforeOut + " " + out + c.afterOut);
+        const ProtectedOutcome refused = Run(c.commandBeforeOut + " " + out + c.afterOut);
         EXPECT_EQ(refused.status, 1) << refused.errors;
         EXPECT_NE(refused.errors.find(out + " is write-protected"), std::string::npos) << refused.errors;
         EXPECT_EQ(ReadBytes(out), "kept");
 
-        const Outcome forced = Run(c.commandBeforeOut + " " + out + c.afterOut + " --force");
+        const ProtectedOutcome forced = Run(c.commandBeforeOut + " " + out + c.afterOut + " --force");
         EXPECT_EQ(forced.status, 0) << forced.errors;
         EXPECT_NE(ReadBytes(out), "kept");
         struct stat st {};
@@ -77,7 +77,7 @@ TEST_F(WriteProtectedOutput, EveryWritingCommandRefusesItWithoutForceAndReplaces
 TEST_F(WriteProtectedOutput, FileOfASeveralSurveyFolderAndAnImportsStrataFileAreCheckedToo) {
     std::filesystem::create_directory(folder / "charts");
     const std::string inFolder = Protected("charts/KB-1.DXF");
-    const Outcome batch = Run("dxf " + Example("KB-1.GWA") + " " + Example("KB-2.GWA") + " -o " +
+    const ProtectedOutcome batch = Run("dxf " + Example("KB-1.GWA") + " " + Example("KB-2.GWA") + " -o " +
                               (folder / "charts").string() + "/");
     EXPECT_EQ(batch.status, 1);
     EXPECT_NE(batch.errors.find(inFolder + " is write-protected"), std::string::npos) << batch.errors;
@@ -87,7 +87,7 @@ TEST_F(WriteProtectedOutput, FileOfASeveralSurveyFolderAndAnImportsStrataFileAre
     // The strata file is checked with the survey, before either is written.
     qz::test::WriteBoringXml(folder / "BED0001.XML", qz::test::kBoringXml400, qz::test::XmlBytes::ShiftJis);
     const std::string strata = Protected("bh.CLM", ReadBytes(Example("KB-1.CLM")));
-    const Outcome imported = Run("import " + (folder / "BED0001.XML").string() + " -o " + (folder / "bh.GWA").string());
+    const ProtectedOutcome imported = Run("import " + (folder / "BED0001.XML").string() + " -o " + (folder / "bh.GWA").string());
     EXPECT_EQ(imported.status, 1);
     EXPECT_NE(imported.errors.find(strata + " is write-protected"), std::string::npos) << imported.errors;
     EXPECT_FALSE(std::filesystem::exists(folder / "bh.GWA"));
@@ -98,7 +98,7 @@ TEST_F(WriteProtectedOutput, OutputNameOf255BytesIsWritten) {
     while (name.size() + 3 <= 251) name += "孔";
     name += "KB.GWA";
     ASSERT_EQ(name.size(), 255u);
-    const Outcome converted = Run("convert " + Example("KB-1.GWA") + " -o '" + (folder / name).string() + "'");
+    const ProtectedOutcome converted = Run("convert " + Example("KB-1.GWA") + " -o '" + (folder / name).string() + "'");
     EXPECT_EQ(converted.status, 0) << converted.errors;
     EXPECT_EQ(ReadBytes(folder / name).rfind("\"QZR004\",", 0), 0u);
 }

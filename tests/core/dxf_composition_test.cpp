@@ -13,7 +13,7 @@ using Lines = std::vector<std::string>;
 using test::RecordsOf;
 using test::ValueOf;
 
-DrillingRow Row(float month, float day, int16_t after, float casing, float hole, float level) {
+DrillingRow DxfRow(float month, float day, int16_t after, float casing, float hole, float level) {
     return DrillingRow{month, day, after, casing, hole, level};
 }
 
@@ -21,12 +21,12 @@ DrillingRow Row(float month, float day, int16_t after, float casing, float hole,
 Survey ThreeDays() {
     Survey survey;
     survey.BVdep = 20;
-    survey.rows[0] = Row(4, 15, 0, 0, 5, 1.5f);
-    survey.rows[1] = Row(4, 15, 1, 3, 8, 2);
-    survey.rows[2] = Row(4, 16, 0, 3, 8, 1.8f);
-    survey.rows[3] = Row(4, 16, 1, 6, 12, 2.5f);
-    survey.rows[4] = Row(4, 17, 0, 6, 12, 2.2f);
-    survey.rows[5] = Row(4, 17, 1, 10, 16, 3);
+    survey.rows[0] = DxfRow(4, 15, 0, 0, 5, 1.5f);
+    survey.rows[1] = DxfRow(4, 15, 1, 3, 8, 2);
+    survey.rows[2] = DxfRow(4, 16, 0, 3, 8, 1.8f);
+    survey.rows[3] = DxfRow(4, 16, 1, 6, 12, 2.5f);
+    survey.rows[4] = DxfRow(4, 17, 0, 6, 12, 2.2f);
+    survey.rows[5] = DxfRow(4, 17, 1, 10, 16, 3);
     return survey;
 }
 
@@ -92,7 +92,7 @@ TEST(DxfWaterLevelDiagram, TextsOfTheFirstDay) {
 
 TEST(DxfWaterLevelDiagram, LoneBeforeWorkReadingOpensItsOwnColumn) {
     Survey survey = ThreeDays();
-    survey.rows[6] = Row(4, 18, 0, 10, 16, 0.5f);
+    survey.rows[6] = DxfRow(4, 18, 0, 10, 16, 0.5f);
     Composed c = Compose(survey);
     // k becomes 4 and p 1: the mark at 29 mm, the right edge at 34.5 mm.
     EXPECT_EQ(FirstXs(c.lines(), "POLYLINE", "_0-3").back(), "105.800");

@@ -16,19 +16,19 @@ using test::EmOf;
 using test::RecordedChart;
 
 // One depth point of a logging file: the depth and the values of runs 0 to 9.
-struct Point {
+struct DiagramPoint {
     float depth;
     std::vector<float> values;
 };
 
 // An SDC001 file with the given run labels (runs without one are absent).
-std::string LoggingFile(const std::vector<std::string>& labels, const std::vector<Point>& points) {
+std::string DiagramLoggingFile(const std::vector<std::string>& labels, const std::vector<DiagramPoint>& points) {
     std::string text = "\"SDC001\"\r\n\"KB-1\",\"2024/05/22\",0,0\r\n\"KB-1\",0,0.25," +
                        std::to_string(points.size() - 1) + "\r\n\"a\",\"b\"\r\n\"c\",\"d\"\r\n\"e\",\"f\"\r\n" +
                        "0,0,0,0,0,0,0,0,0,0\r\n";
     for (int r = 0; r < 10; ++r) text += (r ? ",\"" : "\"") + (r < int(labels.size()) ? labels[r] : "") + "\"";
     text += "\r\n";
-    for (const Point& p : points) {
+    for (const DiagramPoint& p : points) {
         text += std::to_string(p.depth);
         for (int r = 0; r < 10; ++r) text += "," + std::to_string(r < int(p.values.size()) ? p.values[r] : 0.0f);
         text += "\r\n";
@@ -67,7 +67,7 @@ struct LoggingSurvey {
 
 // Two runs measured at 0 to 4 m; run 0 holds `value` everywhere.
 std::string TwoRuns(float value) {
-    return LoggingFile({"0分", "10分"}, {{0, {value, 1}}, {2, {value, 1}}, {4, {value, 1}}});
+    return DiagramLoggingFile({"0分", "10分"}, {{0, {value, 1}}, {2, {value, 1}}, {4, {value, 1}}});
 }
 
 // Dotted value lines from the base line to the ground line, by x.
@@ -183,7 +183,7 @@ TEST(LoggingDiagram, FrameDepthScaleAndHeadings) {
 
 TEST(LoggingDiagram, LegendStandsAtItsPositionAndListsPlottedRuns) {
     // Runs 0 to 2 plotted, run 3 labelled but not plotted: three entries.
-    std::string file = LoggingFile({"0分", "10分", "30分", "60分"}, {{1, {5, 4, 3, 2}}, {3, {5, 4, 3, 2}}});
+    std::string file = DiagramLoggingFile({"0分", "10分", "30分", "60分"}, {{1, {5, 4, 3, 2}}, {3, {5, 4, 3, 2}}});
     struct Case {
         int16_t position;
         bool left, lower;
@@ -222,7 +222,7 @@ TEST(LoggingDiagram, LegendStandsAtItsPositionAndListsPlottedRuns) {
 }
 
 TEST(LoggingDiagram, SettingsWindowSampleDrawsTheLegendsPenAndMark) {
-    std::string file = LoggingFile({"0分", "10分", "30分"}, {{1, {5, 4, 3}}, {3, {5, 4, 3}}});
+    std::string file = DiagramLoggingFile({"0分", "10分", "30分"}, {{1, {5, 4, 3}}, {3, {5, 4, 3}}});
     struct Case {
         int16_t lineType, colour, width;
         const char* mark;
@@ -273,7 +273,7 @@ TEST(LoggingDiagram, SettingsWindowSampleDrawsTheLegendsPenAndMark) {
 
 TEST(LoggingDiagram, CurvesBreakWhereRunOneHasNoValue) {
     // Run 1 measured nothing at 2 m. Change plot: run 2 is plotted less run 1.
-    std::string file = LoggingFile({"0分", "10分", "30分"}, {{0, {3, 2, 1}},
+    std::string file = DiagramLoggingFile({"0分", "10分", "30分"}, {{0, {3, 2, 1}},
                                                              {1, {3, 2, 1}},
                                                              {2, {3, 0, 1}},
                                                              {3, {3, 2, 9}},

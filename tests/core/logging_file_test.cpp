@@ -23,7 +23,7 @@ std::string Point(float depth, float base) {
     return line + "\r\n";
 }
 
-LoggingData Parsed(const std::string& text, Survey& survey) {
+LoggingData ParsedLogging(const std::string& text, Survey& survey) {
     auto result = ParseLoggingFile(text, "KB-1.SDT", survey);
     if (auto* error = std::get_if<ReadError>(&result)) ADD_FAILURE() << error->reason;
     return std::holds_alternative<LoggingData>(result) ? std::get<LoggingData>(result) : LoggingData{};
@@ -34,7 +34,7 @@ TEST(LoggingFile, Sdc002HoldsElevenNumbersPerPoint) {
     for (int j = 0; j <= 3; ++j) text += Point(1.0f + j, 10.0f * (j + 1));
     Survey survey;
     survey.bvno = "KB-1";
-    LoggingData d = Parsed(text, survey);
+    LoggingData d = ParsedLogging(text, survey);
     ASSERT_EQ(d.lastDepthIndex(), 3);
     EXPECT_FLOAT_EQ(d.depth[0], 1.0f);
     EXPECT_FLOAT_EQ(d.depth[3], 4.0f);
@@ -53,7 +53,7 @@ TEST(LoggingFile, Sdc003ReplacesTheValueUnit) {
     for (int r = 0; r < kLoggingRuns; ++r) text += "0,0,0,\"x\",0,0\r\n";
     text += "0,\"Ω･m\",0\r\n";
     Survey survey;
-    EXPECT_EQ(Parsed(text, survey).valueUnit, "Ω･m");
+    EXPECT_EQ(ParsedLogging(text, survey).valueUnit, "Ω･m");
 }
 
 TEST(LoggingFile, OldFormatRisesFromTheHoleBottomAndNamesTheBorehole) {
@@ -64,7 +64,7 @@ TEST(LoggingFile, OldFormatRisesFromTheHoleBottomAndNamesTheBorehole) {
         "\"30分\",6,7,8,9,10\r\n";
     Survey survey;
     survey.BVdep = 25;
-    LoggingData d = Parsed(text, survey);
+    LoggingData d = ParsedLogging(text, survey);
     ASSERT_EQ(d.lastDepthIndex(), 4);
     const float depths[] = {19.5f, 19.25f, 19.0f, 18.75f, 18.5f};
     for (int j = 0; j < 5; ++j) EXPECT_FLOAT_EQ(d.depth[j], depths[j]) << j;
@@ -113,7 +113,7 @@ TEST(LoggingFile, TheStoreHoldsPointsZeroToEightHundred) {
     std::string text = TaggedHeader("SDC001", kLoggingMaxPointIndex);
     for (int j = 0; j <= kLoggingMaxPointIndex; ++j) text += Point(j * 0.05f, 1);
     Survey survey;
-    EXPECT_EQ(Parsed(text, survey).lastDepthIndex(), kLoggingMaxPointIndex);
+    EXPECT_EQ(ParsedLogging(text, survey).lastDepthIndex(), kLoggingMaxPointIndex);
 }
 
 }  // namespace

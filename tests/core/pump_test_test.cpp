@@ -21,7 +21,7 @@ const char* kAqt002 =
     "0,0\r\n10,20\r\n20,20\r\n30,20\r\n"
     "1,6.0,1\r\n2,4.0,0\r\n5,3.0,0\r\n";
 
-const char* kAqt001 =
+const char* kPumpAqt001 =
     "\"AQT001\"\r\n\"注水試験\",\"KB-1\",15,17\r\n4.0,1.0,2,2,1,0\r\n0,\"\",\"\",\"\"\r\n"
     "\"a\",\"b\",\"c\",\"d\"\r\n\"\"\r\n"
     "0,0\r\n10,50\r\n"
@@ -64,7 +64,7 @@ TEST(PumpTestReader, Aqt002ReadsHeaderTablesAndExclusionsAndAppendsNoReading) {
 
 TEST(PumpTestReader, OlderVersionsAppendTheLastRecoveryLevel) {
     LevelStore store;
-    CurrentTest injection = Read(kAqt001, store);
+    CurrentTest injection = Read(kPumpAqt001, store);
     EXPECT_EQ(injection.TestKind, 1);
     EXPECT_EQ(injection.PumpRows, 1);
     EXPECT_EQ(injection.RecSkip[1], 0);

@@ -35,7 +35,7 @@ test::RecordedChart ChartOfCurve(const Axis& axis, const std::vector<std::pair<f
     return RecordChart(survey, Settings{});
 }
 
-std::vector<RecordedOp> Of(const test::RecordedChart& chart, RecordedOp::Kind kind) {
+std::vector<RecordedOp> RecoveryOf(const test::RecordedChart& chart, RecordedOp::Kind kind) {
     std::vector<RecordedOp> found;
     for (const RecordedOp& op : chart.ops)
         if (op.kind == kind) found.push_back(op);
@@ -79,7 +79,7 @@ TEST(RecoveryGraphs, LinearAxisLabelsEveryTwentyMinutesAndTicksTwelfths) {
     for (int v = 1; v <= 12; ++v)
         EXPECT_EQ(chart.LinesBetween(l.X4 + 5 * v, l.Y1 - 1, l.X4 + 5 * v, l.Y1).size(), 1u) << v;
     // A reading at 30 minutes lies 15 mm right of X4.
-    auto circles = Of(chart, RecordedOp::kCircle);
+    auto circles = RecoveryOf(chart, RecordedOp::kCircle);
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_NEAR(circles[0].x1, l.X4 + 15, 1e-9);
     EXPECT_NEAR(circles[0].y1, l.y(5), 1e-9);
@@ -93,7 +93,7 @@ TEST(RecoveryGraphs, SecondsAxisPlotsMinutesTimesSixty) {
     auto chart = ChartOfCurve({0, 0, 120, 1}, {{2, 5}});
     const ChartLayout& l = chart.layout;
     EXPECT_TRUE(chart.HasText("経過時間(秒)"));
-    auto circles = Of(chart, RecordedOp::kCircle);
+    auto circles = RecoveryOf(chart, RecordedOp::kCircle);
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_NEAR(circles[0].x1, l.X4 + 60, 1e-9);   // 120 s: the end of the axis
 }
@@ -141,7 +141,7 @@ TEST(RecoveryGraphs, LogarithmicAxisGridAndLabels) {
 TEST(RecoveryGraphs, LogarithmicCurvePassesOverReadingsBeforeTimeMin) {
     auto chart = ChartOfCurve({1, 1, 1000}, {{0.5f, 5.5f}, {10, 5}});
     const ChartLayout& l = chart.layout;
-    auto circles = Of(chart, RecordedOp::kCircle);
+    auto circles = RecoveryOf(chart, RecordedOp::kCircle);
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_NEAR(circles[0].x1, l.X4 + 5 + 20, 1e-9);
     EXPECT_EQ(chart.LinesBetween(l.X4, l.y(6), l.X4 + 25, l.y(5)).size(), 1u);
@@ -162,7 +162,7 @@ TEST(RecoveryGraphs, CurveEndsBeforeX5AndItsLabelMovesBackWhenItWouldOverflow) {
     for (const Case& c : cases) {
         auto chart = ChartOfCurve({}, c.recovery);
         const ChartLayout& l = chart.layout;
-        EXPECT_EQ(Of(chart, RecordedOp::kCircle).size(), c.circles);
+        EXPECT_EQ(RecoveryOf(chart, RecordedOp::kCircle).size(), c.circles);
         auto label = chart.Texts("10-12");
         ASSERT_EQ(label.size(), 1u);
         EXPECT_NEAR(label[0].x1, c.labelX, 1e-9);
@@ -178,7 +178,7 @@ TEST(RecoveryGraphs, AxisWithoutScaleDrawsNoLabelsAndCurvesOnlyTheirStart) {
         const ChartLayout& l = chart.layout;
         EXPECT_TRUE(TimeLabels(chart).empty()) << axis.timeMin << " " << axis.timeMax;
         EXPECT_TRUE(GridLines(chart).empty());
-        EXPECT_TRUE(Of(chart, RecordedOp::kCircle).empty());
+        EXPECT_TRUE(RecoveryOf(chart, RecordedOp::kCircle).empty());
         auto label = chart.Texts("10-12");
         ASSERT_EQ(label.size(), 1u);
         EXPECT_NEAR(label[0].x1, l.X4 + 1, 1e-9);

@@ -14,20 +14,20 @@
 namespace qz {
 namespace {
 
-struct Drawn {
+struct DrawnInputs {
     size_t chartOps = 0;
     size_t dxfLines = 0;
     double seconds = 0;
 };
 
 // The whole chart on the recording surface, then the DXF in memory.
-Drawn DrawEverything(Survey& survey, const Settings& settings) {
+DrawnInputs DrawEverything(Survey& survey, const Settings& settings) {
     const auto start = std::chrono::steady_clock::now();
     FixedMetricsSurface metrics;
     RecordingSurface recorder(metrics, 1);
     SurfaceParameters parameters;
     DrawChart(survey, settings, recorder, parameters);
-    Drawn drawn;
+    DrawnInputs drawn;
     drawn.chartOps = recorder.Ops().size();
     if (IsDrawableDepth(survey.BVdep)) drawn.dxfLines = DxfFileText(ComposeDxfDrawing(survey, settings, DxfSettings{})).size();
     drawn.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -47,7 +47,7 @@ TEST(RegressionInputs, EveryKeptInputIsRefusedOrDrawnQuickly) {
             EXPECT_FALSE(error->reason.empty()) << entry.path();
             continue;
         }
-        Drawn drawn = DrawEverything(survey, settings);
+        DrawnInputs drawn = DrawEverything(survey, settings);
         EXPECT_LT(drawn.seconds, 5.0) << entry.path();
         EXPECT_LT(drawn.chartOps, 2'000'000u) << entry.path();
     }
@@ -80,7 +80,7 @@ TEST(RegressionInputs, ChartOfTypedHugeDepthsEndsQuickly) {
         Settings settings;
         Survey survey = test::PlainSurvey(depth);
         survey.rows[0] = DrillingRow{5, 1, 0, 0, 1, depth};
-        Drawn drawn = DrawEverything(survey, settings);
+        DrawnInputs drawn = DrawEverything(survey, settings);
         EXPECT_LT(drawn.seconds, 5.0) << depth;
         EXPECT_LT(drawn.chartOps, 2'000'000u) << depth;
     }

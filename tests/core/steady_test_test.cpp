@@ -23,7 +23,7 @@ const char* kCst001 =
     "\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\"\r\n\"heading\"\r\n"
     "10,100,-300\r\n20,150,-250\r\n30,200,-150\r\n";
 
-CurrentTest Read(const std::string& text, int16_t kUnit = 0, int16_t qUnit = 0) {
+CurrentTest ReadSteady(const std::string& text, int16_t kUnit = 0, int16_t qUnit = 0) {
     Settings settings;
     settings.kUnit = kUnit;
     settings.QUnit = qUnit;
@@ -33,7 +33,7 @@ CurrentTest Read(const std::string& text, int16_t kUnit = 0, int16_t qUnit = 0) 
 }
 
 TEST(SteadyTest, Cst002TakesMetresNegativeDownwardsAndTheLastStep) {
-    CurrentTest t = Read(Cst002());
+    CurrentTest t = ReadSteady(Cst002());
     EXPECT_EQ(t.TopDepth, 10);
     EXPECT_EQ(t.BottomDepth, 12);
     EXPECT_EQ(t.StaticLevel, 3.5f);
@@ -53,20 +53,20 @@ TEST(SteadyTest, Cst002TakesMetresNegativeDownwardsAndTheLastStep) {
 }
 
 TEST(SteadyTest, Cst002UnitsAndDischargePerMetre) {
-    CurrentTest metres = Read(Cst002(), 1, 1);
+    CurrentTest metres = ReadSteady(Cst002(), 1, 1);
     EXPECT_EQ(metres.KMantissa, "3.36");
     EXPECT_EQ(metres.KExponent, "-5");
     EXPECT_EQ(metres.QText, "Q=5.00");   // 10 l/min over 2 m
     // Rate in cm³ per second: 10 cm³/s = 1E-5 m³/s, 0.06 times the rate of 10 l/min:
     // k = 3.3618E-5 × 0.06 = 2.0171E-6 m/s; D = 1E-5 × 60000 = 0.60 l/min.
-    CurrentTest cm3 = Read(Cst002("0,0,0"), 1);
+    CurrentTest cm3 = ReadSteady(Cst002("0,0,0"), 1);
     EXPECT_EQ(cm3.KMantissa, "2.02");
     EXPECT_EQ(cm3.KExponent, "-6");
     EXPECT_EQ(cm3.QText, "Q=0.60");
 }
 
 TEST(SteadyTest, Cst001WorksInCentimetres) {
-    CurrentTest t = Read(kCst001);
+    CurrentTest t = ReadSteady(kCst001);
     EXPECT_EQ(t.TopDepth, 10);
     EXPECT_EQ(t.BottomDepth, 12);
     EXPECT_EQ(t.StaticLevel, 3.5f);
@@ -79,7 +79,7 @@ TEST(SteadyTest, Cst001WorksInCentimetres) {
     EXPECT_EQ(t.KExponent, "-3");
     // D = 200 × 0.06 = 12 l/min, injection.
     EXPECT_EQ(t.QText, "Q'=12.00");
-    CurrentTest metres = Read(kCst001, 1, 1);
+    CurrentTest metres = ReadSteady(kCst001, 1, 1);
     EXPECT_EQ(metres.KExponent, "-5");
     EXPECT_EQ(metres.QText, "Q'=6.00");
 }
@@ -108,13 +108,13 @@ TEST(SteadyTest, UndefinedCoefficientOrDischargeIsShownAsNone) {
         {"m L / r of 1", logNotPositive, "Q=10.00"},
     };
     for (const Case& c : cases) {
-        CurrentTest t = Read(c.text);
+        CurrentTest t = ReadSteady(c.text);
         EXPECT_EQ(t.KMantissa, "") << c.name;
         EXPECT_EQ(t.KExponent, "") << c.name;
         EXPECT_EQ(t.QText, c.qText) << c.name;
     }
     // Per metre of an interval without length.
-    EXPECT_EQ(Read(noLength, 0, 1).QText, "Q=－");
+    EXPECT_EQ(ReadSteady(noLength, 0, 1).QText, "Q=－");
 }
 
 TEST(SteadyTest, BadFilesAreReadErrors) {

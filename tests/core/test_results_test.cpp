@@ -31,7 +31,7 @@ protected:
 
 // 1-3 m test: V = 8 × 10 l, T = 40 min, simple Jacob, drawdowns 100 and 90 cm
 // at 1 and 10 min: b = -10 cm per decade; k = 2.3 × 33.333 / (12.56636 × 200 × 10) = 3.0505E-3.
-std::string PumpFile(float top, float bottom) {
+std::string ResultsPumpFile(float top, float bottom) {
     std::string text = "\"AQT002\",\"\",\"\"," + std::to_string(top) + "," + std::to_string(bottom) +
                        "\r\n1,9,9,2,0,2\r\n1,\"\",\"\",\"\"\r\n\"\",\"\",\"\",\"\"\r\n\"\"\r\n0,0\r\n";
     for (int i = 1; i <= 8; ++i) text += std::to_string(5 * i) + ",10\r\n";
@@ -39,10 +39,10 @@ std::string PumpFile(float top, float bottom) {
 }
 
 TEST_F(TestResultsTest, ListsPresentFilesInNumberOrderWithTheChartsVerdict) {
-    Write("B00.AQT", PumpFile(1, 3));
-    Write("B01.AQT", PumpFile(0, 0));
-    Write("B05.AQT", PumpFile(30, 32));    // below the drilled depth
-    Write("b07.aqt", PumpFile(4, 6));      // another letter case
+    Write("B00.AQT", ResultsPumpFile(1, 3));
+    Write("B01.AQT", ResultsPumpFile(0, 0));
+    Write("B05.AQT", ResultsPumpFile(30, 32));    // below the drilled depth
+    Write("b07.aqt", ResultsPumpFile(4, 6));      // another letter case
     Write("B09.AQT", "\"AQT002\",\"\",\"\",x,2\r\n");
     Survey survey;
     survey.BVdep = 25;
@@ -78,10 +78,10 @@ TEST_F(TestResultsTest, ListsPresentFilesInNumberOrderWithTheChartsVerdict) {
 }
 
 TEST_F(TestResultsTest, NoCoefficientGivesNullAndAnUnknownExtensionListsNothing) {
-    std::string flat = PumpFile(1, 3);
+    std::string flat = ResultsPumpFile(1, 3);
     flat.replace(flat.rfind("1.9"), 3, "2.0");   // both drawdowns 100 cm: no slope
     Write("B00.AQT", flat);
-    Write("B00.TXT", PumpFile(1, 3));
+    Write("B00.TXT", ResultsPumpFile(1, 3));
     Survey survey;
     survey.BVdep = 25;
     survey.AqtPath = dir_.string();

@@ -28,13 +28,13 @@ QString MeasureName(const QString& english) {
     return english;
 }
 
-struct Pattern {
+struct ImportPattern {
     const char* expression;
     const char* japanese;   // %1, %2, ...: the captured parts
     enum Parts { Plain, FirstIsMeasure, LastIsStrataList } parts = Plain;
 };
 
-const Pattern kPatterns[] = {
+const ImportPattern kImportPatterns[] = {
     {"^not an XML file: (.+) \\(line (\\d+)\\)$", "XMLファイルではありません（%2行目: %1）。"},
     {"^not boring exchange data: the root element is (.*), not (.+)$",
      "ボーリング交換用データではありません（ルート要素が %2 ではなく %1 です）。"},
@@ -47,7 +47,7 @@ const Pattern kPatterns[] = {
     {"^(.+): a lower boundary of (\\S+) m cannot be kept; the stratum (\".*\") is left out$",
      "%1: 下端深度 %2 m は使えないため、地層 %3 を除きました。"},
     {"^(\\d+) strata after the first (\\d+) are left out: (.+)$", "最初の %2 層より後の %1 層を除きました: %3",
-     Pattern::LastIsStrataList},
+     ImportPattern::LastIsStrataList},
     {"^(\\d+) water readings after the first (\\d+) are left out: (\\S+) to (\\S+)$",
      "最初の %2 件より後の水位測定 %1 件（%3～%4）を除きました。"},
     {"^(.+) (\".*\") is no scale from (1/\\d+) to (1/\\d+); the scale of the settings is taken$",
@@ -58,8 +58,8 @@ const Pattern kPatterns[] = {
     {"^(.+) is not a whole number: (.*)$", "%1 が整数ではありません: %2"},
     {"^(.+): (\\S+) is not a date$", "%1: %2 は日付ではありません。"},
     {"^(.+) is not a number: (.*)$", "%1 が数値ではありません: %2"},
-    {"^(.+) is not a finite number$", "%1が有限の数値ではありません。", Pattern::FirstIsMeasure},
-    {"^(.+) (\\S+) m is beyond ±100000 m$", "%1 %2 m は ±100000 m を超えています。", Pattern::FirstIsMeasure},
+    {"^(.+) is not a finite number$", "%1が有限の数値ではありません。", ImportPattern::FirstIsMeasure},
+    {"^(.+) (\\S+) m is beyond ±100000 m$", "%1 %2 m は ±100000 m を超えています。", ImportPattern::FirstIsMeasure},
     {"^cannot be opened$", "開けません。"},
 };
 
@@ -73,15 +73,15 @@ QString StrataList(QString list) {
 
 QString JapaneseImportReason(const std::string& reason) {
     const QString english = QString::fromStdString(reason);
-    for (const Pattern& p : kPatterns) {
+    for (const ImportPattern& p : kImportPatterns) {
         const QRegularExpression expression(QString::fromUtf8(p.expression));
         const auto m = expression.match(english);
         if (!m.hasMatch()) continue;
         QString out = QString::fromUtf8(p.japanese);
         for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
             QString part = m.captured(i);
-            if (i == 1 && p.parts == Pattern::FirstIsMeasure) part = MeasureName(part);
-            if (i == m.lastCapturedIndex() && p.parts == Pattern::LastIsStrataList) part = StrataList(part);
+            if (i == 1 && p.parts == ImportPattern::FirstIsMeasure) part = MeasureName(part);
+            if (i == m.lastCapturedIndex() && p.parts == ImportPattern::LastIsStrataList) part = StrataList(part);
             out.replace(QStringLiteral("%%1").arg(i), part);
         }
         return out;

@@ -2,6 +2,7 @@
 // close buttons. Tables sit in scroll areas so that a small screen scrolls
 // their rows instead of clipping them.
 #include "app/dxf_dialog/dxf_dialog_lists.h"
+#include "app/common/widget_text.h"
 #include "app/dxf_dialog/dxf_export_dialog.h"
 
 #include <QCheckBox>
@@ -27,12 +28,6 @@ namespace {
 
 constexpr int kNumberWidth = 64;
 constexpr int kLayerWidth = 88;
-
-template <typename T>
-T* Named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QString Indexed(const char* name, int index) { return QString("%1_%2").arg(name).arg(index); }
 

@@ -1,6 +1,7 @@
 // FrmMakeDXF: the controls bound to the working copy, the export and the
 // close.
 #include "app/dxf_dialog/dxf_export_dialog.h"
+#include "app/common/widget_text.h"
 
 #include "app/common/file_dialog_start.h"
 #include "app/common/write_protection_question.h"
@@ -27,8 +28,6 @@ const QString kMessageTitle = "ＤＸＦ作成";
 const QString kSaveFilter = "ＤＸＦファイル (*.DXF)|*.DXF|すべてのファイル (*.*)|*.*|";
 const QString kProposedName = "QZR000.DXF";
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
 
 // Sets a text only when it differs: an unchanged text is no change.
 void Show(QLineEdit* field, const std::string& text) {

@@ -1,4 +1,5 @@
 #include "app/logging_settings/logging_settings_dialog.h"
+#include "app/common/widget_text.h"
 
 #include "app/common/dialog_service.h"
 #include "app/common/file_dialog_start.h"
@@ -23,12 +24,11 @@ namespace qz {
 namespace {
 
 // Control sizes are given in twips; the screen has 15 of them to a pixel.
-constexpr int Px(int twips) { return twips / 15; }
+constexpr int LoggingPx(int twips) { return twips / 15; }
 
 constexpr const char* kLoggingFileFilter = "地下水検層ファイル (*.SDT)|*.SDT|すべてのファイル (*.*)|*.*|";
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-QString Indexed(const char* name, int i) { return QString("%1_%2").arg(name).arg(i); }
+QString IndexedName(const char* name, int i) { return QString("%1_%2").arg(name).arg(i); }
 
 QComboBox* PickList(QWidget* parent, std::initializer_list<const char*> items, int width) {
     auto* list = new QComboBox(parent);
@@ -122,12 +122,12 @@ QWidget* FrmSettei::BuildPlotFrame() {
     auto* grid = new QGridLayout(frame);
     const char* const kinds[] = {"変化量", "測定値", "回復率"};
     for (int i = 0; i < 3; ++i) {
-        OptSakuzu[i] = Register(new QRadioButton(QString::fromUtf8(kinds[i]), frame), Indexed("OptSakuzu", i));
+        OptSakuzu[i] = Register(new QRadioButton(QString::fromUtf8(kinds[i]), frame), IndexedName("OptSakuzu", i));
         grid->addWidget(OptSakuzu[i], i, 0);
     }
-    CmbMax = Register(TypedList(frame, {"自動", "1", "2", "5", "10", "20", "50"}, Px(1100)), "CmbMax");
+    CmbMax = Register(TypedList(frame, {"自動", "1", "2", "5", "10", "20", "50"}, LoggingPx(1100)), "CmbMax");
     Label10 = Register(new QLabel(frame), "Label10");
-    Label10->setMinimumWidth(Px(900));
+    Label10->setMinimumWidth(LoggingPx(900));
     ChkTaisu = Register(new QCheckBox("対数目盛(&L)", frame), "ChkTaisu");
     auto* maxRow = new QHBoxLayout;
     maxRow->addWidget(new QLabel("最大値", frame));
@@ -143,8 +143,8 @@ QWidget* FrmSettei::BuildIntervalFrame() {
     auto* grid = new QGridLayout(frame);
     const char* const names[] = {"主目盛線", "補助目盛線", "目盛値"};
     for (int i = 0; i < 3; ++i) {
-        CmbMemori[i] = Register(TypedList(frame, {"1", "2", "5", "10", "20", "50", "100"}, Px(1000)),
-                                Indexed("CmbMemori", i));
+        CmbMemori[i] = Register(TypedList(frame, {"1", "2", "5", "10", "20", "50", "100"}, LoggingPx(1000)),
+                                IndexedName("CmbMemori", i));
         grid->addWidget(new QLabel(QString::fromUtf8(names[i]), frame), i, 0);
         grid->addWidget(CmbMemori[i], i, 1);
         grid->addWidget(new QLabel("ｍ毎", frame), i, 2);
@@ -157,7 +157,7 @@ QWidget* FrmSettei::BuildLegendFrame() {
     auto* grid = new QGridLayout(frame);
     const char* const places[] = {"左上", "右上", "左下", "右下", "なし"};
     for (int i = 0; i < 5; ++i) {
-        OptHanrei[i] = Register(new QRadioButton(QString::fromUtf8(places[i]), frame), Indexed("OptHanrei", i));
+        OptHanrei[i] = Register(new QRadioButton(QString::fromUtf8(places[i]), frame), IndexedName("OptHanrei", i));
         // Upper and lower side by side, "なし" below them.
         grid->addWidget(OptHanrei[i], i / 2, i % 2);
     }
@@ -172,29 +172,29 @@ QWidget* FrmSettei::BuildRunFrame() {
     for (int c = 0; c < 6; ++c) grid->addWidget(new QLabel(QString::fromUtf8(heads[c]), frame), 0, 3 + c, Qt::AlignCenter);
     for (int i = 0; i < kLoggingCurveRows; ++i) {
         RunLine& line = lines_[i];
-        auto* number = Register(new QLabel(QString::number(i + 1), frame), Indexed("LblNo", i));
+        auto* number = Register(new QLabel(QString::number(i + 1), frame), IndexedName("LblNo", i));
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        line.TxtJikan = Register(new QLineEdit(frame), Indexed("TxtJikan", i));
+        line.TxtJikan = Register(new QLineEdit(frame), IndexedName("TxtJikan", i));
         line.TxtJikan->setReadOnly(true);
         line.TxtJikan->setFocusPolicy(Qt::NoFocus);
-        line.TxtJikan->setFixedWidth(Px(1500));
+        line.TxtJikan->setFixedWidth(LoggingPx(1500));
         QPalette grey = line.TxtJikan->palette();
         grey.setColor(QPalette::Base, grey.color(QPalette::Window));
         line.TxtJikan->setPalette(grey);
         line.PicSampl = new CurveSamplePicture(model_, i, frame);
-        line.PicSampl->setFixedSize(Px(585) * 2, Px(270) * 3 / 2);
+        line.PicSampl->setFixedSize(LoggingPx(585) * 2, LoggingPx(270) * 3 / 2);
         controls_[line.PicSampl->objectName()] = line.PicSampl;
-        line.CmbSensyu = Register(new QComboBox(frame), Indexed("CmbSensyu", i));
+        line.CmbSensyu = Register(new QComboBox(frame), IndexedName("CmbSensyu", i));
         for (int t = 0; t < kLoggingLineTypes; ++t) line.CmbSensyu->addItem(QString::fromUtf8(kLineTypeNames[t]));
-        line.CmbColor = Register(new QComboBox(frame), Indexed("CmbColor", i));
+        line.CmbColor = Register(new QComboBox(frame), IndexedName("CmbColor", i));
         for (const char* colour : kColourNames) line.CmbColor->addItem(QString::fromUtf8(colour));
-        line.TxtFutosa = Register(new QLineEdit(frame), Indexed("TxtFutosa", i));
-        line.TxtFutosa->setFixedWidth(Px(600));
-        line.CmbMark = Register(new QComboBox(frame), Indexed("CmbMark", i));
+        line.TxtFutosa = Register(new QLineEdit(frame), IndexedName("TxtFutosa", i));
+        line.TxtFutosa->setFixedWidth(LoggingPx(600));
+        line.CmbMark = Register(new QComboBox(frame), IndexedName("CmbMark", i));
         for (const char* mark : kLoggingMarks) line.CmbMark->addItem(QString::fromUtf8(mark));
-        line.TxtOkisa = Register(new QLineEdit(frame), Indexed("TxtOkisa", i));
-        line.TxtOkisa->setFixedWidth(Px(700));
-        line.ChkSakuzu = Register(new QCheckBox(frame), Indexed("ChkSakuzu", i));
+        line.TxtOkisa = Register(new QLineEdit(frame), IndexedName("TxtOkisa", i));
+        line.TxtOkisa->setFixedWidth(LoggingPx(700));
+        line.ChkSakuzu = Register(new QCheckBox(frame), IndexedName("ChkSakuzu", i));
 
         const int row = i + 1;
         grid->addWidget(number, row, 0);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kRecoveryUnit = "×100%";
 
-float ValueOf(std::string_view text) { return static_cast<float>(LeadingNumber(text)); }
+float FieldValue(std::string_view text) { return static_cast<float>(LeadingNumber(text)); }
 
 }  // namespace
 
@@ -64,14 +64,14 @@ std::string LoggingSettingsModel::MaximumText() const {
 }
 
 void LoggingSettingsModel::TypeMaximum(std::string_view text) {
-    const float value = ValueOf(text);
+    const float value = FieldValue(text);
     working_.maximum = value >= 0 ? value : acceptedMaximum_;
 }
 
 std::string LoggingSettingsModel::LeaveMaximum(std::string_view text) {
     TypeMaximum(text);
     // What the box shows is what is kept: 0.04 shows "0.0" and is automatic.
-    working_.maximum = ValueOf(MaximumText());
+    working_.maximum = FieldValue(MaximumText());
     acceptedMaximum_ = working_.maximum;
     return MaximumText();
 }
@@ -84,7 +84,7 @@ void LoggingSettingsModel::SetLogScale(bool on) {
 std::string LoggingSettingsModel::IntervalText(int i) const { return FormatSingle(working_.scaleIntervals[i]); }
 
 void LoggingSettingsModel::TypeInterval(int i, std::string_view text) {
-    const float value = ValueOf(text);
+    const float value = FieldValue(text);
     working_.scaleIntervals[i] = value > 0 ? value : acceptedIntervals_[i];
 }
 
@@ -124,7 +124,7 @@ std::string LoggingSettingsModel::MarkSizeText(int run) const {
     return FormatSingle(working_.curves[run].markSize, "0.0");
 }
 
-void LoggingSettingsModel::TypeMarkSize(int run, std::string_view text) { working_.curves[run].markSize = ValueOf(text); }
+void LoggingSettingsModel::TypeMarkSize(int run, std::string_view text) { working_.curves[run].markSize = FieldValue(text); }
 
 std::string LoggingSettingsModel::LeaveMarkSize(int run, std::string_view text) {
     TypeMarkSize(run, text);

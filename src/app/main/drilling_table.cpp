@@ -23,8 +23,8 @@ constexpr const char* kCellNames[DrillingTable::kColumns] = {"Bmonth", "Bday", "
 constexpr const char* kHeaders[DrillingTable::kColumns] = {"月", "日", "作業後", "C/P深さ", "掘削深さ", "孔内水位"};
 constexpr int kCellWidths[DrillingTable::kColumns] = {48, 48, 56, 82, 82, 82};
 
-QString Shown(float value, const char* picture) { return QString::fromStdString(FormatSingle(value, picture)); }
-float ValueOf(const QString& text) { return static_cast<float>(LeadingNumber(text.toStdString())); }
+QString CellShown(float value, const char* picture) { return QString::fromStdString(FormatSingle(value, picture)); }
+float CellValue(const QString& text) { return static_cast<float>(LeadingNumber(text.toStdString())); }
 
 // Month and day cells take whole numbers from 1 to their largest value only: a
 // letter typed there would read as 0, make the row empty and cut the saved
@@ -124,12 +124,12 @@ void DrillingTable::Display() {
     for (int line = 0; line < kLines; ++line) {
         const DrillingRow row = survey_.rows[topRow_ + line];
         const bool shown = row.Bmonth != 0 || row.Bday != 0;
-        Text(line, Month)->setText(shown ? Shown(row.Bmonth, "0") : QString());
-        Text(line, Day)->setText(shown ? Shown(row.Bday, "0") : QString());
+        Text(line, Month)->setText(shown ? CellShown(row.Bmonth, "0") : QString());
+        Text(line, Day)->setText(shown ? CellShown(row.Bday, "0") : QString());
         static_cast<QCheckBox*>(cells_[line][AfterWork])->setChecked(shown && row.YuChk != 0);
-        Text(line, Casing)->setText(shown ? Shown(row.Bcpdep, "0.00") : QString());
-        Text(line, Hole)->setText(shown ? Shown(row.Bbdep, "0.00") : QString());
-        Text(line, Level)->setText(shown && row.Bwl != kNoLevel ? Shown(row.Bwl, "0.00") : QString());
+        Text(line, Casing)->setText(shown ? CellShown(row.Bcpdep, "0.00") : QString());
+        Text(line, Hole)->setText(shown ? CellShown(row.Bbdep, "0.00") : QString());
+        Text(line, Level)->setText(shown && row.Bwl != kNoLevel ? CellShown(row.Bwl, "0.00") : QString());
         // The change rules run even where a text stays the same: the row then
         // holds exactly what its line shows, an empty level cell the marker 999.
         for (Column column : {Month, Day, Casing, Hole, Level}) StoreText(line, column);
@@ -159,10 +159,10 @@ void DrillingTable::StoreText(int line, Column column) {
     DrillingRow& row = survey_.rows[topRow_ + line];
     const QString text = Text(line, column)->text();
     switch (column) {
-    case Month: row.Bmonth = ValueOf(text); break;
-    case Day: row.Bday = ValueOf(text); break;
-    case Casing: row.Bcpdep = ValueOf(text); break;
-    case Hole: row.Bbdep = ValueOf(text); break;
+    case Month: row.Bmonth = CellValue(text); break;
+    case Day: row.Bday = CellValue(text); break;
+    case Casing: row.Bcpdep = CellValue(text); break;
+    case Hole: row.Bbdep = CellValue(text); break;
     case Level: StoreLevel(line); return;
     default: return;
     }
@@ -184,7 +184,7 @@ void DrillingTable::StoreLevel(int line) {
         row.Bwl = kNoLevel;
         return;
     }
-    const float level = ValueOf(text);
+    const float level = CellValue(text);
     // A level below the bottom of the hole cannot have been read. Only typing
     // is refused: a level that a file holds is shown as it is.
     if (!displaying_ && level > row.Bbdep) {
@@ -207,12 +207,12 @@ void DrillingTable::Enter(int line, Column column) {
                 // The next working day follows the pattern of the two lines
                 // above: a pair of readings on one day, then the next day.
                 const QString above = Text(line - 1, Day)->text();
-                const float dayAbove = ValueOf(above);
-                if (dayAbove != ValueOf(Text(line - 2, Day)->text())) {
+                const float dayAbove = CellValue(above);
+                if (dayAbove != CellValue(Text(line - 2, Day)->text())) {
                     cell->setText(above);
                 } else {
                     const float next = dayAbove + 1;
-                    cell->setText(next > 31 ? QString("1") : Shown(next, "0"));
+                    cell->setText(next > 31 ? QString("1") : CellShown(next, "0"));
                 }
             }
         }
@@ -224,7 +224,7 @@ void DrillingTable::Enter(int line, Column column) {
 void DrillingTable::Leave(int line, Column column) {
     if (column == Casing || column == Hole || column == Level) {
         QLineEdit* cell = Text(line, column);
-        if (!cell->text().isEmpty()) cell->setText(Shown(ValueOf(cell->text()), "0.00"));
+        if (!cell->text().isEmpty()) cell->setText(CellShown(CellValue(cell->text()), "0.00"));
     }
     emit Edited();
 }

@@ -1,4 +1,5 @@
 #include "app/main/main_window.h"
+#include "app/common/widget_text.h"
 
 #include "app/common/key_moves.h"
 
@@ -34,7 +35,7 @@ QLineEdit* Field(QWidget* parent, const char* name, int width = 0) {
     return edit;
 }
 
-QLabel* Label(QWidget* parent, const char* text, QWidget* buddy = nullptr) {
+QLabel* FieldLabel(QWidget* parent, const char* text, QWidget* buddy = nullptr) {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     if (buddy) label->setBuddy(buddy);
     return label;
@@ -50,13 +51,7 @@ QPlainTextEdit* TextBox(QWidget* parent, const char* name, int lines) {
     return box;
 }
 
-template <typename T>
-T* Named(T* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-constexpr int kNumberWidth = 72;
+constexpr int kMainNumberWidth = 72;
 
 }  // namespace
 
@@ -217,31 +212,31 @@ QWidget* QZRmain::BuildLeftHalf() {
 
     auto* identity = new QGridLayout;
     bvno_ = Field(half, "bvno");
-    identity->addWidget(Label(half, "ボーリング番号(&N)", bvno_), 0, 0);
+    identity->addWidget(FieldLabel(half, "ボーリング番号(&N)", bvno_), 0, 0);
     identity->addWidget(bvno_, 0, 1, 1, 6);
-    BVdep_ = Field(half, "BVdep", kNumberWidth);
-    GLHigt_ = Field(half, "GLHigt", kNumberWidth);
-    identity->addWidget(Label(half, "掘削深さ", BVdep_), 1, 0);
+    BVdep_ = Field(half, "BVdep", kMainNumberWidth);
+    GLHigt_ = Field(half, "GLHigt", kMainNumberWidth);
+    identity->addWidget(FieldLabel(half, "掘削深さ", BVdep_), 1, 0);
     identity->addWidget(BVdep_, 1, 1);
-    identity->addWidget(Label(half, "ｍ"), 1, 2);
-    identity->addWidget(Label(half, "孔口標高", GLHigt_), 1, 3, Qt::AlignRight);
+    identity->addWidget(FieldLabel(half, "ｍ"), 1, 2);
+    identity->addWidget(FieldLabel(half, "孔口標高", GLHigt_), 1, 3, Qt::AlignRight);
     identity->addWidget(GLHigt_, 1, 4);
-    identity->addWidget(Label(half, "ｍ"), 1, 5);
+    identity->addWidget(FieldLabel(half, "ｍ"), 1, 5);
     CmbScl_ = Named(new QComboBox(half), "CmbScl");
     CmbScl_->setEditable(true);
     CmbScl_->setInsertPolicy(QComboBox::NoInsert);
     for (const char* scale : kScaleList) CmbScl_->addItem(QString::fromUtf8(scale));
-    CmbScl_->setFixedWidth(kNumberWidth + 30);
-    identity->addWidget(Label(half, "図の縮尺(&D)", CmbScl_), 2, 0);
+    CmbScl_->setFixedWidth(kMainNumberWidth + 30);
+    identity->addWidget(FieldLabel(half, "図の縮尺(&D)", CmbScl_), 2, 0);
     identity->addWidget(CmbScl_, 2, 1, 1, 2);
-    LftMgn_ = Field(half, "LftMgn", kNumberWidth);
-    BtmMgn_ = Field(half, "BtmMgn", kNumberWidth);
-    identity->addWidget(Label(half, "マージン:左(&L)", LftMgn_), 3, 0);
+    LftMgn_ = Field(half, "LftMgn", kMainNumberWidth);
+    BtmMgn_ = Field(half, "BtmMgn", kMainNumberWidth);
+    identity->addWidget(FieldLabel(half, "マージン:左(&L)", LftMgn_), 3, 0);
     identity->addWidget(LftMgn_, 3, 1);
-    identity->addWidget(Label(half, "mm"), 3, 2);
-    identity->addWidget(Label(half, "下", BtmMgn_), 3, 3, Qt::AlignRight);
+    identity->addWidget(FieldLabel(half, "mm"), 3, 2);
+    identity->addWidget(FieldLabel(half, "下", BtmMgn_), 3, 3, Qt::AlignRight);
     identity->addWidget(BtmMgn_, 3, 4);
-    identity->addWidget(Label(half, "mm"), 3, 5);
+    identity->addWidget(FieldLabel(half, "mm"), 3, 5);
     identity->setColumnStretch(6, 1);
     column->addLayout(identity);
 
@@ -254,12 +249,12 @@ QWidget* QZRmain::BuildLeftHalf() {
         path = Field(group, pathName);
         name = Field(group, nameName);
         ext = Field(group, extName, 56);
-        grid->addWidget(Label(group, pathText, path), 0, 0);
+        grid->addWidget(FieldLabel(group, pathText, path), 0, 0);
         grid->addWidget(path, 0, 1, 1, 3);
         grid->addWidget(CmdFlRef_[which], 0, 4);
-        grid->addWidget(Label(group, "ファイル名", name), 1, 0);
+        grid->addWidget(FieldLabel(group, "ファイル名", name), 1, 0);
         grid->addWidget(name, 1, 1);
-        grid->addWidget(Label(group, "+ 00."), 1, 2);
+        grid->addWidget(FieldLabel(group, "+ 00."), 1, 2);
         grid->addWidget(ext, 1, 3);
         grid->setColumnStretch(1, 1);
         return std::pair{group, grid};
@@ -285,17 +280,17 @@ QWidget* QZRmain::BuildLeftHalf() {
     unitRow->addWidget(OptMorS_[0]);
     unitRow->addWidget(OptMorS_[1]);
     recoveryGrid->addWidget(unit, 0, 2, 1, 4);
-    TimeMin_ = Field(recovery, "TimeMin", kNumberWidth);
-    TimeMax_ = Field(recovery, "TimeMax", kNumberWidth);
-    recoveryGrid->addWidget(Label(recovery, "最小値", TimeMin_), 1, 0);
+    TimeMin_ = Field(recovery, "TimeMin", kMainNumberWidth);
+    TimeMax_ = Field(recovery, "TimeMax", kMainNumberWidth);
+    recoveryGrid->addWidget(FieldLabel(recovery, "最小値", TimeMin_), 1, 0);
     recoveryGrid->addWidget(TimeMin_, 1, 1);
-    recoveryGrid->addWidget(Label(recovery, "～最大値(&T)", TimeMax_), 1, 2);
+    recoveryGrid->addWidget(FieldLabel(recovery, "～最大値(&T)", TimeMax_), 1, 2);
     recoveryGrid->addWidget(TimeMax_, 1, 3);
     TxbKaifuWid_ = Field(recovery, "TxbKaifuWid", 56);
-    recoveryGrid->addWidget(Label(recovery, "幅", TxbKaifuWid_), 1, 4, Qt::AlignRight);
+    recoveryGrid->addWidget(FieldLabel(recovery, "幅", TxbKaifuWid_), 1, 4, Qt::AlignRight);
     auto* widthRow = new QHBoxLayout;
     widthRow->addWidget(TxbKaifuWid_);
-    widthRow->addWidget(Label(recovery, "mm"));
+    widthRow->addWidget(FieldLabel(recovery, "mm"));
     recoveryGrid->addLayout(widthRow, 1, 5);
     recoveryGrid->setColumnStretch(6, 1);
     column->addWidget(recovery);
@@ -309,7 +304,7 @@ QWidget* QZRmain::BuildLeftHalf() {
     column->addLayout(switches);
 
     TxtKiji_ = TextBox(half, "TxtKiji", 4);
-    column->addWidget(Label(half, "記事(&X)", TxtKiji_));
+    column->addWidget(FieldLabel(half, "記事(&X)", TxtKiji_));
     column->addWidget(TxtKiji_, 1);
     return half;
 }
@@ -347,7 +342,7 @@ QWidget* QZRmain::BuildRightHalf() {
     column->addWidget(frame);
 
     ZuBan1_ = TextBox(half, "ZuBan1", 2);
-    column->addWidget(Label(half, "図名(&Z)", ZuBan1_));
+    column->addWidget(FieldLabel(half, "図名(&Z)", ZuBan1_));
     column->addWidget(ZuBan1_);
     column->addStretch(1);
     return half;

@@ -32,7 +32,7 @@ QIcon Draw(const std::function<void(QPainter&)>& draw) {
     return QIcon(pixmap);
 }
 
-void Page(QPainter& p, QRectF r) {
+void DrawPageIcon(QPainter& p, QRectF r) {
     const qreal fold = r.width() * 0.28;
     QPainterPath path;
     path.moveTo(r.topLeft());
@@ -93,7 +93,7 @@ const std::map<QString, std::function<void(QPainter&)>>& Pictures() {
     static const std::map<QString, std::function<void(QPainter&)>> pictures = {
         {"新規作成",
          [](QPainter& p) {
-             Page(p, QRectF(6, 3, 18, 25));
+             DrawPageIcon(p, QRectF(6, 3, 18, 25));
              p.setBrush(QColor(255, 210, 40));
              p.setPen(QPen(QColor(200, 140, 0), 1));
              QPolygonF star;
@@ -108,7 +108,7 @@ const std::map<QString, std::function<void(QPainter&)>>& Pictures() {
              p.setBrush(kFolder.darker(115));
              p.drawPolygon(QPolygonF{QPointF(3, 8), QPointF(11, 8), QPointF(13, 10), QPointF(26, 10),
                                      QPointF(26, 26), QPointF(3, 26)});
-             Page(p, QRectF(8, 5, 14, 14));
+             DrawPageIcon(p, QRectF(8, 5, 14, 14));
              p.setBrush(kFolder);
              p.drawPolygon(QPolygonF{QPointF(3, 26), QPointF(8, 14), QPointF(30, 14), QPointF(26, 26)});
          }},
@@ -120,7 +120,7 @@ const std::map<QString, std::function<void(QPainter&)>>& Pictures() {
         {"上書保存", [](QPainter& p) { Disk(p, QRectF(5, 5, 22, 22)); }},
         {"DXF",
          [](QPainter& p) {
-             Page(p, QRectF(5, 3, 22, 26));
+             DrawPageIcon(p, QRectF(5, 3, 22, 26));
              p.setPen(QPen(QColor(200, 40, 40), 1.3));
              p.setBrush(Qt::NoBrush);
              p.drawRect(QRectF(9, 9, 8, 10));
@@ -135,7 +135,7 @@ const std::map<QString, std::function<void(QPainter&)>>& Pictures() {
          }},
         {"解析図",
          [](QPainter& p) {
-             Page(p, QRectF(5, 3, 22, 26));
+             DrawPageIcon(p, QRectF(5, 3, 22, 26));
              p.setBrush(QColor(200, 160, 100));
              p.drawRect(QRectF(8, 8, 4, 18));
              p.setPen(QPen(kWater, 1.5));
@@ -147,14 +147,14 @@ const std::map<QString, std::function<void(QPainter&)>>& Pictures() {
          }},
         {"測定記録",
          [](QPainter& p) {
-             Page(p, QRectF(5, 3, 22, 26));
+             DrawPageIcon(p, QRectF(5, 3, 22, 26));
              p.setPen(QPen(QColor(110, 110, 120), 0.9));
              for (int i = 0; i < 5; ++i) p.drawLine(QPointF(8, 10 + i * 4), QPointF(24, 10 + i * 4));
              for (qreal x : {13.0, 18.0}) p.drawLine(QPointF(x, 10), QPointF(x, 26));
          }},
         {"Ｎup印刷",
          [](QPainter& p) {
-             for (int i = 0; i < 4; ++i) Page(p, QRectF(3 + (i % 2) * 14, 3 + (i / 2) * 14, 11, 12));
+             for (int i = 0; i < 4; ++i) DrawPageIcon(p, QRectF(3 + (i % 2) * 14, 3 + (i / 2) * 14, 11, 12));
          }},
         {"印刷設定",
          [](QPainter& p) {
@@ -172,7 +172,7 @@ const std::map<QString, std::function<void(QPainter&)>>& Pictures() {
          }},
         {"備考欄",
          [](QPainter& p) {
-             Page(p, QRectF(5, 3, 20, 26));
+             DrawPageIcon(p, QRectF(5, 3, 20, 26));
              TextLines(p, QRectF(8, 10, 13, 14), 5);
              Pencil(p, QPointF(19, 27));
          }},

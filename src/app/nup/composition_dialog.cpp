@@ -1,4 +1,5 @@
 #include "app/nup/composition_dialog.h"
+#include "app/common/widget_text.h"
 
 #include "app/common/dialog_service.h"
 #include "app/common/file_dialog_start.h"
@@ -24,12 +25,10 @@
 namespace qz {
 namespace {
 
-constexpr const char* kSurveyFilter = "地下水解析ファイル (*.GWA)|*.GWA|すべてのファイル (*.*)|*.*|";
+constexpr const char* kCompositionSurveyFilter = "地下水解析ファイル (*.GWA)|*.GWA|すべてのファイル (*.*)|*.*|";
 constexpr const char* kCompositionFilter = "統合図化ファイル (*.CMB)|*.CMB|すべてのファイル (*.*)|*.*|";
-constexpr const char* kTitle = "複数ファイルの作図";
+constexpr const char* kCompositionTitle = "複数ファイルの作図";
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-std::string S(const QString& text) { return text.toStdString(); }
 
 template <size_t N>
 int IndexOf(const std::array<QLineEdit*, N>& boxes, const QWidget* box) {
@@ -168,12 +167,12 @@ void FrmMatomete::LeaveFocusedBox() {
 }
 
 void FrmMatomete::TellFileProblem(const char* what, const std::string& file, const std::string& reason) {
-    context_.dialogs.ShowError(this, kTitle,
+    context_.dialogs.ShowError(this, kCompositionTitle,
                                "ファイル " + Q(file) + " " + QString::fromUtf8(what) + "。\n\n" + JapaneseReason(reason));
 }
 
 void FrmMatomete::OnReference(int slot) {
-    auto chosen = context_.dialogs.OpenFileName(this, "開く", kSurveyFilter,
+    auto chosen = context_.dialogs.OpenFileName(this, "開く", kCompositionSurveyFilter,
                                                 DialogStartPath(S(TxtFiles[slot]->text()), ""));
     if (!chosen) return;
     model_.TypePath(slot, S(*chosen));

@@ -6,7 +6,7 @@
 namespace qz {
 namespace {
 
-constexpr const char* kCaption = "複数ファイルの作図";
+constexpr const char* kCompositionCaption = "複数ファイルの作図";
 
 // A position as its box shows it: the leading number as an integer.
 std::string PositionText(const std::string& typed) { return FormatNumber(LeadingNumber(typed), "0"); }
@@ -14,10 +14,10 @@ std::string PositionText(const std::string& typed) { return FormatNumber(Leading
 }  // namespace
 
 CompositionDialogModel::CompositionDialogModel(std::filesystem::path settingsFolder, CompositionPaths& remembered)
-    : settingsFolder_(std::move(settingsFolder)), remembered_(remembered), caption_(kCaption) {}
+    : settingsFolder_(std::move(settingsFolder)), remembered_(remembered), caption_(kCompositionCaption) {}
 
 std::optional<ReadError> CompositionDialogModel::Load() {
-    caption_ = kCaption;
+    caption_ = kCompositionCaption;
     CompositionList list;
     std::optional<ReadError> problem;
     const std::filesystem::path printList = settingsFolder_ / kPrintListFileName;
@@ -113,7 +113,7 @@ std::optional<ReadError> CompositionDialogModel::OpenFile(const std::string& pat
     Show(list);
     kept_ = ListFromBoxes();
     remembered_.lastOpened = path;
-    caption_ = std::string(kCaption) + " - " + path;
+    caption_ = std::string(kCompositionCaption) + " - " + path;
     return std::nullopt;
 }
 
@@ -121,7 +121,7 @@ std::optional<std::string> CompositionDialogModel::SaveFile(const std::string& p
     if (auto reason = WriteCompositionFile(NativePath(path), ListFromBoxes())) return reason;
     kept_ = ListFromBoxes();
     remembered_.lastSaved = path;
-    caption_ = std::string(kCaption) + " - " + path;
+    caption_ = std::string(kCompositionCaption) + " - " + path;
     return std::nullopt;
 }
 

@@ -28,13 +28,13 @@
 namespace qz {
 namespace {
 
-constexpr const char* kCaption = "Ｎup印刷";
+constexpr const char* kNupCaption = "Ｎup印刷";
 // Positions are given in twips; the screen has 15 of them to a pixel.
-constexpr int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+constexpr int NupPx(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 // The picture's surface millimetres at the screen's resolution.
-constexpr double kScreenDotsPerInch = 96;
+constexpr double kNupScreenDotsPerInch = 96;
 
-QFont UiFont() {
+QFont NupUiFont() {
     QFont font("ＭＳ Ｐゴシック");
     font.setPointSizeF(9.75);
     return font;
@@ -53,9 +53,9 @@ int ScreenHeight() {
 }
 
 // The picture fills the window below the button row and has the page's shape.
-QSize PictureSize(const QSizeF& pageMm) {
+QSize NupPictureSize(const QSizeF& pageMm) {
     const int windowHeight = static_cast<int>(0.9 * ScreenHeight());
-    const int height = std::max(100, windowHeight - Px(900));
+    const int height = std::max(100, windowHeight - NupPx(900));
     const int width = static_cast<int>(std::lround(height * pageMm.width() / pageMm.height()));
     return {width, height};
 }
@@ -68,11 +68,11 @@ FrmCrosVew::FrmCrosVew(const CompositionList& list, const NupContext& context, Q
       context_(context),
       slotSurveys_(ReadSlotSurveys(list_, context_)),
       pageMm_(WindowPageMm(context.printer, context.settings, Measure())),
-      placement_(pageMm_.width(), pageMm_.height(), PictureSize(pageMm_).width() * 25.4 / kScreenDotsPerInch) {
+      placement_(pageMm_.width(), pageMm_.height(), NupPictureSize(pageMm_).width() * 25.4 / kNupScreenDotsPerInch) {
     setObjectName("FrmCrosVew");
-    setWindowTitle(kCaption);
+    setWindowTitle(kNupCaption);
     PainterSurface::InstallFontSubstitutions();
-    BuildControls(PictureSize(pageMm_));
+    BuildControls(NupPictureSize(pageMm_));
     Draw();
     // The window shows first, then names what it could not draw.
     if (!leftOut_.empty()) QTimer::singleShot(0, this, &FrmCrosVew::TellLeftOut);
@@ -82,8 +82,8 @@ void FrmCrosVew::BuildControls(QSize pictureSize) {
     auto button = [this](const char* name, const QString& text, int left, int width) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
-        b->setGeometry(Px(left), 0, Px(width), Px(345));
-        b->setFont(UiFont());
+        b->setGeometry(NupPx(left), 0, NupPx(width), NupPx(345));
+        b->setFont(NupUiFont());
         b->setAutoDefault(false);
         return b;
     };
@@ -92,21 +92,21 @@ void FrmCrosVew::BuildControls(QSize pictureSize) {
     Resize1 = new QLineEdit("100", this);
     Resize1->setObjectName("Resize1");
     Resize1->setAlignment(Qt::AlignRight);
-    Resize1->setGeometry(Px(1755), Px(15), Px(585), Px(285));
-    Resize1->setFont(UiFont());
+    Resize1->setGeometry(NupPx(1755), NupPx(15), NupPx(585), NupPx(285));
+    Resize1->setFont(NupUiFont());
     Resize1->installEventFilter(this);
     auto* percent = new QLabel("％", this);
-    percent->setFont(UiFont());
+    percent->setFont(NupUiFont());
     percent->adjustSize();
-    percent->move(Px(2370), Px(75));
+    percent->move(NupPx(2370), NupPx(75));
     QPushButton* bitmap = button("CmdBMP", "bmp出力(&B)", 2640, 1125);
     QPushButton* fit = button("CmdFit", "用紙に合わせる", 3795, 1500);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(Px(30), Px(360), pictureSize.width(), pictureSize.height());
+    Picture1->setGeometry(NupPx(30), NupPx(360), pictureSize.width(), pictureSize.height());
     image_ = QImage(pictureSize, QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerInch / 0.0254));
+    const int dotsPerMetre = static_cast<int>(std::lround(kNupScreenDotsPerInch / 0.0254));
     image_.setDotsPerMeterX(dotsPerMetre);
     image_.setDotsPerMeterY(dotsPerMetre);
 
@@ -114,15 +114,15 @@ void FrmCrosVew::BuildControls(QSize pictureSize) {
     LblPageWarning = new QLabel(this);
     LblPageWarning->setObjectName("PageWarning");
     LblPageWarning->setWordWrap(true);
-    LblPageWarning->setFont(UiFont());
+    LblPageWarning->setFont(NupUiFont());
     LblPageWarning->setStyleSheet("color: #b00000");
-    LblPageWarning->setGeometry(Px(30), Picture1->geometry().bottom() + Px(30), pictureSize.width(), Px(420));
+    LblPageWarning->setGeometry(NupPx(30), Picture1->geometry().bottom() + NupPx(30), pictureSize.width(), NupPx(420));
     LblPageWarning->hide();
 
-    int width = static_cast<int>((0.9 * ScreenHeight() - Px(500)) * pageMm_.width() / pageMm_.height());
-    width = std::max({width, Px(5400), Picture1->geometry().right() + Px(30)});
-    LblPageWarning->setFixedWidth(width - Px(60));
-    setFixedSize(width, LblPageWarning->geometry().bottom() + Px(60));
+    int width = static_cast<int>((0.9 * ScreenHeight() - NupPx(500)) * pageMm_.width() / pageMm_.height());
+    width = std::max({width, NupPx(5400), Picture1->geometry().right() + NupPx(30)});
+    LblPageWarning->setFixedWidth(width - NupPx(60));
+    setFixedSize(width, LblPageWarning->geometry().bottom() + NupPx(60));
     if (QScreen* screen = QApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 
     connect(print, &QPushButton::clicked, this, &FrmCrosVew::OnPrint);
@@ -135,7 +135,7 @@ void FrmCrosVew::BuildControls(QSize pictureSize) {
 void FrmCrosVew::Draw() {
     image_.fill(Qt::white);
     QPainter painter(&image_);
-    PainterSurface surface(painter, kScreenDotsPerInch);
+    PainterSurface surface(painter, kNupScreenDotsPerInch);
     leftOut_ = DrawNupPage(list_, context_.newSurvey, context_.settings, surface,
                            [this](const CompositionSlot& slot) { return placement_.Screen(slot); });
     painter.end();
@@ -170,7 +170,7 @@ void FrmCrosVew::TellLeftOut() {
         text += QString("\n%1: %2").arg(QString::fromStdString(left.file), JapaneseReason(left.reason));
     }
     if (text.isEmpty()) return;
-    context_.dialogs.ShowError(this, kCaption, "次の作図ファイルを読み込めなかったため、描画していません。\n" + text);
+    context_.dialogs.ShowError(this, kNupCaption, "次の作図ファイルを読み込めなかったため、描画していません。\n" + text);
 }
 
 bool FrmCrosVew::OnZoom() {
@@ -188,7 +188,7 @@ bool FrmCrosVew::EnterZoom(const QString& zoomText) {
 
 std::optional<QString> FrmCrosVew::PrintPage() {
     CurrentPrinter& printer = context_.printer;
-    if (auto refusal = printer.PrepareJob(kCaption)) return refusal;
+    if (auto refusal = printer.PrepareJob(kNupCaption)) return refusal;
     auto failure = DrawChartOnPrinter(printer.printer(), [this](Surface& surface) {
         leftOut_ = DrawNupPage(list_, context_.newSurvey, context_.settings, surface,
                                [this](const CompositionSlot& slot) { return placement_.Printing(slot, context_.settings); });
@@ -209,7 +209,7 @@ void FrmCrosVew::SaveAsPdf() {
                                                             });
                                  });
     if (failure)
-        context_.dialogs.ShowError(this, kCaption,
+        context_.dialogs.ShowError(this, kNupCaption,
                                    "保存できませんでした。\n" + *name + "\n" + QString::fromStdString(*failure));
 }
 
@@ -221,7 +221,7 @@ void FrmCrosVew::OnPrint() {
         return;
     }
     if (auto failure = PrintPage()) {
-        context_.dialogs.ShowError(this, kCaption, "印刷できませんでした。\n" + *failure);
+        context_.dialogs.ShowError(this, kNupCaption, "印刷できませんでした。\n" + *failure);
         return;
     }
     TellLeftOut();
@@ -232,7 +232,7 @@ void FrmCrosVew::OnBitmap() {
                                               "ビットマップファイル (*.bmp)|*.bmp|すべてのファイル (*.*)|*.*|",
                                               DialogStartPath("Bitmap.bmp", ""));
     if (!name) return;
-    if (!MayReplaceWriteProtected(context_.dialogs, this, kCaption, {NativePath(name->toStdString())})) return;
+    if (!MayReplaceWriteProtected(context_.dialogs, this, kNupCaption, {NativePath(name->toStdString())})) return;
     // A failure to save shows nothing, like a cancelled dialog, and leaves
     // any file of that name as it was.
     QByteArray bytes;

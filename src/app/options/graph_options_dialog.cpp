@@ -1,4 +1,5 @@
 #include "app/options/graph_options_dialog.h"
+#include "app/common/widget_text.h"
 
 #include "app/common/key_moves.h"
 #include "app/options/graph_options_keys.h"
@@ -19,11 +20,10 @@
 namespace qz {
 namespace {
 
-constexpr int kNumberWidth = 64;
+constexpr int kOptionsNumberWidth = 64;
 constexpr int kTextWidth = 260;
 constexpr const char* kIntervalColour = "TxbTousui_10";
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Rows of label, control and unit on a grid, in the order they are added.
 class Form {
@@ -37,7 +37,7 @@ public:
     QLineEdit* Text(const char* label, const char* name, const char* unit = nullptr, int width = kTextWidth) {
         auto* edit = new QLineEdit(parent_);
         edit->setMinimumWidth(width);
-        if (unit) edit->setFixedWidth(kNumberWidth);
+        if (unit) edit->setFixedWidth(kOptionsNumberWidth);
         Add(label, Register(edit, name), unit);
         return edit;
     }
@@ -103,7 +103,7 @@ QGroupBox* Options(QWidget* parent, const char* title, const char* group, std::i
     return frame;
 }
 
-QWidget* Page(QWidget* parent, std::initializer_list<QLayout*> columns) {
+QWidget* OptionsPage(QWidget* parent, std::initializer_list<QLayout*> columns) {
     auto* page = new QWidget(parent);
     auto* row = new QHBoxLayout(page);
     for (QLayout* column : columns) row->addLayout(column, 1);
@@ -253,7 +253,7 @@ QWidget* FrmGrOption::BuildPermeabilityTab() {
     right.Colour("回復曲線の色(&G)", "CmbLineColor_3");
     right.Text("試験区間の色（&R,G,B)", kIntervalColour, nullptr, 120);
     right.Stretch();
-    return Page(page, {left.grid(), right.grid()});
+    return OptionsPage(page, {left.grid(), right.grid()});
 }
 
 QWidget* FrmGrOption::BuildDrillingTab() {
@@ -288,7 +288,7 @@ QWidget* FrmGrOption::BuildDrillingTab() {
     auto* right = new QVBoxLayout;
     right->addWidget(frame);
     right->addStretch(1);
-    return Page(page, {left.grid(), right});
+    return OptionsPage(page, {left.grid(), right});
 }
 
 QWidget* FrmGrOption::BuildLoggingTab() {
@@ -301,7 +301,7 @@ QWidget* FrmGrOption::BuildLoggingTab() {
     form.Text("表示値文字３(&N)", "TxbKenso_4");
     form.Text("タイトル文字３(&M)", "TxbKenso_5");
     form.Stretch();
-    return Page(page, {form.grid()});
+    return OptionsPage(page, {form.grid()});
 }
 
 QWidget* FrmGrOption::Control(const QString& name) const {

@@ -1,4 +1,5 @@
 #include "app/preview/printer_settings_dialog.h"
+#include "app/common/widget_text.h"
 
 #include "common/number_format.h"
 #include "print/printer_codes.h"
@@ -23,9 +24,8 @@ namespace qz {
 namespace {
 
 // Control geometry is given in twips; the screen has 15 of them to a pixel.
-constexpr int Px(int twips) { return twips / 15; }
+constexpr int PrinterPx(int twips) { return twips / 15; }
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void FrmPDialog::BuildControls() {
     auto* nameLabel = new QLabel("名前(&N):", printerFrame);
     CmbPrName = new QComboBox(printerFrame);
     CmbPrName->setObjectName("CmbPrName");
-    CmbPrName->setMinimumWidth(Px(4200));
+    CmbPrName->setMinimumWidth(PrinterPx(4200));
     nameLabel->setBuddy(CmbPrName);
     LblSyurui = new QLabel("種類：", printerFrame);
     LblSyurui->setObjectName("LblSyurui");
@@ -102,7 +102,7 @@ void FrmPDialog::BuildControls() {
     auto* copiesLabel = new QLabel("部数(&C)", paperFrame);
     TxbBusu = new QLineEdit(paperFrame);
     TxbBusu->setObjectName("TxbBusu");
-    TxbBusu->setFixedWidth(Px(600));
+    TxbBusu->setFixedWidth(PrinterPx(600));
     TxbBusu->installEventFilter(this);
     copiesLabel->setBuddy(TxbBusu);
     VScroll1 = new QScrollBar(Qt::Vertical, paperFrame);
@@ -126,7 +126,7 @@ void FrmPDialog::BuildControls() {
     paperGrid->addLayout(copiesRow, 2, 1);
 
     auto* orientationFrame = new QGroupBox("印刷の向き", this);
-    orientationFrame->setFixedSize(Px(2200), Px(1400));
+    orientationFrame->setFixedSize(PrinterPx(2200), PrinterPx(1400));
     LblPOri = new QLabel("A", orientationFrame);
     LblPOri->setObjectName("LblPOri");
     LblPOri->setFrameShape(QFrame::Box);
@@ -135,10 +135,10 @@ void FrmPDialog::BuildControls() {
     LblPOri->setFont(QFont("Times New Roman", 18));
     OptPOri[0] = new QRadioButton("縦(&P)", orientationFrame);
     OptPOri[0]->setObjectName("OptPOri0");
-    OptPOri[0]->move(Px(1100), Px(500));
+    OptPOri[0]->move(PrinterPx(1100), PrinterPx(500));
     OptPOri[1] = new QRadioButton("横(&L)", orientationFrame);
     OptPOri[1]->setObjectName("OptPOri1");
-    OptPOri[1]->move(Px(1100), Px(900));
+    OptPOri[1]->move(PrinterPx(1100), PrinterPx(900));
 
     auto* ok = new QPushButton("Ｏ　Ｋ (&O)", this);
     ok->setObjectName("CmdOK");
@@ -197,9 +197,9 @@ void FrmPDialog::ShowOrientation(int16_t orientation) {
     bool landscape = orientation == kLandscape;
     OptPOri[landscape ? 1 : 0]->setChecked(true);
     if (landscape)
-        LblPOri->setGeometry(Px(315), Px(675), Px(555), Px(420));
+        LblPOri->setGeometry(PrinterPx(315), PrinterPx(675), PrinterPx(555), PrinterPx(420));
     else
-        LblPOri->setGeometry(Px(360), Px(620), Px(420), Px(555));
+        LblPOri->setGeometry(PrinterPx(360), PrinterPx(620), PrinterPx(420), PrinterPx(555));
 }
 
 void FrmPDialog::ShowCopies(int copies) {

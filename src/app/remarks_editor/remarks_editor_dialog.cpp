@@ -1,4 +1,5 @@
 #include "app/remarks_editor/remarks_editor_dialog.h"
+#include "app/common/widget_text.h"
 
 #include "app/common/key_moves.h"
 #include "app/preview/painter_surface.h"
@@ -21,7 +22,7 @@ namespace qz {
 namespace {
 
 // Control geometry is given in twips; the screen has 15 of them to a pixel.
-int Px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int RemarksPx(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 constexpr double kCentimetreTwips = 567;
 constexpr double kCommentBoxHeightTwips = kCentimetreTwips * 5 + 400;
@@ -32,13 +33,6 @@ constexpr double kWidestShownColumn = 200;   // mm
 // The comment box's face, drawn in its installed stand-in.
 constexpr const char* kCommentFont = "ＭＳ Ｐゴシック";
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-template <typename T>
-T* Named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QPushButton* Button(QWidget* parent, const char* text, const char* name) {
     auto* button = Named(new QPushButton(QString::fromUtf8(text), parent), name);
@@ -95,8 +89,8 @@ void FrmBikou::BuildControls() {
     depths->addWidget(new QLabel("下", this), 1, 3, Qt::AlignCenter);
     for (int i = 0; i < kEntries; ++i) {
         Opt1[i] = Named(new QRadioButton(QString::number(i + 1), this), QString("Opt1_%1").arg(i));
-        TxtUpDp[i] = NumberBox(this, QString("TxtUpDp_%1").arg(i), Px(900));
-        TxtLoDp[i] = NumberBox(this, QString("TxtLoDp_%1").arg(i), Px(900));
+        TxtUpDp[i] = NumberBox(this, QString("TxtUpDp_%1").arg(i), RemarksPx(900));
+        TxtLoDp[i] = NumberBox(this, QString("TxtLoDp_%1").arg(i), RemarksPx(900));
         depths->addWidget(Opt1[i], i + 2, 0);
         depths->addWidget(TxtUpDp[i], i + 2, 1);
         depths->addWidget(new QLabel("ｍ", this), i + 2, 2);
@@ -106,7 +100,7 @@ void FrmBikou::BuildControls() {
     heading->setBuddy(TxtUpDp[0]);
     depths->setRowStretch(kEntries + 2, 1);
 
-    TxtPSize = NumberBox(this, "TxtPSize", Px(600));
+    TxtPSize = NumberBox(this, "TxtPSize", RemarksPx(600));
     auto* sizeLabel = new QLabel("文字の大きさ(&S)", this);
     sizeLabel->setBuddy(TxtPSize);
     auto* sizeRow = new QHBoxLayout;
@@ -124,14 +118,14 @@ void FrmBikou::BuildControls() {
 
     auto* upper = new QHBoxLayout;
     upper->addLayout(depths);
-    upper->addSpacing(Px(200));
+    upper->addSpacing(RemarksPx(200));
     upper->addLayout(comment);
     // A wider column widens only the comment box, never the depth lines.
     upper->addStretch(1);
 
     ChkKiji = Named(new QCheckBox("記事を表示", this), "ChkKiji");
     ChkStuck = Named(new QCheckBox("水頭分布図と重ねる", this), "ChkStuck");
-    TxbKijiWid = NumberBox(this, "TxbKijiWid", Px(600));
+    TxbKijiWid = NumberBox(this, "TxbKijiWid", RemarksPx(600));
     auto* widthLabel = new QLabel("備考欄の幅(&W)", this);
     widthLabel->setBuddy(TxbKijiWid);
     auto* switches = new QHBoxLayout;
@@ -209,24 +203,24 @@ void FrmBikou::FollowWidth() {
     LayOutCommentArea(width);
     layout()->activate();
     const double growth = RemarksEditorModel::WindowTwips(width) - RemarksEditorModel::WindowTwips(30);
-    setFixedSize(widthAt30_ + Px(growth), sizeHint().height());
+    setFixedSize(widthAt30_ + RemarksPx(growth), sizeHint().height());
 }
 
 void FrmBikou::LayOutCommentArea(double width) {
     const int labelHeight = Label8[0]->sizeHint().height();
     const int top = labelHeight / 2;
-    const int boxWidth = Px(RemarksEditorModel::CommentBoxTwips(width));
+    const int boxWidth = RemarksPx(RemarksEditorModel::CommentBoxTwips(width));
     // The ruler stands beside the box of a 30-mm column, and moves right
     // with a wider box; it keeps its place when the box narrows.
-    const int rulerX = Px(RemarksEditorModel::CommentBoxTwips(std::max(width, 30.0)) + kRulerGapTwips);
-    TxtBikou->setGeometry(0, top, boxWidth, Px(kCommentBoxHeightTwips));
+    const int rulerX = RemarksPx(RemarksEditorModel::CommentBoxTwips(std::max(width, 30.0)) + kRulerGapTwips);
+    TxtBikou->setGeometry(0, top, boxWidth, RemarksPx(kCommentBoxHeightTwips));
     int rulerWidth = 0;
     for (int k = 0; k < 6; ++k) {
         Label8[k]->adjustSize();
-        Label8[k]->move(rulerX, top + Px(kCentimetreTwips * k) - labelHeight / 2);
+        Label8[k]->move(rulerX, top + RemarksPx(kCentimetreTwips * k) - labelHeight / 2);
         rulerWidth = std::max(rulerWidth, Label8[k]->width());
     }
-    commentArea_->setFixedSize(rulerX + rulerWidth, top + Px(kCommentBoxHeightTwips));
+    commentArea_->setFixedSize(rulerX + rulerWidth, top + RemarksPx(kCommentBoxHeightTwips));
 }
 
 int FrmBikou::EntryOfDepthBox(const QWidget* field) const {

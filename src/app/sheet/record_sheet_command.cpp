@@ -14,7 +14,7 @@
 namespace qz {
 namespace {
 
-const char* kTitle = "測定記録印刷メッセージ";
+const char* kSheetMessageTitle = "測定記録印刷メッセージ";
 
 void SavePageAsPdf(QWidget* parent, const Survey& survey, const Settings& settings, CurrentPrinter& printer,
                    DialogService& dialogs, int page) {
@@ -26,7 +26,7 @@ void SavePageAsPdf(QWidget* parent, const Survey& survey, const Settings& settin
     const QSizeF paper = printer.PageSizeMm();
     if (auto failure = WriteRecordSheetPdf(NativePath(name->toStdString()), PageSize{paper.width(), paper.height()},
                                            survey, settings, page, page))
-        dialogs.ShowError(parent, kTitle, "保存できませんでした。\n" + *name + "\n" + QString::fromStdString(*failure));
+        dialogs.ShowError(parent, kSheetMessageTitle, "保存できませんでした。\n" + *name + "\n" + QString::fromStdString(*failure));
 }
 
 }  // namespace
@@ -40,11 +40,11 @@ void RunRecordSheetCommand(QWidget* parent, const Survey& survey, const Settings
         QApplication::processEvents();
         const PrinterDetails details = printer.Details();
         const std::string question = SheetPrintQuestion(details.paperCode, details.orientation, page, count);
-        if (dialogs.AskOkCancel(parent, kTitle, QString::fromStdString(question))) {
+        if (dialogs.AskOkCancel(parent, kSheetMessageTitle, QString::fromStdString(question))) {
             if (!printer.isInstalled()) {
                 SavePageAsPdf(parent, survey, settings, printer, dialogs, page);
             } else if (auto failure = PrintRecordSheetPage(printer, survey, settings, page)) {
-                dialogs.ShowError(parent, kTitle, "印刷できませんでした。\n" + *failure);
+                dialogs.ShowError(parent, kSheetMessageTitle, "印刷できませんでした。\n" + *failure);
             }
         }
         preview.close();

@@ -1,4 +1,5 @@
 #include "app/strata_editor/strata_editor_dialog.h"
+#include "app/common/widget_text.h"
 
 #include "app/common/dialog_service.h"
 #include "app/common/file_dialog_start.h"
@@ -19,21 +20,14 @@
 namespace qz {
 namespace {
 
-constexpr const char* kCaption = "地層区分";
+constexpr const char* kStrataCaption = "地層区分";
 constexpr const char* kOpenFilter =
     "すべてのファイル (*.*)|*.*|地層区分ファイル (*.CLM)|*.CLM|Lumoraファイル (*.BOR)|*.BOR|"
     "岩盤Lumoraファイル (*.GAN)|*.GAN|";
-constexpr const char* kSaveFilter = "地層区分ファイル (*.CLM)|*.CLM|すべてのファイル (*.*)|*.*|";
+constexpr const char* kStrataSaveFilter = "地層区分ファイル (*.CLM)|*.CLM|すべてのファイル (*.*)|*.*|";
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-template <typename T>
-T* Named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QPushButton* Button(QWidget* parent, const char* text, const QString& name) {
+QPushButton* StrataButton(QWidget* parent, const char* text, const QString& name) {
     auto* button = Named(new QPushButton(QString::fromUtf8(text), parent), name);
     // Enter moves between the fields; it never presses a button for them.
     button->setAutoDefault(false);
@@ -48,7 +42,7 @@ FrmClm::FrmClm(Survey& survey, std::filesystem::path itemListFolder, DialogServi
       itemListFolder_(std::move(itemListFolder)),
       dialogs_(dialogs) {
     setObjectName("FrmClm");
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(QString::fromUtf8(kStrataCaption));
     BuildControls();
     BuildKeyMoves();
     ConnectControls();
@@ -98,9 +92,9 @@ void FrmClm::BuildControls() {
     nameHeading->setBuddy(Kubun[0]);
     lines->setColumnStretch(2, 1);
 
-    CmdInDl[0] = Button(this, "挿入(&I)", "CmdInDl_0");
+    CmdInDl[0] = StrataButton(this, "挿入(&I)", "CmdInDl_0");
     // Alt+D belongs to the depth column; delete takes a key of its own.
-    CmdInDl[1] = Button(this, "削除(&L)", "CmdInDl_1");
+    CmdInDl[1] = StrataButton(this, "削除(&L)", "CmdInDl_1");
     auto* pages = new QGroupBox(this);
     auto* pageRow = new QHBoxLayout(pages);
     OptFNOsel[0] = Named(new QRadioButton("1～10(&T)", pages), "OptFNOsel_0");
@@ -113,11 +107,11 @@ void FrmClm::BuildControls() {
     listButtons->addStretch(1);
     listButtons->addWidget(pages);
 
-    CmdClear = Button(this, "クリア(&C)", "CmdClear");
-    CmdOpen = Button(this, "開く(&R)", "CmdOpen");
-    CmdNewSave[0] = Button(this, "保存(&S)", "CmdNewSave_0");
-    CmdNewSave[1] = Button(this, "上書保存(&O)", "CmdNewSave_1");
-    CmdCancel = Button(this, "ＯＫ(&Q)", "CmdCancel");
+    CmdClear = StrataButton(this, "クリア(&C)", "CmdClear");
+    CmdOpen = StrataButton(this, "開く(&R)", "CmdOpen");
+    CmdNewSave[0] = StrataButton(this, "保存(&S)", "CmdNewSave_0");
+    CmdNewSave[1] = StrataButton(this, "上書保存(&O)", "CmdNewSave_1");
+    CmdCancel = StrataButton(this, "ＯＫ(&Q)", "CmdCancel");
     auto* fileButtons = new QHBoxLayout;
     for (QPushButton* b : {CmdClear, CmdOpen, CmdNewSave[0], CmdNewSave[1]}) fileButtons->addWidget(b);
     fileButtons->addStretch(1);
@@ -265,16 +259,16 @@ void FrmClm::OpenFile() {
 void FrmClm::SaveFile(bool overwrite) {
     std::optional<StrataFileProblem> problem;
     if (model_.BeginSave(overwrite)) {
-        const auto chosen = dialogs_.SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSaveFilter),
+        const auto chosen = dialogs_.SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kStrataSaveFilter),
                                                   DialogStartPath(model_.ProposedSaveName(), model_.surveyPath()));
         if (!chosen) return;
-        if (!MayReplaceWriteProtected(dialogs_, this, QString::fromUtf8(kCaption), {model_.SavePath(chosen->toStdString())})) {
+        if (!MayReplaceWriteProtected(dialogs_, this, QString::fromUtf8(kStrataCaption), {model_.SavePath(chosen->toStdString())})) {
             model_.CancelSave();
             return;
         }
         problem = model_.SaveAs(chosen->toStdString());
     } else {
-        if (!MayReplaceWriteProtected(dialogs_, this, QString::fromUtf8(kCaption), {model_.SavePath(std::nullopt)})) {
+        if (!MayReplaceWriteProtected(dialogs_, this, QString::fromUtf8(kStrataCaption), {model_.SavePath(std::nullopt)})) {
             model_.CancelSave();
             return;
         }
@@ -288,7 +282,7 @@ void FrmClm::SaveFile(bool overwrite) {
 }
 
 void FrmClm::Report(const QString& what, const StrataFileProblem& problem) {
-    dialogs_.ShowError(this, QString::fromUtf8(kCaption),
+    dialogs_.ShowError(this, QString::fromUtf8(kStrataCaption),
                        "ファイル " + Q(problem.file) + " を" + what + "。\n\n" + Q(problem.reason));
 }
 
@@ -298,7 +292,7 @@ void FrmClm::done(int result) {
         // A name still in its box counts as used, as if the box had been left.
         if (QWidget* field = focusWidget(); field && LineOf(field) >= 0) Left(field);
         if (auto error = SaveItemList(itemListFolder_, model_.itemList()))
-            dialogs_.ShowError(this, QString::fromUtf8(kCaption), "項目リストを保存できません。\n\n" + Q(*error));
+            dialogs_.ShowError(this, QString::fromUtf8(kStrataCaption), "項目リストを保存できません。\n\n" + Q(*error));
     }
     QDialog::done(result);
 }
