@@ -1,4 +1,5 @@
 #include "app/help/help_window.h"
+#include "app/help/usage_text_folders.h"
 
 #include "common/cp932.h"
 #include "common/text_file.h"
@@ -65,12 +66,7 @@ QString FrmHelp::UsageText(const std::vector<std::filesystem::path>& folders) {
 std::vector<std::filesystem::path> FrmHelp::UsageTextFolders(const std::filesystem::path& settingsFolder) {
     const std::filesystem::path program = ProgramFolder();
     std::vector<std::filesystem::path> folders{settingsFolder, program, program.parent_path() / "share" / "quzerin"};
-#ifdef QUZERIN_INSTALL_DATA_DIR
-    folders.push_back(std::filesystem::path(QUZERIN_INSTALL_DATA_DIR));
-#endif
-#ifdef QUZERIN_SOURCE_DIR
-    folders.push_back(std::filesystem::path(QUZERIN_SOURCE_DIR) / "share");
-#endif
+    for (auto& folder : BuiltInUsageTextFolders()) folders.push_back(std::move(folder));
     return folders;
 }
 
