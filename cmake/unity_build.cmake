@@ -8,5 +8,5 @@
 option(QUZERIN_UNITY_BUILD "Compile the sources of each target in batches" ON)
 if(QUZERIN_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()

@@ -10,6 +10,9 @@ build_dir=${BUILD_DIR:-build}
 export CCACHE_BASEDIR="$(pwd)"
 # Objects do not depend on where the checkout lies, so checkouts share the cache.
 export CCACHE_NOHASHDIR=true
+# Depend mode: a miss compiles straight away instead of running the
+# preprocessor first to look the unit up (the compiler's -MD list serves).
+export CCACHE_DEPEND=${CCACHE_DEPEND:-true}
 # Units built on a precompiled header (cmake/precompiled_headers.cmake) are
 # cached only when ccache may ignore the header's defines and time stamps.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}

@@ -64,7 +64,7 @@ const ImportPattern kImportPatterns[] = {
 };
 
 // The strata left out are listed as "\"L21\" to 21 m, ...".
-QString StrataList(QString list) {
+QString StrataListNames(QString list) {
     static const QRegularExpression entry(QStringLiteral("(\"[^\"]*\") to (\\S+) m"));
     return list.replace(entry, QStringLiteral("\\1（下端 \\2 m）"));
 }
@@ -81,7 +81,7 @@ QString JapaneseImportReason(const std::string& reason) {
         for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
             QString part = m.captured(i);
             if (i == 1 && p.parts == ImportPattern::FirstIsMeasure) part = MeasureName(part);
-            if (i == m.lastCapturedIndex() && p.parts == ImportPattern::LastIsStrataList) part = StrataList(part);
+            if (i == m.lastCapturedIndex() && p.parts == ImportPattern::LastIsStrataList) part = StrataListNames(part);
             out.replace(QStringLiteral("%%1").arg(i), part);
         }
         return out;
