@@ -3,6 +3,8 @@
 // Open, the N-up window and the preview's warning line.
 #include "support/test_paths.h"
 #include "../core/temp_folder.h"
+#include "app/dxf_dialog/dxf_export_dialog.h"
+#include "app/logging_settings/logging_settings_dialog.h"
 #include "app/nup/nup_window.h"
 #include "app/preview/current_printer.h"
 #include "app/preview/preview_window.h"
@@ -25,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -137,6 +141,38 @@ TEST_F(CutTextsWindows, PreviewShowsACutRunLabelOnItsWarningLineAndSaysItOnce) {
         << view.pageWarning().toStdString();
     EXPECT_EQ(view.fileWarnings().size(), 1u);
     EXPECT_EQ(err.Text(), "quzerin: warning: " + logging + ": a run label is longer than 4096 bytes; it is cut there\n");
+}
+
+TEST_F(CutTextsWindows, LoggingAndDxfDialogsNameACutRunLabelOnOpening) {
+    for (const char* name : {"KB-1.GWA", "KB-1.CLM"}) CopyExample(name);
+    const std::string logging = Lengthened("KB-1.SDT", "\"10分\"", "KB-1.SDT");
+    Survey survey;
+    survey.TakeStartSettings(settings);
+    survey.Reset(settings);
+    ASSERT_FALSE(ReadSurveyFile(folder / "KB-1.GWA", survey, settings));
+    const QString told = "ファイル " + QString::fromStdString(logging) + " の長すぎる文字列を切り詰めました。\n\n" + kCutRunLabel;
+    const std::string line = "quzerin: warning: " + logging + ": a run label is longer than 4096 bytes; it is cut there\n";
+
+    struct DialogOpening {
+        const char* name;
+        std::function<std::unique_ptr<QDialog>()> open;
+    };
+    DxfSettings dxf;
+    bool dxfWritten = false;
+    const DialogOpening openings[] = {
+        {"logging settings", [&] { return std::make_unique<FrmSettei>(survey, dialogs); }},
+        {"DXF export", [&] { return std::make_unique<FrmMakeDXF>(survey, settings, dxf, dxfWritten, false, dialogs); }},
+    };
+    for (const DialogOpening& opening : openings) {
+        dialogs.asked.clear();
+        CapturedStandardError err;
+        std::unique_ptr<QDialog> dialog = opening.open();
+        QApplication::processEvents();
+        ASSERT_EQ(dialogs.asked.size(), 1u) << opening.name;
+        EXPECT_EQ(dialogs.asked[0].kind, "warning") << opening.name;
+        EXPECT_EQ(dialogs.asked[0].text, told) << opening.name;
+        EXPECT_EQ(err.Text(), line) << opening.name;
+    }
 }
 
 }  // namespace
