@@ -36,7 +36,7 @@
 namespace qz {
 namespace {
 
-const std::string kLongText(100 * 1024, 'L');
+const std::string kLongWindowText(100 * 1024, 'L');
 const QString kCutName = "地層名が 4096 バイトを超えているため、そこで切り詰めました。";
 const QString kCutBoringNumber = "ボーリング番号が 4096 バイトを超えているため、そこで切り詰めました。";
 const QString kCutRunLabel = "検層の経過時間が 4096 バイトを超えているため、そこで切り詰めました。";
@@ -64,7 +64,7 @@ struct CutTextsWindows : ::testing::Test {
         const std::string quoted = *Utf8ToCp932(from);
         EXPECT_NE(bytes.find(quoted), std::string::npos) << example;
         if (bytes.find(quoted) != std::string::npos)
-            bytes.replace(bytes.find(quoted), quoted.size(), "\"" + kLongText + "\"");
+            bytes.replace(bytes.find(quoted), quoted.size(), "\"" + kLongWindowText + "\"");
         test::WriteBytes(folder / copyName, bytes);
         return (folder / copyName).string();
     }

@@ -20,7 +20,7 @@
 namespace qz {
 namespace {
 
-const std::string kLongLabel(200 * 1024, 'L');
+const std::string kLongCommandLabel(200 * 1024, 'L');
 
 // The longest run of 'L' in the text: the drawn part of the long label.
 size_t LongestRunOfL(const std::string& text) {
@@ -55,6 +55,7 @@ TEST(FieldFileLongTextsCommand, EveryCommandCutsTheLongTextAndNamesItOnce) {
         {"KB-1.SDT", "\"10分\"", "logging", "KB-1.GWA", "a run label", "-"},
         {"KB-1.SDT", "\"10分\"", "dxf", "KB-1.GWA -o DIR/d.DXF", "a run label", "d.DXF"},
         {"KB1P00.AQT", "\"Q= 5.00\"", "results", "KB-1.GWA", "the discharge text", ""},
+        {"KB1P00.AQT", "\"Q= 5.00\"", "fit", "KB-1.GWA -o DIR/f.pdf", "the discharge text", ""},
     };
     for (const LongTextCommandCase& c : cases) {
         test::TempFolder folder;
@@ -64,7 +65,7 @@ TEST(FieldFileLongTextsCommand, EveryCommandCutsTheLongTextAndNamesItOnce) {
         std::string bytes = test::ReadBytes(folder / c.file);
         const std::string from = *Utf8ToCp932(c.replaced);
         ASSERT_NE(bytes.find(from), std::string::npos) << c.file;
-        bytes.replace(bytes.find(from), from.size(), "\"" + kLongLabel + "\"");
+        bytes.replace(bytes.find(from), from.size(), "\"" + kLongCommandLabel + "\"");
         test::WriteBytes(folder / c.file, bytes);
 
         std::string args = dir + "/" + c.args;
