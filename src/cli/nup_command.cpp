@@ -106,7 +106,7 @@ int RunNup(const std::vector<std::string>& args) {
 
     // What the slots' field files had to give up, once each for the page.
     std::vector<FileWarning> drawnWarnings;
-    auto drawSlot = [&](int slot, Survey& survey, Surface& surface, const SurfaceParameters& parameters) {
+    auto drawSlot = [&](Survey& survey, Surface& surface, const SurfaceParameters& parameters) {
         ChartCarryOver slotRun;
         DrawChart(survey, settings, surface, parameters, slotRun);
         AddWarningsOnce(drawnWarnings, slotRun.warnings);
@@ -118,14 +118,14 @@ int RunNup(const std::vector<std::string>& args) {
             for (auto& [slot, survey] : slotSurveys) {
                 const SurfaceParameters parameters = printing(slot);
                 RecordingSurface recorder(measuring, parameters.magnification);
-                drawSlot(slot, survey, recorder, parameters);
+                drawSlot(survey, recorder, parameters);
                 lines += SlotLine(slot, list.entries[slot]) + recorder.JsonLines();
             }
         });
         failure = WriteBytesAtomically(outPath, lines);
     } else {
         failure = WriteDrawing(*output, outPath, page, kImageDotsPerInch, [&](Surface& surface) {
-            for (auto& [slot, survey] : slotSurveys) drawSlot(slot, survey, surface, printing(slot));
+            for (auto& [slot, survey] : slotSurveys) drawSlot(survey, surface, printing(slot));
         });
     }
     if (!failure) PrintFileWarnings(kName, drawnWarnings);
