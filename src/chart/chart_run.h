@@ -8,6 +8,7 @@
 #include "chart/label_board.h"
 #include "chart/surface.h"
 #include "chart/test_list.h"
+#include "common/file_warning.h"
 #include "fielddata/field_file_cache.h"
 #include "fielddata/level_store.h"
 #include "fielddata/logging_data.h"
@@ -50,6 +51,10 @@ struct ChartCarryOver {
     // The field files are read through this cache (never null): the
     // process's own unless a caller hands another.
     FieldFileCache* fieldFiles = &SharedFieldFileCache();
+    // What the field files drawn had to give up (texts cut where they were
+    // read), each once however often the chart is drawn: the caller names
+    // them once per output.
+    std::vector<FileWarning> warnings;
 };
 
 // Horizontal placement of a text (W its width).
@@ -94,6 +99,9 @@ struct ChartRun {
     ChartCarryOver& carryOver;
     bool redraw;                // zoom or move redraw: reuse the carried-over logging data
     LabelBoard labels;          // the labels placed so far (PlaceLabel)
+
+    // Notes what a file drawn from had to give up (see ChartCarryOver).
+    void Warn(const std::vector<FileWarning>& fileWarnings) { AddWarningsOnce(carryOver.warnings, fileWarnings); }
 
     double M() const { return parameters.magnification; }
     const LineWidthSet& widths() const { return parameters.widths; }

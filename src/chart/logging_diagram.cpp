@@ -37,6 +37,7 @@ const LoggingData* TakeLoggingData(ChartRun& run) {
     auto read = run.carryOver.fieldFiles->ReadLoggingFile(path, run.survey);
     auto* data = std::get_if<LoggingData>(&read);
     if (!data) return nullptr;
+    run.Warn(data->warnings);
     carried = std::move(*data);
     return &*carried;
 }

@@ -122,7 +122,10 @@ std::optional<CurrentTest> ReadTest(ChartRun& run, const std::filesystem::path& 
         pumping ? run.carryOver.fieldFiles->ReadPumpTest(path, run.settings, run.levels)
                 : run.carryOver.fieldFiles->ReadSteadyTest(path, run.settings);
     // A file that cannot be read is passed over; the results command names it.
-    if (auto* test = std::get_if<CurrentTest>(&read)) return std::move(*test);
+    if (auto* test = std::get_if<CurrentTest>(&read)) {
+        run.Warn(test->warnings);
+        return std::move(*test);
+    }
     return std::nullopt;
 }
 

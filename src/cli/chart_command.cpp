@@ -64,6 +64,8 @@ struct PreparedChart {
     PageSize page;
     double zoom = 100;
     SurfaceParameters parameters;
+    // Collects what the field files drawn had to give up, once each.
+    ChartCarryOver carryOver;
 };
 
 // The scale notes already given: one per zoom and scale.
@@ -94,7 +96,9 @@ std::optional<std::string> PrepareChart(const std::string& surveyPath, const Set
 }
 
 SurfaceDrawing DrawingOf(PreparedChart& prepared, const Settings& settings) {
-    return [&](Surface& surface) { DrawChart(prepared.survey, settings, surface, prepared.parameters); };
+    return [&](Surface& surface) {
+        DrawChart(prepared.survey, settings, surface, prepared.parameters, prepared.carryOver);
+    };
 }
 
 std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, Output output,
@@ -114,6 +118,7 @@ std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, 
         failure = WriteDrawing(output, outPath, page, dpi, drawChart);
     }
     if (failure) return outPath.string() + ": " + *failure;
+    PrintFileWarnings(kChartName, prepared.carryOver.warnings);
     return std::nullopt;
 }
 
@@ -191,6 +196,7 @@ int RunChart(const std::vector<std::string>& args) {
                 bookBroken = true;
                 return bookPath.string() + ": " + *failure;
             }
+            PrintFileWarnings(kChartName, prepared.carryOver.warnings);
             return std::nullopt;
         });
         if (bookBroken) return kFailed;

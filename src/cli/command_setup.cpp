@@ -42,6 +42,11 @@ void WarnCutTexts(const std::string& command, const SurveyReadInfo& info, const 
         std::cerr << "quzerin " << command << ": warning: " << surveyPath << ": " << warning << "\n";
 }
 
+void PrintFileWarnings(const std::string& command, const std::vector<FileWarning>& warnings) {
+    for (const FileWarning& warning : warnings)
+        std::cerr << "quzerin " << command << ": warning: " << warning.Text() << "\n";
+}
+
 void WarnMissingReferences(const std::string& command, const Survey& survey, const std::string& surveyPath) {
     for (const std::string& missing : MissingReferences(survey, surveyPath))
         std::cerr << "quzerin " << command << ": warning: " << missing << "\n";

@@ -2,6 +2,7 @@
 // What every sub-command does before its own work: the settings as the
 // program would start with them, and a survey read as Open reads it.
 #include "cli/options.h"
+#include "common/file_warning.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qz::cli {
 
@@ -25,6 +27,10 @@ std::optional<ReadError> LoadCommandSurvey(const std::string& path, const Settin
 
 // Names on standard error the texts of the survey file that were cut.
 void WarnCutTexts(const std::string& command, const SurveyReadInfo& info, const std::string& surveyPath);
+
+// Names on standard error what the files an output was drawn from had to
+// give up, one line each ("quzerin NAME: warning: FILE: ...").
+void PrintFileWarnings(const std::string& command, const std::vector<FileWarning>& warnings);
 
 // Names on standard error, once each, the strata file, logging file and
 // test-file sets the survey refers to that are not there ("quzerin NAME:

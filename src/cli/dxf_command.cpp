@@ -67,9 +67,11 @@ int RunDxf(const std::vector<std::string>& args) {
         WarnMissingReferences(kDxfName, survey, surveyPath);
         DxfSettings forSurvey = dxf;
         AdjustDxfSettingsForSurvey(forSurvey, survey, dxfSettingsFile);
-        ReadDxfLoggingData(survey);
+        const std::optional<LoggingData> logging = ReadDxfLoggingData(survey);
         ApplyDxfDialogFill(forSurvey);
         if (auto error = ExportDxf(outPath, survey, settings, forSurvey)) return outPath.string() + ": " + *error;
+        // The logging labels are drawn; the texts of the test files are not.
+        if (logging) PrintFileWarnings(kDxfName, logging->warnings);
         return std::nullopt;
     };
 

@@ -42,6 +42,13 @@ std::optional<std::string> CollectTests(const std::string& surveyPath, const Set
     return std::nullopt;
 }
 
+// What the test files of one output had to give up, once each.
+void PrintRowWarnings(const std::vector<TestResultRow>& rows) {
+    std::vector<FileWarning> cutTexts;
+    for (const TestResultRow& row : rows) AddWarningsOnce(cutTexts, row.warnings);
+    PrintFileWarnings(kFitName, cutTexts);
+}
+
 std::optional<std::string> WritePlots(const std::filesystem::path& path, Output output, int page,
                                       const std::vector<TestResultRow>& rows, const Settings& settings) {
     const int kUnit = settings.kUnit;
@@ -122,6 +129,7 @@ int RunFit(const std::vector<std::string>& args) {
         if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kFitName, *refusal);
         if (auto failure = WritePlots(outPath, *output, page, rows, settings))
             return Fail(kFitName, outPath.string() + ": " + *failure);
+        PrintRowWarnings(rows);
         return status;
     }
     if (auto problem = PrepareOutputFolder(outPath)) return Fail(kFitName, *problem);
@@ -135,6 +143,7 @@ int RunFit(const std::vector<std::string>& args) {
         if (auto refusal = inputs.Refusal(file)) return surveyPath + ": " + *refusal;
         if (auto refusal = WriteProtectionRefusal(file, parsed)) return refusal;
         if (auto failure = WritePlots(file, *output, page, rows, settings)) return file.string() + ": " + *failure;
+        PrintRowWarnings(rows);
         return std::nullopt;
     });
 }

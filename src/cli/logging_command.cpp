@@ -113,6 +113,7 @@ int RunLogging(const std::vector<std::string>& args) {
     auto read = ReadLoggingFile(loggingPath, survey);
     if (auto* error = std::get_if<ReadError>(&read)) return Fail(kLoggingName, error->file + ": " + error->reason);
     const LoggingData& data = std::get<LoggingData>(read);
+    PrintFileWarnings(kLoggingName, data.warnings);
 
     // A plot kind the dialog cannot set is plotted as measured values.
     int plotKind = kind.value_or(survey.logging.plotKind);

@@ -80,11 +80,11 @@ int RunNup(const std::vector<std::string>& args) {
 
     // Every slot's survey is read once; the page is measured and drawn from them.
     std::vector<std::pair<int, Survey>> slotSurveys;
-    std::vector<std::string> cutTexts;
+    std::vector<FileWarning> cutTexts;
     const std::vector<SlotFailure> failures = ForEachSlotSurvey(
         list, newSurvey, settings, listPath,
         [&](int slot, Survey& survey) { slotSurveys.emplace_back(slot, std::move(survey)); }, &cutTexts);
-    for (const std::string& warning : cutTexts) std::cerr << "quzerin " << kNupName << ": warning: " << warning << "\n";
+    PrintFileWarnings(kNupName, cutTexts);
 
     // The page may replace none of the files it is drawn from.
     CommandInputs inputs;
@@ -104,6 +104,13 @@ int RunNup(const std::vector<std::string>& args) {
     placement.ApplyZoom(ZoomText(decision.zoom));
     auto printing = [&](int slot) { return placement.Printing(list.entries[slot], settings); };
 
+    // What the slots' field files had to give up, once each for the page.
+    std::vector<FileWarning> drawnWarnings;
+    auto drawSlot = [&](Survey& survey, Surface& surface, const SurfaceParameters& parameters) {
+        ChartCarryOver slotRun;
+        DrawChart(survey, settings, surface, parameters, slotRun);
+        AddWarningsOnce(drawnWarnings, slotRun.warnings);
+    };
     std::optional<std::string> failure;
     if (*output == Output::kJsonLines) {
         std::string lines;
@@ -111,16 +118,17 @@ int RunNup(const std::vector<std::string>& args) {
             for (auto& [slot, survey] : slotSurveys) {
                 const SurfaceParameters parameters = printing(slot);
                 RecordingSurface recorder(measuring, parameters.magnification);
-                DrawChart(survey, settings, recorder, parameters);
+                drawSlot(survey, recorder, parameters);
                 lines += SlotLine(slot, list.entries[slot]) + recorder.JsonLines();
             }
         });
         failure = WriteBytesAtomically(outPath, lines);
     } else {
         failure = WriteDrawing(*output, outPath, page, kImageDotsPerInch, [&](Surface& surface) {
-            for (auto& [slot, survey] : slotSurveys) DrawChart(survey, settings, surface, printing(slot));
+            for (auto& [slot, survey] : slotSurveys) drawSlot(survey, surface, printing(slot));
         });
     }
+    if (!failure) PrintFileWarnings(kNupName, drawnWarnings);
     for (const SlotFailure& left : failures)
         Fail(kNupName, left.file + ": " + left.reason + " (slot " + std::to_string(left.slot) + " left out)");
     if (failure) return Fail(kNupName, outPath.string() + ": " + *failure);

@@ -3,6 +3,7 @@
 #include "app/preview/current_printer.h"
 #include "app/preview/preview_window.h"
 #include "cli/command.h"
+#include "cli/command_setup.h"
 #include "cli/options.h"
 #include "cli/page_options.h"
 #include "common/text_file.h"
@@ -64,8 +65,10 @@ int RunPrint(const std::vector<std::string>& args) {
     // A survey that cannot be read is named before anything is said of printers.
     Survey survey;
     survey.Reset(settings);
-    if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings))
+    SurveyReadInfo info;
+    if (auto error = ReadSurveyFile(NativePath(parsed.positional[0]), survey, settings, &info))
         return Fail(kPrintName, error->file + ": " + error->reason);
+    WarnCutTexts(kPrintName, info, parsed.positional[0]);
 
     if (auto name = parsed.value("printer")) {
         if (!InstalledPrinterNames().contains(QString::fromStdString(*name)))

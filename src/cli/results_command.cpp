@@ -155,6 +155,9 @@ int RunResults(const std::vector<std::string>& args) {
     // With no survey read there is nothing to list: not even a heading, so
     // that a pipe or a redirected file is not taken for an empty result.
     if (surveysRead == 0) return status;
+    std::vector<FileWarning> cutTexts;
+    for (const TestResultRow& row : rows) AddWarningsOnce(cutTexts, row.warnings);
+    PrintFileWarnings("results", cutTexts);
     const std::vector<ResultColumn> columns = ResultColumns(settings);
     if (format == "xlsx") {
         if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail("results", *refusal);

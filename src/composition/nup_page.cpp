@@ -8,14 +8,14 @@ namespace qz {
 
 std::variant<Survey, ReadError> ReadSlotSurvey(const CompositionList& list, int slot, const Survey& newSurvey,
                                                const Settings& settings, const std::filesystem::path& listFile,
-                                               std::vector<std::string>* warnings) {
+                                               std::vector<FileWarning>* warnings) {
     const CompositionSlot& entry = list.entries.at(slot);
     Survey survey = newSurvey;
     const std::filesystem::path file = ResolveSlotPath(entry.path, listFile);
     SurveyReadInfo info;
     if (auto error = ReadSurveyFile(file, survey, settings, &info)) return *error;
     if (warnings)
-        for (const std::string& warning : info.warnings) warnings->push_back(file.string() + ": " + warning);
+        for (const std::string& warning : info.warnings) AddWarningsOnce(*warnings, {{file.string(), warning}});
     survey.BikouranSW = list.BikouranSW();
     survey.OptHIchi = entry.legend;
     return survey;
@@ -24,7 +24,7 @@ std::variant<Survey, ReadError> ReadSlotSurvey(const CompositionList& list, int 
 std::vector<SlotFailure> ForEachSlotSurvey(const CompositionList& list, const Survey& newSurvey,
                                            const Settings& settings, const std::filesystem::path& listFile,
                                            const std::function<void(int slot, Survey& survey)>& visit,
-                                           std::vector<std::string>* warnings) {
+                                           std::vector<FileWarning>* warnings) {
     std::vector<SlotFailure> failures;
     for (int slot = 0; slot < kCompositionSlots; ++slot) {
         if (!list.entries[slot].used()) continue;
@@ -40,10 +40,15 @@ std::vector<SlotFailure> ForEachSlotSurvey(const CompositionList& list, const Su
 
 std::vector<SlotFailure> DrawNupPage(const CompositionList& list, const Survey& newSurvey, const Settings& settings,
                                      Surface& surface, const SlotParameters& parametersOf,
-                                     const std::filesystem::path& listFile) {
-    return ForEachSlotSurvey(list, newSurvey, settings, listFile, [&](int slot, Survey& survey) {
-        DrawChart(survey, settings, surface, parametersOf(list.entries[slot]));
-    });
+                                     const std::filesystem::path& listFile, std::vector<FileWarning>* warnings) {
+    return ForEachSlotSurvey(
+        list, newSurvey, settings, listFile,
+        [&](int slot, Survey& survey) {
+            ChartCarryOver slotRun;
+            DrawChart(survey, settings, surface, parametersOf(list.entries[slot]), slotRun);
+            if (warnings) AddWarningsOnce(*warnings, slotRun.warnings);
+        },
+        warnings);
 }
 
 }  // namespace qz

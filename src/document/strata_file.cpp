@@ -2,6 +2,7 @@
 
 #include "common/depth_limit.h"
 #include "common/number_format.h"
+#include "common/text_field_bound.h"
 #include "common/text_record.h"
 #include "document/text_line_breaks.h"
 
@@ -164,7 +165,8 @@ std::variant<StrataLoad, ReadError> ReadStrataText(const std::filesystem::path& 
 
 }  // namespace
 
-std::variant<StrataLoad, ReadError> ReadStrataFile(const std::filesystem::path& file, StrataList& strata) {
+std::variant<StrataLoad, ReadError> ReadStrataFile(const std::filesystem::path& file, StrataList& strata,
+                                                   std::vector<std::string>* cutTexts) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return StrataLoad::NoFile;
     auto content = ReadTextFile(file);
@@ -176,6 +178,9 @@ std::variant<StrataLoad, ReadError> ReadStrataFile(const std::filesystem::path& 
             if (auto problem = DepthProblem(list[i].depth, "the depth of entry " + std::to_string(i + 1)))
                 return ReadError{file.string(), *problem};
         }
+        bool cut = false;
+        for (Stratum& stratum : list) cut = BoundTextField(stratum.name) || cut;
+        if (cut && cutTexts) cutTexts->push_back(CutFieldWarning("a stratum name"));
         strata = list;
     }
     return result;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace qz {
 
@@ -20,7 +21,10 @@ enum class StrataLoad {
 
 // Loads the strata list from `file`: a .CLM file (the extension compared in
 // upper case) or a borehole-log file. On an error the list is unchanged.
-std::variant<StrataLoad, ReadError> ReadStrataFile(const std::filesystem::path& file, StrataList& strata);
+// Names longer than kMaxTextFieldBytes are cut there; `cutTexts` then
+// receives the one warning naming the field.
+std::variant<StrataLoad, ReadError> ReadStrataFile(const std::filesystem::path& file, StrataList& strata,
+                                                   std::vector<std::string>* cutTexts = nullptr);
 
 // Whether `file` names a .CLM file by its extension.
 bool HasStrataExtension(const std::filesystem::path& file);

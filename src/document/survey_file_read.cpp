@@ -305,15 +305,15 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
         found.strataFromSurveyFile = true;
     }
     if (!s.strataFile.empty()) {
-        auto loaded = ReadStrataFile(ResolveReference(s.strataFile, path.string()), s.strata);
+        std::vector<std::string> cutTexts;
+        auto loaded = ReadStrataFile(ResolveReference(s.strataFile, path.string()), s.strata, &cutTexts);
         if (auto* error = std::get_if<ReadError>(&loaded)) return failure(error->file, error->reason);
+        for (const std::string& warning : cutTexts) f.Warn(warning);
         if (std::get<StrataLoad>(loaded) == StrataLoad::Loaded) {
             s.strataLoadedOrEdited = true;
             found.strataFromSurveyFile = false;
         }
     }
-    for (Stratum& stratum : s.strata)
-        if (BoundTextField(stratum.name)) f.Warn(CutFieldWarning("a stratum name"));
     found.warnings = f.warnings();
 
     s.surveyPath = path.string();

@@ -1,6 +1,7 @@
 #pragma once
 // The current test: the one pumping, injection or steady-state test record
 // that the readers fill and the analysis and the chart read.
+#include "common/file_warning.h"
 #include "fielddata/line_fit.h"
 
 #include <array>
@@ -60,6 +61,8 @@ struct CurrentTest {
         double Q = 0, m = 0, L = 0, r = 0, s = 0;
     };
     std::optional<SteadyInputs> steadyInputs;
+    // Texts of the file cut where they were read, one per field.
+    std::vector<FileWarning> warnings;
 
     bool hasCoefficient() const { return !KMantissa.empty(); }
     int pumpRowCount() const;   // rows 0 .. PumpRows

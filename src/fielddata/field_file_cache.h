@@ -7,7 +7,8 @@
 // modified within the last seconds is not kept (see Settled). What a
 // read would add to a level store or a survey is kept with the data and
 // applied again on every use, so a run from the cache and a run from the
-// files come out the same.
+// files come out the same; the texts a read cut travel with the data (its
+// `warnings`), so every use can name them again.
 #include "common/text_file.h"
 #include "fielddata/current_test.h"
 #include "fielddata/file_stamp.h"

@@ -1,6 +1,7 @@
 #include "fielddata/jft_file.h"
 
 #include "common/depth_limit.h"
+#include "common/text_escape.h"
 #include "fielddata/level_store.h"
 #include "fielddata/test_fields.h"
 
@@ -21,7 +22,7 @@ std::variant<JftTest, ReadError> ParseJftTest(const std::string& text, const std
     const std::string tag = in.text("the first field");
     if (in.failed()) return ReadError{file, in.failure()};
     const bool v3 = tag == "JFT003";
-    if (!v3 && tag != "JFT001" && tag != "JFT002") return ReadError{file, "not a JFT test file (tag \"" + tag + "\")"};
+    if (!v3 && tag != "JFT001" && tag != "JFT002") return ReadError{file, "not a JFT test file (tag " + QuotedExcerpt(tag) + ")"};
 
     JftTest test;
     in.skip(5, "the method flag");

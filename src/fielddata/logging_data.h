@@ -1,6 +1,8 @@
 #pragma once
 // Groundwater logging (resistivity) data: up to ten runs measured down the
 // borehole at different elapsed times.
+#include "common/file_warning.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,9 @@ struct LoggingData {
     std::array<std::string, kLoggingRuns> runLabel;   // elapsed time; empty: the run is absent
     std::array<float, kLoggingRuns> runNumber{};
     std::string valueUnit = kDefaultLoggingUnit;
+    // Texts of the file cut where they were read (run labels, the value
+    // unit, the old layout's boring number), one per field.
+    std::vector<FileWarning> warnings;
 
     // N, the index of the last depth point (-1 without points).
     int lastDepthIndex() const { return static_cast<int>(depth.size()) - 1; }

@@ -22,7 +22,7 @@ std::variant<LoggingData, ReadError> ParseTagged(TestFieldReader& in, const std:
     const int last = in.int16("the last depth index");
     in.skip(6, "the run numbers");
     for (int r = 0; r < kLoggingRuns; ++r) data.runNumber[r] = in.single(Indexed("run number(", r));
-    for (int r = 0; r < kLoggingRuns; ++r) data.runLabel[r] = in.text(Indexed("run label(", r));
+    for (int r = 0; r < kLoggingRuns; ++r) data.runLabel[r] = in.keptText(Indexed("run label(", r), "a run label");
     if (in.failed()) return ReadError{file, in.failure()};
     if (last < -1) return ReadError{file, "last depth index " + std::to_string(last) + " is below zero"};
     if (last > kLoggingMaxPointIndex) return ReadError{file, PointsBeyondStore(last + 1)};
@@ -35,10 +35,11 @@ std::variant<LoggingData, ReadError> ParseTagged(TestFieldReader& in, const std:
     }
     if (tag == "SDC003") {
         in.skip(5 + 4 + 10 * 6 + 1, "the value unit");
-        data.valueUnit = in.text("the value unit");
+        data.valueUnit = in.keptText("the value unit", "the value unit");
         in.skip(1, "the number after the value unit");
     }
     if (in.failed()) return ReadError{file, in.failure()};
+    data.warnings = in.CutTextWarnings(file);
     return data;
 }
 
@@ -49,7 +50,7 @@ struct OldHeader {
 
 std::variant<LoggingData, ReadError> ParseOld(TestFieldReader& in, const std::string& file, OldHeader& header) {
     LoggingData data;
-    header.boringNumber = in.text("the boring number");
+    header.boringNumber = in.keptText("the boring number", "the boring number");
     header.drilledDepth = in.single("the drilled depth");
     const int count = in.int16("the point count");
     const int runs = in.int16("the run count");
@@ -64,7 +65,7 @@ std::variant<LoggingData, ReadError> ParseOld(TestFieldReader& in, const std::st
     data.depth.resize(count);
     data.value.assign(count, LoggingRow{});
     for (int r = 0; r < runs && !in.failed(); ++r) {
-        data.runLabel[r] = in.text(Indexed("run label(", r));
+        data.runLabel[r] = in.keptText(Indexed("run label(", r), "a run label");
         for (int j = 0; j < count; ++j) data.value[j][r] = in.single(ValueName(j, r));
     }
     if (in.failed()) return ReadError{file, in.failure()};
@@ -72,6 +73,7 @@ std::variant<LoggingData, ReadError> ParseOld(TestFieldReader& in, const std::st
     // The old instrument logged upwards from the hole bottom every 0.25 m.
     for (int j = 0; j < count; ++j)
         data.depth[j] = header.drilledDepth - (static_cast<float>(j) + startOffset) * 0.25f;
+    data.warnings = in.CutTextWarnings(file);
     return data;
 }
 

@@ -47,9 +47,9 @@ std::variant<CurrentTest, ReadError> ParsePumpTest(const std::string& text, cons
     t.FitWindow = in.single("FitWindow");
     if (tagged) {
         t.Method = in.int16("Method");
-        t.QText = in.text("QText");
-        t.KMantissa = in.text("KMantissa");
-        t.KExponent = in.text("KExponent");
+        t.QText = in.keptText("QText", "the discharge text");
+        t.KMantissa = in.keptText("KMantissa", "the coefficient mantissa");
+        t.KExponent = in.keptText("KExponent", "the coefficient exponent");
         in.skip(4, "the four texts of line 5");
         in.skip(1, "the comment");
     } else {
@@ -81,6 +81,7 @@ std::variant<CurrentTest, ReadError> ParsePumpTest(const std::string& text, cons
                       t.RecLevel[recRows]);
     }
     t.PumpRows -= 1;
+    t.warnings = in.CutTextWarnings(file);
     return t;
 }
 

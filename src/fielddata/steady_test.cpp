@@ -2,6 +2,7 @@
 
 #include "common/depth_limit.h"
 #include "common/number_format.h"
+#include "common/text_escape.h"
 #include "settings/settings.h"
 #include "fielddata/k_result.h"
 #include "fielddata/test_fields.h"
@@ -77,7 +78,7 @@ std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, co
     const std::string tag = in.text("the version tag");
     if (in.failed()) return ReadError{file, in.failure()};
     if (tag != "CST001" && tag != "CST002")
-        return ReadError{file, "not a steady-state test file (version \"" + tag + "\")"};
+        return ReadError{file, "not a steady-state test file (version " + QuotedExcerpt(tag) + ")"};
     f.cst002 = tag == "CST002";
 
     in.skip(5, "the five texts of line 2");

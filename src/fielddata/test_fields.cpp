@@ -1,10 +1,13 @@
 #include "fielddata/test_fields.h"
 
 #include "common/number_format.h"
+#include "common/text_escape.h"
+#include "common/text_field_bound.h"
 
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -121,12 +124,27 @@ std::string_view TestFieldReader::field(const FieldName& what) {
 
 std::string TestFieldReader::text(const FieldName& what) { return std::string(field(what)); }
 
+std::string TestFieldReader::keptText(const FieldName& what, const char* cutName) {
+    const std::string_view value = field(what);
+    if (value.size() <= kMaxTextFieldBytes) return std::string(value);
+    std::string kept(value.substr(0, kMaxTextFieldBytes + 1));
+    BoundTextField(kept);
+    if (std::find(cutNames_.begin(), cutNames_.end(), cutName) == cutNames_.end()) cutNames_.push_back(cutName);
+    return kept;
+}
+
+std::vector<FileWarning> TestFieldReader::CutTextWarnings(const std::string& file) const {
+    std::vector<FileWarning> warnings;
+    for (const std::string& name : cutNames_) warnings.push_back({file, CutFieldWarning(name)});
+    return warnings;
+}
+
 float TestFieldReader::single(const FieldName& what) {
     const std::string_view t = field(what);
     if (failure_ || t.empty()) return 0;
     const std::optional<double> v = NumberOfField(t);
     if (!v) {
-        fail(what.str() + " is not a number: \"" + std::string(t) + "\"");
+        fail(what.str() + " is not a number: " + QuotedExcerpt(std::string(t)));
         return 0;
     }
     if (std::fabs(*v) > FLT_MAX) {
@@ -141,7 +159,7 @@ int16_t TestFieldReader::int16(const FieldName& what) {
     if (failure_ || t.empty()) return 0;
     const std::optional<double> v = NumberOfField(t);
     if (!v) {
-        fail(what.str() + " is not a number: \"" + std::string(t) + "\"");
+        fail(what.str() + " is not a number: " + QuotedExcerpt(std::string(t)));
         return 0;
     }
     if (std::fabs(*v) > 32767.5 || std::round(*v) > std::numeric_limits<int16_t>::max() ||

@@ -2,6 +2,7 @@
 // Reads the fields of a test-data file strictly: numbers must be numbers
 // (an empty field counts as 0), and reading past the end is an error. The
 // first failure is kept; later reads return 0 or "" and change nothing.
+#include "common/file_warning.h"
 #include "common/text_file.h"
 #include "common/text_record.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace qz {
 
@@ -51,6 +53,12 @@ public:
 
     // `what` names the field in the failure reason, e.g. "PumpTime(3)".
     std::string text(const FieldName& what);
+    // A text the record keeps, so that a window or a chart may show it: cut
+    // to kMaxTextFieldBytes at a character boundary, the field named once
+    // (by `what`, "a run label") among the cut ones.
+    std::string keptText(const FieldName& what, const char* cutName);
+    // One warning per field name cut so far, for the file `file`.
+    std::vector<FileWarning> CutTextWarnings(const std::string& file) const;
     float single(const FieldName& what);
     int16_t int16(const FieldName& what);
     void skip(int fields, const FieldName& what);
@@ -68,6 +76,7 @@ private:
 
     TextRecordReader reader_;
     std::optional<std::string> failure_;
+    std::vector<std::string> cutNames_;
 };
 
 // The text of a test-data file, refusing files above kMaxTestFileBytes.

@@ -113,6 +113,7 @@ std::vector<TestResultRow> PumpingSetResults(const Survey& survey, const Setting
             if (kind == TestSetKind::Pumping && ChartSkipReason(test, true, survey.BVdep).empty())
                 AnalysePumpTest(test, settings);
             row = RowOf(test, kind, survey.BVdep);
+            row.warnings = test.warnings;
         }
         row.set = kind == TestSetKind::Pumping ? "pumping" : "steady";
         row.number = number;

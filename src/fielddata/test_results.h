@@ -2,6 +2,7 @@
 // One row per test file that exists, as the results listing shows it: what
 // the chart would draw for the file, or why it would pass it over. Each test
 // set contributes its rows through its own function.
+#include "common/file_warning.h"
 #include "fielddata/line_fit.h"
 #include "fielddata/plot_readings.h"
 
@@ -30,6 +31,7 @@ struct TestResultRow {
     std::optional<float> k;          // in the unit of k-Unit; none without a coefficient
     std::optional<LineFit> fit;      // the line behind k, as the analysis fitted it; none without one
     PlotReadings plot;               // the readings in the units of the fit plot
+    std::vector<FileWarning> warnings;   // texts of the file cut where they were read
 };
 
 // A test with a coefficient is "ok"; every other status comes with a reason.

@@ -7,7 +7,8 @@
 namespace qz {
 namespace {
 
-// What the readers call the fields of the survey, strata and settings files.
+// What the readers call the fields of the survey, strata, settings, test and
+// logging files.
 const std::pair<const char*, const char*> kFieldNames[] = {
     {"the first field", "先頭の項目"},
     {"the boring number", "ボーリング番号"},
@@ -68,6 +69,12 @@ const std::pair<const char*, const char*> kFieldNames[] = {
     {"the hole depth of a table row", "表の孔底深度"},
     {"the month of a table row", "表の月"},
     {"the water level of a table row", "表の孔内水位"},
+    // Texts the test and logging files keep.
+    {"a run label", "検層の経過時間"},
+    {"the value unit", "検層値の単位"},
+    {"the discharge text", "揚水量の文字列"},
+    {"the coefficient mantissa", "透水係数の仮数"},
+    {"the coefficient exponent", "透水係数の指数"},
 };
 
 // Whole reasons, and the system's own error texts.

@@ -52,7 +52,10 @@ bool IsWholeNumber(std::string_view text) {
 DxfDialogModel::DxfDialogModel(const DxfSettings& programWide, Survey& survey, bool settingsFileExists)
     : copy_(programWide) {
     AdjustDxfSettingsForSurvey(copy_, survey, settingsFileExists);
-    if (auto logging = ReadDxfLoggingData(survey)) seriesLabels_ = logging->runLabel;
+    if (auto logging = ReadDxfLoggingData(survey)) {
+        seriesLabels_ = logging->runLabel;
+        cutSeriesLabels_ = logging->warnings;
+    }
     ApplyDxfDialogFill(copy_);
 }
 

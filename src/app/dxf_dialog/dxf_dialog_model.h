@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qz {
 
@@ -56,6 +57,8 @@ public:
     std::string LoggingMaximumText() const;    // "自動" for 0, else an integer
     // The elapsed-time label of logging series `row` (0 to 9), empty without one.
     const std::string& SeriesLabel(int row) const { return seriesLabels_.at(row); }
+    // The run labels the logging file's reader cut: the one warning naming them, or none.
+    const std::vector<FileWarning>& cutSeriesLabels() const { return cutSeriesLabels_; }
 
     // The overall correction multiplies every coordinate written: an empty
     // text, one that is no number, or 0 would put every entity on 0,0, so it
@@ -108,6 +111,7 @@ private:
 
     DxfSettings copy_;
     std::array<std::string, kLoggingRuns> seriesLabels_;
+    std::vector<FileWarning> cutSeriesLabels_;
     bool written_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "app/dxf_dialog/dxf_export_dialog.h"
 #include "app/common/widget_text.h"
 
+#include "app/common/cut_texts_message.h"
 #include "app/common/file_dialog_start.h"
 #include "app/common/write_protection_question.h"
 #include "app/dxf_dialog/dxf_dialog_lists.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <span>
 
@@ -51,6 +53,9 @@ FrmMakeDXF::FrmMakeDXF(Survey& survey, const Settings& settings, DxfSettings& pr
     BuildKeyMoves();
     FitScreen();
     CmbMax->setFocus(Qt::OtherFocusReason);
+    // The dialog shows first, then says what of the logging file it had to cut.
+    if (!model_.cutSeriesLabels().empty())
+        QTimer::singleShot(0, this, [this] { TellCutTexts(dialogs_, this, kMessageTitle, model_.cutSeriesLabels()); });
 }
 
 FrmMakeDXF::~FrmMakeDXF() {

@@ -1,6 +1,7 @@
 #include "app/logging_settings/logging_settings_dialog.h"
 #include "app/common/widget_text.h"
 
+#include "app/common/cut_texts_message.h"
 #include "app/common/dialog_service.h"
 #include "app/common/file_dialog_start.h"
 #include "app/common/key_moves.h"
@@ -319,6 +320,7 @@ void FrmSettei::ReadFile(bool chosen) {
                            "地下水検層ファイル " + SdtFname->text() + " を読めません。\n\n" + Q(read.error));
         return;
     }
+    TellCutTexts(dialogs_, this, windowTitle(), read.cutTexts);
     if (!read.read || !chosen) return;
     FillRunLines();
     Label10->setText(Q(model_.UnitLabel()));

@@ -31,11 +31,11 @@ LoggingFileRead LoggingSettingsModel::ReadNamedFile() {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return {};
     auto read = ReadLoggingFile(path, survey_);
-    if (auto* failure = std::get_if<ReadError>(&read)) return {false, failure->reason};
+    if (auto* failure = std::get_if<ReadError>(&read)) return {false, failure->reason, {}};
     const LoggingData& data = std::get<LoggingData>(read);
     runLabels_ = data.runLabel;
     valueUnit_ = data.valueUnit;
-    return {true, {}};
+    return {true, {}, data.warnings};
 }
 
 LoggingFileRead LoggingSettingsModel::ChooseFile(std::string_view path) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qz {
 
@@ -24,6 +25,7 @@ inline constexpr const char* kAutomaticMaximum = "自動";
 struct LoggingFileRead {
     bool read = false;    // the file existed and was read
     std::string error;    // the file existed but could not be read: the reason
+    std::vector<FileWarning> cutTexts;   // run labels or the unit cut where they were read
 };
 
 class LoggingSettingsModel {

@@ -3,6 +3,7 @@
 #include "app/main/drilling_table.h"
 #include "app/help/help_window.h"
 #include "app/main/main_window.h"
+#include "app/common/cut_texts_message.h"
 #include "app/common/file_dialog_start.h"
 #include "app/common/japanese_import_reason.h"
 #include "app/common/japanese_reason.h"
@@ -146,14 +147,9 @@ void QZRmain::ReadSurvey(const QString& path) {
     bvno_->setFocus(Qt::OtherFocusReason);
     history_->Restart(true);
     recentFiles_.Add(survey_.surveyPath);
-    if (!info.warnings.empty()) {
-        QString text = "ファイル " + path + " の長すぎる文字列を切り詰めました。\n";
-        for (const std::string& warning : info.warnings) {
-            text += "\n" + JapaneseReason(warning);
-            std::cerr << "quzerin: warning: " << path.toStdString() << ": " << warning << "\n";
-        }
-        dialogs_->ShowWarning(this, Caption(), text);
-    }
+    std::vector<FileWarning> cut;
+    for (const std::string& warning : info.warnings) cut.push_back({path.toStdString(), warning});
+    TellCutTexts(*dialogs_, this, Caption(), cut);
 }
 
 void QZRmain::ReportOutOfMemory(const QString& path, const char* failed) {
@@ -242,7 +238,10 @@ void QZRmain::ImportBoringXmlFile(const QString& chosenPath) {
     history_->Restart(false);
     if (!data.warnings.empty()) {
         QString text = "ファイル " + *chosen + " の一部は読み込まれませんでした。\n";
-        for (const std::string& warning : data.warnings) text += "\n" + JapaneseImportReason(warning);
+        for (const std::string& warning : data.warnings) {
+            text += "\n" + JapaneseImportReason(warning);
+            std::cerr << "quzerin: warning: " << chosen->toStdString() << ": " << warning << "\n";
+        }
         dialogs_->ShowWarning(this, Caption(), text);
     }
 }

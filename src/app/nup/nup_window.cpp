@@ -1,5 +1,6 @@
 #include "app/nup/nup_window.h"
 
+#include "app/common/cut_texts_message.h"
 #include "app/common/dialog_service.h"
 #include "app/common/file_dialog_start.h"
 #include "app/common/japanese_reason.h"
@@ -74,8 +75,8 @@ FrmCrosVew::FrmCrosVew(const CompositionList& list, const NupContext& context, Q
     PainterSurface::InstallFontSubstitutions();
     BuildControls(NupPictureSize(pageMm_));
     Draw();
-    // The window shows first, then names what it could not draw.
-    if (!leftOut_.empty()) QTimer::singleShot(0, this, &FrmCrosVew::TellLeftOut);
+    // The window shows first, then names what it could not draw or had to cut.
+    if (!leftOut_.empty() || !cutTexts_.empty()) QTimer::singleShot(0, this, &FrmCrosVew::TellAfterDrawing);
 }
 
 void FrmCrosVew::BuildControls(QSize pictureSize) {
@@ -136,8 +137,9 @@ void FrmCrosVew::Draw() {
     image_.fill(Qt::white);
     QPainter painter(&image_);
     PainterSurface surface(painter, kNupScreenDotsPerInch);
-    leftOut_ = DrawNupPage(list_, context_.newSurvey, context_.settings, surface,
-                           [this](const CompositionSlot& slot) { return placement_.Screen(slot); });
+    leftOut_ = DrawNupPage(
+        list_, context_.newSurvey, context_.settings, surface,
+        [this](const CompositionSlot& slot) { return placement_.Screen(slot); }, {}, &cutTexts_);
     painter.end();
     Picture1->setPixmap(QPixmap::fromImage(image_));
     ShowPageRule();
@@ -173,11 +175,23 @@ void FrmCrosVew::TellLeftOut() {
     context_.dialogs.ShowError(this, kNupCaption, "次の作図ファイルを読み込めなかったため、描画していません。\n" + text);
 }
 
+void FrmCrosVew::TellCutTexts() {
+    // Every drawing reads the files again; a cut text is named once per opening.
+    const std::vector<FileWarning> fresh(cutTexts_.begin() + static_cast<long>(cutTextsTold_), cutTexts_.end());
+    cutTextsTold_ = cutTexts_.size();
+    qz::TellCutTexts(context_.dialogs, this, kNupCaption, fresh);
+}
+
+void FrmCrosVew::TellAfterDrawing() {
+    TellLeftOut();
+    TellCutTexts();
+}
+
 bool FrmCrosVew::OnZoom() {
     // A zoom that is no positive number leaves the picture as it was.
     if (!placement_.ApplyZoom(Resize1->text().toStdString())) return false;
     Draw();
-    TellLeftOut();
+    TellAfterDrawing();
     return true;
 }
 
@@ -190,8 +204,10 @@ std::optional<QString> FrmCrosVew::PrintPage() {
     CurrentPrinter& printer = context_.printer;
     if (auto refusal = printer.PrepareJob(kNupCaption)) return refusal;
     auto failure = DrawChartOnPrinter(printer.printer(), [this](Surface& surface) {
-        leftOut_ = DrawNupPage(list_, context_.newSurvey, context_.settings, surface,
-                               [this](const CompositionSlot& slot) { return placement_.Printing(slot, context_.settings); });
+        leftOut_ = DrawNupPage(
+            list_, context_.newSurvey, context_.settings, surface,
+            [this](const CompositionSlot& slot) { return placement_.Printing(slot, context_.settings); }, {},
+            &cutTexts_);
     });
     if (failure) return QString::fromStdString(*failure);
     return printer.JobResult();
@@ -203,10 +219,12 @@ void FrmCrosVew::SaveAsPdf() {
     if (!name) return;
     auto failure = WriteChartPdf(NativePath(name->toStdString()), PageSize{pageMm_.width(), pageMm_.height()},
                                  [this](Surface& surface) {
-                                     leftOut_ = DrawNupPage(list_, context_.newSurvey, context_.settings, surface,
-                                                            [this](const CompositionSlot& slot) {
-                                                                return placement_.Printing(slot, context_.settings);
-                                                            });
+                                     leftOut_ = DrawNupPage(
+                                         list_, context_.newSurvey, context_.settings, surface,
+                                         [this](const CompositionSlot& slot) {
+                                             return placement_.Printing(slot, context_.settings);
+                                         },
+                                         {}, &cutTexts_);
                                  });
     if (failure)
         context_.dialogs.ShowError(this, kNupCaption,
@@ -217,14 +235,14 @@ void FrmCrosVew::OnPrint() {
     // Without a printer the page is saved as a PDF on the paper of the picture.
     if (!context_.printer.isInstalled()) {
         SaveAsPdf();
-        TellLeftOut();
+        TellAfterDrawing();
         return;
     }
     if (auto failure = PrintPage()) {
         context_.dialogs.ShowError(this, kNupCaption, "印刷できませんでした。\n" + *failure);
         return;
     }
-    TellLeftOut();
+    TellAfterDrawing();
 }
 
 void FrmCrosVew::OnBitmap() {

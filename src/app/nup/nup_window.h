@@ -47,6 +47,9 @@ public:
     QString pageWarning() const;
     // The slots the last drawing left out because their survey could not be read.
     const std::vector<SlotFailure>& leftOut() const { return leftOut_; }
+    // What the slots' surveys and field files had to give up (texts cut
+    // where they were read), each once since the window opened.
+    const std::vector<FileWarning>& cutTexts() const { return cutTexts_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +58,9 @@ private:
     void BuildControls(QSize pictureSize);
     void Draw();
     void TellLeftOut();
+    void TellCutTexts();
+    // After a drawing: what it left out and what it cut, each named once.
+    void TellAfterDrawing();
     bool OnZoom();
     void OnPrint();
     void OnBitmap();
@@ -71,6 +77,8 @@ private:
     QImage image_;
     std::vector<SlotFailure> leftOut_;
     std::set<std::pair<std::string, std::string>> told_;   // file and reason of the failures named so far
+    std::vector<FileWarning> cutTexts_;
+    size_t cutTextsTold_ = 0;
 
     QLabel* Picture1 = nullptr;
     QLineEdit* Resize1 = nullptr;

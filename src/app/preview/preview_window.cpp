@@ -2,6 +2,7 @@
 
 #include "chart/extent_surface.h"
 
+#include "app/common/cut_texts_message.h"
 #include "app/common/write_protection_question.h"
 #include "app/preview/chart_output.h"
 #include "app/preview/page_measures.h"
@@ -190,8 +191,16 @@ void FrmView::Draw(bool redraw) {
     QPainter painter(&image_);
     PainterSurface surface(painter, kScreenDotsPerInch);
     ExtentSurface measured(surface);
+    // A full drawing reads the files again: what they cut is collected afresh.
+    if (!redraw) carryOver_.warnings.clear();
     DrawChart(survey_, settings_, measured, preview_.Screen(), carryOver_, redraw);
     painter.end();
+    std::vector<FileWarning> fresh;
+    for (const FileWarning& warning : carryOver_.warnings)
+        if (std::find(fileWarningsTold_.begin(), fileWarningsTold_.end(), warning) == fileWarningsTold_.end())
+            fresh.push_back(warning);
+    AddWarningsOnce(fileWarningsTold_, fresh);
+    PrintCutTexts(fresh);
     Picture1->setPixmap(QPixmap::fromImage(image_));
     ShowPageRule();
 }
@@ -216,7 +225,7 @@ void FrmView::ShowPageRule() {
         warning.fittingZoom = LargestFittingZoom(paper, ChartPageMeasure(survey_, settings_));
         warnings.push_back(warning);
     }
-    ShowPageWarnings(LblPageWarning, warnings);
+    ShowPageWarnings(LblPageWarning, warnings, carryOver_.warnings);
     pageWarnings_ = warnings;
     setWindowTitle(warnings.empty() ? QString::fromUtf8(kCaption)
                                     : QString::fromUtf8(kCaption) + QString::fromUtf8(kPastThePage));

@@ -61,6 +61,9 @@ public:
     QString pageWarning() const;
     // The same as data, for a caller that names the output itself.
     const std::vector<PageWarning>& pageWarnings() const { return pageWarnings_; }
+    // What the field files of the last drawing had to give up (texts cut
+    // where they were read); the warning line shows them too.
+    const std::vector<FileWarning>& fileWarnings() const { return carryOver_.warnings; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +86,7 @@ private:
     ChartPreview preview_;
     ChartCarryOver carryOver_;
     std::vector<PageWarning> pageWarnings_;
+    std::vector<FileWarning> fileWarningsTold_;   // on standard error, once each while the window is open
     QImage image_;
     std::vector<std::optional<FileStamp>> fieldStamps_;   // of the files the picture was drawn from
 

@@ -1,6 +1,7 @@
 #include "app/strata_editor/strata_editor_dialog.h"
 #include "app/common/widget_text.h"
 
+#include "app/common/cut_texts_message.h"
 #include "app/common/dialog_service.h"
 #include "app/common/file_dialog_start.h"
 #include "app/common/key_moves.h"
@@ -254,6 +255,7 @@ void FrmClm::OpenFile() {
     ShowLines(true);
     loading_ = false;
     KeyMoveFilter::MoveTo(SouDep[0]);
+    TellCutTexts(dialogs_, this, QString::fromUtf8(kStrataCaption), model_.openedCutTexts());
 }
 
 void FrmClm::SaveFile(bool overwrite) {

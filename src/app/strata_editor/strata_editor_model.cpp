@@ -111,7 +111,8 @@ void StrataEditorModel::EditedIfChanged(const StrataList& before) {
 std::optional<StrataFileProblem> StrataEditorModel::Open(const std::string& chosen) {
     const std::filesystem::path path = ResolveReference(chosen, survey_.surveyPath);
     StrataList loaded = survey_.strata;
-    const auto result = ReadStrataFile(path, loaded);
+    std::vector<std::string> cutTexts;
+    const auto result = ReadStrataFile(path, loaded, &cutTexts);
     if (const auto* error = std::get_if<ReadError>(&result)) return StrataFileProblem{error->file, error->reason};
     switch (std::get<StrataLoad>(result)) {
     case StrataLoad::NoFile: return StrataFileProblem{path.string(), "the file does not exist"};
@@ -122,6 +123,8 @@ std::optional<StrataFileProblem> StrataEditorModel::Open(const std::string& chos
     case StrataLoad::Loaded: break;
     }
     survey_.strata = loaded;
+    openedCutTexts_.clear();
+    for (const std::string& warning : cutTexts) openedCutTexts_.push_back({path.string(), warning});
     survey_.strataFile = shownFileName_ = chosen;
     survey_.strataLoadedOrEdited = true;
     slotFilledByInsert_ = false;

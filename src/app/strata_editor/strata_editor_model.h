@@ -3,6 +3,7 @@
 // working copy: every edit goes straight into the survey's strata list and
 // strata file reference, ten entries (one page) at a time. The model also
 // keeps the item list, the stratum names offered, most recently used first.
+#include "common/file_warning.h"
 #include "document/survey.h"
 
 #include <filesystem>
@@ -81,6 +82,9 @@ public:
     // file or a borehole-log file). On success the name becomes the reference
     // and page 0 is shown; on failure the list and the reference stay.
     std::optional<StrataFileProblem> Open(const std::string& chosen);
+    // The names the last successful Open cut to kMaxTextFieldBytes: the
+    // one warning naming the field, or none.
+    const std::vector<FileWarning>& openedCutTexts() const { return openedCutTexts_; }
 
     // First step of "保存" (overwrite false) and "上書保存" (overwrite true): a
     // reference to an existing file that is not a .CLM file turns into the
@@ -121,6 +125,7 @@ private:
     bool slotFilledByInsert_ = false;
     std::string referenceBeforeSave_;
     std::string shownFileName_;
+    std::vector<FileWarning> openedCutTexts_;
 };
 
 }  // namespace qz
