@@ -125,7 +125,7 @@ std::optional<StrataFileProblem> StrataEditorModel::Open(const std::string& chos
     }
     survey_.strata = loaded;
     openedCutTexts_.clear();
-    for (const std::string& warning : cutTexts) openedCutTexts_.push_back({path.string(), warning});
+    for (const std::string& warning : cutTexts) openedCutTexts_.push_back({Utf8FromPath(path), warning});
     survey_.strataFile = shownFileName_ = chosen;
     survey_.strataLoadedOrEdited = true;
     slotFilledByInsert_ = false;
