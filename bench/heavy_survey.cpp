@@ -2,6 +2,7 @@
 
 #include "common/text_file.h"
 #include "document/survey_file.h"
+#include "platform/path_text.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::string Fixed(double value, int decimals) {
 
 void Write(const std::filesystem::path& path, const std::string& utf8) {
     if (auto failure = WriteTextFileAtomically(path, utf8))
-        throw std::runtime_error(path.string() + ": " + *failure);
+        throw std::runtime_error(Utf8FromPath(path) + ": " + *failure);
 }
 
 std::string Numbered(const char* base, int number, const char* extension) {
@@ -144,18 +145,18 @@ Survey WriteHeavySurvey(const std::filesystem::path& folder, const std::filesyst
     }
     survey.lastRowIndex = static_cast<int16_t>(rows - 1);
     survey.BVdep = 200;
-    const std::string folderText = folder.string() + "/";
+    const std::string folderText = Utf8FromPath(folder) + "/";
     survey.AqtPath = folderText;
     survey.AqtFName = "HV";
     survey.ExtTxt = "AQT";
     survey.JFTpath = folderText;
     survey.JFTFname = "HJ";
     survey.ExtJft = "JFE";
-    survey.loggingFile = (folder / "HEAVY.SDT").string();
+    survey.loggingFile = Utf8FromPath(folder / "HEAVY.SDT");
 
     const std::filesystem::path surveyPath = folder / "HEAVY.GWA";
     if (auto failure = WriteSurveyFile(surveyPath, survey, settings))
-        throw std::runtime_error(surveyPath.string() + ": " + *failure);
+        throw std::runtime_error(Utf8FromPath(surveyPath) + ": " + *failure);
     Survey readBack;
     if (auto error = ReadSurveyFile(surveyPath, readBack, settings))
         throw std::runtime_error(error->file + ": " + error->reason);

@@ -7,6 +7,7 @@
 #include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "common/text_field_bound.h"
+#include "platform/path_text.h"
 
 #include <pugixml.hpp>
 
@@ -411,7 +412,7 @@ std::variant<BoringData, ReadError> ParseBoringXml(std::string_view bytes, const
 std::variant<BoringData, ReadError> ReadBoringXml(const std::filesystem::path& path) {
     auto bytes = ReadFileBytes(path);
     if (auto* error = std::get_if<ReadError>(&bytes)) return *error;
-    return ParseBoringXml(std::get<std::string>(bytes), path.string());
+    return ParseBoringXml(std::get<std::string>(bytes), Utf8FromPath(path));
 }
 
 }  // namespace qz

@@ -3,6 +3,7 @@
 #include "common/number_format.h"
 #include "fielddata/result_columns.h"
 #include "fielddata/result_reasons.h"
+#include "platform/path_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,7 +149,7 @@ void DrawCaptionLine(Surface& s, double M, const std::string& text, double x, do
 }  // namespace
 
 std::string FitPlotTitle(const TestResultRow& row) {
-    std::string title = std::filesystem::path(row.survey).stem().string();
+    std::string title = Utf8FromPath(PathFromUtf8(row.survey).stem());
     if (!title.empty()) title += " ";
     title += SetWord(row.set) + " " + FormatNumber(row.number, "00");
     if (row.top && row.bottom) title += "  " + FormatSingle(*row.top, "0.00") + "–" + FormatSingle(*row.bottom, "0.00") + " m";

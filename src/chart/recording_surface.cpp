@@ -138,10 +138,19 @@ void RecordingSurface::Cls() {
     inner().Cls();
 }
 
-std::string JsonLine(const RecordedOp& op) {
-    std::string line = std::string("{\"op\":\"") + KindName(op.kind) + "\"";
-    auto field = [&line](const char* name, const std::string& value) {
-        line += std::string(",\"") + name + "\":" + value;
+namespace {
+
+// One operation's JSON line appended to `out`, field by field: a drawing of
+// many thousand operations is written without a string per field or line.
+void AppendRecordedOpJson(std::string& out, const RecordedOp& op) {
+    out += "{\"op\":\"";
+    out += KindName(op.kind);
+    out += '"';
+    auto field = [&out](const char* name, const std::string& value) {
+        out += ",\"";
+        out += name;
+        out += "\":";
+        out += value;
     };
     switch (op.kind) {
     case RecordedOp::kLine:
@@ -172,18 +181,35 @@ std::string JsonLine(const RecordedOp& op) {
         field("h", JsonNumber(op.h));
         break;
     }
-    field("color", "[" + std::to_string(op.color.r) + "," + std::to_string(op.color.g) + "," +
-                       std::to_string(op.color.b) + "]");
+    out += ",\"color\":[";
+    out += std::to_string(op.color.r);
+    out += ',';
+    out += std::to_string(op.color.g);
+    out += ',';
+    out += std::to_string(op.color.b);
+    out += ']';
     if (op.kind == RecordedOp::kLine || op.kind == RecordedOp::kBox || op.kind == RecordedOp::kCircle) {
         field("width", std::to_string(op.width));
         field("style", std::to_string(op.style));
     }
-    return line + "}";
+    out += '}';
+}
+
+}  // namespace
+
+std::string JsonLine(const RecordedOp& op) {
+    std::string line;
+    AppendRecordedOpJson(line, op);
+    return line;
 }
 
 std::string RecordingSurface::JsonLines() const {
     std::string out;
-    for (const RecordedOp& op : ops_) out += JsonLine(op) + "\n";
+    out.reserve(ops_.size() * 128);   // about the length of a line's JSON
+    for (const RecordedOp& op : ops_) {
+        AppendRecordedOpJson(out, op);
+        out += '\n';
+    }
     return out;
 }
 

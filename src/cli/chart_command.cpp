@@ -18,6 +18,7 @@
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
+#include "platform/path_text.h"
 #include "print/chart_preview.h"
 #include "print/page_rule.h"
 #include "settings/settings.h"
@@ -39,7 +40,7 @@ constexpr const char* kChartName = "chart";
 constexpr double kMinDpi = 50, kMaxDpi = 1200;
 
 std::optional<Output> OutputOfFormat(std::string format) {
-    return OutputOf(std::filesystem::path("chart." + format));
+    return OutputOf(PathFromUtf8("chart." + format));
 }
 
 std::string ExtensionOf(Output output) {
@@ -117,7 +118,7 @@ std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, 
     } else {
         failure = WriteDrawing(output, outPath, page, dpi, drawChart);
     }
-    if (failure) return outPath.string() + ": " + *failure;
+    if (failure) return Utf8FromPath(outPath) + ": " + *failure;
     PrintFileWarnings(kChartName, prepared.carryOver.warnings);
     return std::nullopt;
 }
@@ -190,19 +191,19 @@ int RunChart(const std::vector<std::string>& args) {
             if (bookBroken) return std::nullopt;
             PreparedChart prepared;
             const std::string pageName =
-                bookPath.string() + " page " + std::to_string(pages.PageCount() + 1) + " (" + surveyPath + ")";
+                Utf8FromPath(bookPath) + " page " + std::to_string(pages.PageCount() + 1) + " (" + surveyPath + ")";
             if (auto failure = PrepareChart(surveyPath, settings, request, pageName, noted, inputs, prepared)) return failure;
             if (auto failure = pages.AddPage(prepared.page, DrawingOf(prepared, settings))) {
                 bookBroken = true;
-                return bookPath.string() + ": " + *failure;
+                return Utf8FromPath(bookPath) + ": " + *failure;
             }
             PrintFileWarnings(kChartName, prepared.carryOver.warnings);
             return std::nullopt;
         });
         if (bookBroken) return kFailed;
-        if (pages.PageCount() == 0) return Fail(kChartName, bookPath.string() + ": no survey could be read; nothing written");
+        if (pages.PageCount() == 0) return Fail(kChartName, Utf8FromPath(bookPath) + ": no survey could be read; nothing written");
         if (auto refusal = inputs.Refusal(bookPath)) return Fail(kChartName, *refusal);
-        if (auto failure = pages.Finish()) return Fail(kChartName, bookPath.string() + ": " + *failure);
+        if (auto failure = pages.Finish()) return Fail(kChartName, Utf8FromPath(bookPath) + ": " + *failure);
         return status;
     }
 
@@ -223,10 +224,10 @@ int RunChart(const std::vector<std::string>& args) {
     return ForEachSurvey(kChartName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
         const std::filesystem::path outPath = FileInFolder(folder, surveyPath, ExtensionOf(*output));
         if (colliding[index])
-            return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
+            return surveyPath + ": " + Utf8FromPath(outPath) + " is an earlier survey's output; not written";
         if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return refusal;
         PreparedChart prepared;
-        if (auto failure = PrepareChart(surveyPath, settings, request, outPath.string(), noted, inputs, prepared))
+        if (auto failure = PrepareChart(surveyPath, settings, request, Utf8FromPath(outPath), noted, inputs, prepared))
             return failure;
         if (auto refusal = inputs.Refusal(outPath)) return surveyPath + ": " + *refusal;
         return WriteChartFile(outPath, *output, prepared, settings, options.dpi);

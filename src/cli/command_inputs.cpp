@@ -4,6 +4,7 @@
 #include "common/text_file.h"
 #include "dxf/dxf_settings_file.h"
 #include "fielddata/files_of_survey.h"
+#include "platform/path_text.h"
 #include "settings/settings_file.h"
 
 namespace qz::cli {
@@ -33,7 +34,7 @@ std::optional<std::string> CommandInputs::Refusal(const std::filesystem::path& o
     // A file that is not there yet is no input.
     if (!std::filesystem::exists(output, ec)) return std::nullopt;
     for (const std::filesystem::path& input : files_)
-        if (SameFile(output, input)) return output.string() + " is an input of this command; choose another output";
+        if (SameFile(output, input)) return Utf8FromPath(output) + " is an input of this command; choose another output";
     return std::nullopt;
 }
 

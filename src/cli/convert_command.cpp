@@ -10,6 +10,7 @@
 #include "common/text_file.h"
 #include "document/file_reference.h"
 #include "document/survey_file.h"
+#include "platform/path_text.h"
 
 #include <cstdio>
 #include <iostream>
@@ -43,7 +44,7 @@ int RunConvert(const std::vector<std::string>& args) {
     survey.TakeStartSettings(settings);
     survey.Reset(settings);
     SurveyReadInfo info;
-    if (auto error = ReadSurveyFile(input, survey, settings, &info)) return Fail(kConvertName, error->file + ": " + error->reason);
+    if (auto error = ReadSurveyFile(PathFromUtf8(input), survey, settings, &info)) return Fail(kConvertName, error->file + ": " + error->reason);
     WarnCutTexts(kConvertName, info, input);
     if (info.strataFromSurveyFile && survey.strataFile.empty()) {
         std::cerr << "quzerin convert: note: " << input << " holds strata of its own (" << info.version
@@ -61,7 +62,7 @@ int RunConvert(const std::vector<std::string>& args) {
 
     // Written into another folder, relative references follow the survey
     // (standard output has no folder: they stay as read).
-    if (*output != "-") MoveReferences(survey, NativePath(*output).string());
+    if (*output != "-") MoveReferences(survey, Utf8FromPath(NativePath(*output)));
     std::string text = SurveyFileText(survey, settings);
     if (*output == "-") {
         std::string bad;

@@ -1,4 +1,5 @@
 #include "cli/drawing_output.h"
+#include "platform/path_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +8,7 @@
 namespace qz::cli {
 
 std::optional<Output> OutputOf(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
+    std::string ext = Utf8FromPath(path.extension());
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     if (ext == ".png") return Output::kPng;
     if (ext == ".bmp") return Output::kBmp;

@@ -4,13 +4,14 @@
 #include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
-#include "cli/write_protection.h"
 #include "cli/survey_batch.h"
+#include "cli/write_protection.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "dxf/dxf_export.h"
 #include "dxf/dxf_opening.h"
 #include "dxf/dxf_settings_file.h"
+#include "platform/path_text.h"
 #include "settings/settings_file.h"
 
 #include <filesystem>
@@ -69,7 +70,7 @@ int RunDxf(const std::vector<std::string>& args) {
         AdjustDxfSettingsForSurvey(forSurvey, survey, dxfSettingsFile);
         const std::optional<LoggingData> logging = ReadDxfLoggingData(survey);
         ApplyDxfDialogFill(forSurvey);
-        if (auto error = ExportDxf(outPath, survey, settings, forSurvey)) return outPath.string() + ": " + *error;
+        if (auto error = ExportDxf(outPath, survey, settings, forSurvey)) return Utf8FromPath(outPath) + ": " + *error;
         // The logging labels are drawn; the texts of the test files are not.
         if (logging) PrintFileWarnings(kDxfName, logging->warnings);
         return std::nullopt;
@@ -84,7 +85,7 @@ int RunDxf(const std::vector<std::string>& args) {
     const std::vector<bool> colliding = CollidingNames(parsed.positional);
     return ForEachSurvey(kDxfName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
         const std::filesystem::path outPath = FileInFolder(folder, surveyPath, ".DXF");
-        if (colliding[index]) return surveyPath + ": " + outPath.string() + " is an earlier survey's output; not written";
+        if (colliding[index]) return surveyPath + ": " + Utf8FromPath(outPath) + " is an earlier survey's output; not written";
         return exportOne(surveyPath, outPath);
     });
 }

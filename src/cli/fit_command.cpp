@@ -5,14 +5,15 @@
 #include "chart/fit_pages.h"
 #include "cli/command.h"
 #include "cli/command_inputs.h"
-#include "cli/write_protection.h"
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
 #include "cli/survey_batch.h"
+#include "cli/write_protection.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "fielddata/test_results.h"
+#include "platform/path_text.h"
 #include "settings/settings.h"
 
 #include <QGuiApplication>
@@ -87,7 +88,7 @@ int RunFit(const std::vector<std::string>& args) {
     const std::filesystem::path outPath = NativePath(*out);
     if (!toFolder && parsed.value("format")) return Fail(kFitName, "--format is for an output folder (-o DIR/)", kUsage);
     const std::string extension = "." + parsed.value("format").value_or("pdf");
-    const std::optional<Output> output = toFolder ? OutputOf("fit" + extension) : OutputOf(outPath);
+    const std::optional<Output> output = toFolder ? OutputOf(PathFromUtf8("fit" + extension)) : OutputOf(outPath);
     if (!output) return Fail(kFitName, "the output must be .pdf, .png, .bmp, .svg or .jsonl", kUsage);
     int page = 1;
     if (auto text = parsed.value("page")) {
@@ -128,7 +129,7 @@ int RunFit(const std::vector<std::string>& args) {
         if (auto refusal = inputs.Refusal(outPath)) return Fail(kFitName, *refusal);
         if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kFitName, *refusal);
         if (auto failure = WritePlots(outPath, *output, page, rows, settings))
-            return Fail(kFitName, outPath.string() + ": " + *failure);
+            return Fail(kFitName, Utf8FromPath(outPath) + ": " + *failure);
         PrintRowWarnings(rows);
         return status;
     }
@@ -136,13 +137,13 @@ int RunFit(const std::vector<std::string>& args) {
     const std::vector<bool> colliding = CollidingNames(parsed.positional);
     return ForEachSurvey(kFitName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
         const std::filesystem::path file = FileInFolder(outPath, surveyPath, extension);
-        if (colliding[index]) return surveyPath + ": " + file.string() + " is an earlier survey's output; not written";
+        if (colliding[index]) return surveyPath + ": " + Utf8FromPath(file) + " is an earlier survey's output; not written";
         std::vector<TestResultRow> rows;
         if (auto failure = CollectTests(surveyPath, settings, rows, inputs)) return failure;
         if (auto problem = checkPage(rows, surveyPath)) return problem;
         if (auto refusal = inputs.Refusal(file)) return surveyPath + ": " + *refusal;
         if (auto refusal = WriteProtectionRefusal(file, parsed)) return refusal;
-        if (auto failure = WritePlots(file, *output, page, rows, settings)) return file.string() + ": " + *failure;
+        if (auto failure = WritePlots(file, *output, page, rows, settings)) return Utf8FromPath(file) + ": " + *failure;
         PrintRowWarnings(rows);
         return std::nullopt;
     });

@@ -12,6 +12,7 @@
 #include "document/strata_file.h"
 #include "document/strata_reference.h"
 #include "document/survey_file.h"
+#include "platform/path_text.h"
 
 #include <iostream>
 
@@ -33,7 +34,7 @@ bool SameName(const std::filesystem::path& a, const std::filesystem::path& b) {
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         return text;
     };
-    return a.parent_path() == b.parent_path() && folded(a.filename().string()) == folded(b.filename().string());
+    return a.parent_path() == b.parent_path() && folded(Utf8FromPath(a.filename())) == folded(Utf8FromPath(b.filename()));
 }
 
 int RunImport(const std::vector<std::string>& args) {
@@ -57,12 +58,12 @@ int RunImport(const std::vector<std::string>& args) {
     Survey survey = SurveyFromBoringData(data, settings);
     const std::filesystem::path surveyPath = NativePath(*output);
     survey.strataFile = StrataReferenceBeside(surveyPath);
-    const std::filesystem::path strataPath = surveyPath.parent_path() / survey.strataFile;
+    const std::filesystem::path strataPath = surveyPath.parent_path() / PathFromUtf8(survey.strataFile);
 
     // Every check of both outputs comes before either is written, so a
     // refusal leaves no survey without its strata and no file half replaced.
     if (SameName(surveyPath, strataPath) || SameFile(surveyPath, strataPath))
-        return Fail(kImportName, *output + ": the survey would be written over its own strata file " + strataPath.string() +
+        return Fail(kImportName, *output + ": the survey would be written over its own strata file " + Utf8FromPath(strataPath) +
                                "; choose an output ending in .GWA");
     CommandInputs inputs;
     inputs.Add(xmlPath);

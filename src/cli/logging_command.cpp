@@ -2,19 +2,20 @@
 // logging diagram would plot it.
 #include "cli/command.h"
 #include "cli/command_inputs.h"
-#include "cli/write_protection.h"
-#include "common/text_escape.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
+#include "cli/write_protection.h"
 #include "common/number_format.h"
+#include "common/text_escape.h"
 #include "common/text_file.h"
 #include "common/xlsx_table.h"
 #include "document/file_reference.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
-#include "settings/settings.h"
 #include "fielddata/logging_file.h"
 #include "fielddata/logging_values.h"
+#include "platform/path_text.h"
+#include "settings/settings.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -133,7 +134,7 @@ int RunLogging(const std::vector<std::string>& args) {
         if (auto problem = WriteXlsxTable(NativePath(*out), LoggingWorkbookTable(data, plot, plotKind, runs)))
             return Fail(kLoggingName, *out + ": " + *problem);
     } else if (format == "json") {
-        PrintLoggingJson(data, plot, plotKind, runs, loggingPath.string());
+        PrintLoggingJson(data, plot, plotKind, runs, Utf8FromPath(loggingPath));
     } else {
         PrintLoggingCsv(data, plot, plotKind, runs, parsed.flag("bom"));
     }

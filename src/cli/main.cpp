@@ -1,6 +1,7 @@
 // quzerin: without a sub-command (or with a survey file only) it opens the
 // main window; sub-commands work headless.
 #include "cli/command.h"
+#include "platform/program_start.h"
 #include "platform/user_folders.h"
 
 #include <cstdio>
@@ -75,8 +76,9 @@ int RunMainWindow(int argc, char** argv);
 
 int main(int argc, char** argv) {
     using namespace qz::cli;
-    if (argc >= 2) {
-        std::string first = argv[1];
+    const std::vector<std::string> args = qz::ProgramArguments(argc, argv);
+    if (args.size() >= 2) {
+        const std::string& first = args[1];
         if (first == "--help" || first == "-h") {
             PrintHelp();
             return CheckStandardOutput("", kOk);
@@ -87,16 +89,16 @@ int main(int argc, char** argv) {
         }
         for (const Command& c : Commands()) {
             if (c.name == first) {
-                setenv("QT_QPA_PLATFORM", "offscreen", 1);
+                qz::SetEnvironmentValue("QT_QPA_PLATFORM", "offscreen");
                 qz::PrepareRuntimeFolder();
-                return CheckStandardOutput(c.name, RunGuarded(c, std::vector<std::string>(argv + 2, argv + argc)));
+                return CheckStandardOutput(c.name, RunGuarded(c, std::vector<std::string>(args.begin() + 2, args.end())));
             }
         }
         if (!first.empty() && first[0] == '-') {
             std::cerr << "quzerin: unknown option " << first << " (see quzerin --help)\n";
             return kUsage;
         }
-        if (argc > 2) {
+        if (args.size() > 2) {
             std::cerr << "quzerin: unknown command " << first << " (see quzerin --help)\n";
             return kUsage;
         }

@@ -8,8 +8,8 @@
 #include "cli/command_inputs.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
-#include "cli/write_protection.h"
 #include "cli/page_options.h"
+#include "cli/write_protection.h"
 #include "common/number_format.h"
 #include "common/text_escape.h"
 #include "common/text_file.h"
@@ -17,6 +17,7 @@
 #include "composition/nup_page.h"
 #include "composition/nup_placement.h"
 #include "document/survey.h"
+#include "platform/path_text.h"
 #include "settings/settings.h"
 
 #include <QGuiApplication>
@@ -91,12 +92,12 @@ int RunNup(const std::vector<std::string>& args) {
     inputs.AddSettingsFolder(settingsFolder);
     inputs.Add(listPath);
     for (const auto& [slot, survey] : slotSurveys)
-        inputs.AddSurvey(survey, ResolveSlotPath(list.entries[slot].path, listPath).string());
+        inputs.AddSurvey(survey, Utf8FromPath(ResolveSlotPath(list.entries[slot].path, listPath)));
     for (const SlotFailure& left : failures) inputs.Add(NativePath(left.file));
     if (auto refusal = inputs.Refusal(outPath)) return Fail(kNupName, *refusal);
 
     // The page holds every slot's chart, or the one warning says what would.
-    const PageDecision decision = DecidePage(PageRequestOf(parsed, settings, true, zoom), outPath.string(),
+    const PageDecision decision = DecidePage(PageRequestOf(parsed, settings, true, zoom), Utf8FromPath(outPath),
                                              NupPageMeasure(list, slotSurveys, settings));
     PrintPageWarnings(kNupName, decision.warnings);
     const PageSize page = PageSizeOf(decision.paper);
@@ -131,7 +132,7 @@ int RunNup(const std::vector<std::string>& args) {
     if (!failure) PrintFileWarnings(kNupName, drawnWarnings);
     for (const SlotFailure& left : failures)
         Fail(kNupName, left.file + ": " + left.reason + " (slot " + std::to_string(left.slot) + " left out)");
-    if (failure) return Fail(kNupName, outPath.string() + ": " + *failure);
+    if (failure) return Fail(kNupName, Utf8FromPath(outPath) + ": " + *failure);
     return failures.empty() ? kOk : kFailed;
 }
 

@@ -9,6 +9,7 @@
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
+#include "platform/path_text.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_folder.h"
@@ -56,7 +57,7 @@ int RunPrint(const std::vector<std::string>& args) {
     if (auto dir = parsed.value("settings-dir")) {
         settingsFolder = NativePath(*dir);
         if (!std::filesystem::is_directory(settingsFolder))
-            return Fail(kPrintName, "settings folder not found: " + settingsFolder.string());
+            return Fail(kPrintName, "settings folder not found: " + Utf8FromPath(settingsFolder));
     } else {
         settingsFolder = SettingsFolder(ProgramFolder());
     }

@@ -10,10 +10,11 @@
 #include "cli/drawing_output.h"
 #include "cli/options.h"
 #include "cli/page_options.h"
-#include "cli/write_protection.h"
 #include "cli/survey_batch.h"
+#include "cli/write_protection.h"
 #include "common/text_file.h"
 #include "document/survey.h"
+#include "platform/path_text.h"
 #include "settings/settings.h"
 #include "sheet/record_sheet.h"
 #include "sheet/record_sheet_jsonl.h"
@@ -66,7 +67,7 @@ std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, co
                             kUsage};
 
     // The sheet is an A4 portrait form; what runs past the page is named.
-    const PageDecision decision = DecidePage({PaperOf(false, false), false, 100}, request.outPath.string(),
+    const PageDecision decision = DecidePage({PaperOf(false, false), false, 100}, Utf8FromPath(request.outPath),
                                              SheetPageMeasure(survey, settings));
     PrintPageWarnings(kSheetName, decision.warnings);
 
@@ -85,7 +86,7 @@ std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, co
         break;
     }
     }
-    if (failure) return SheetFailure{request.outPath.string() + ": " + *failure};
+    if (failure) return SheetFailure{Utf8FromPath(request.outPath) + ": " + *failure};
     return std::nullopt;
 }
 
@@ -100,7 +101,7 @@ int RunSheet(const std::vector<std::string>& args) {
     if (!toFolder && parsed.positional.size() > 1) return Fail(kSheetName, "several surveys need an output folder: -o DIR/", kUsage);
     SheetRequest request;
     request.outPath = NativePath(*out);
-    const std::optional<Output> output = toFolder ? OutputOf("sheet." + parsed.value("format").value_or("pdf"))
+    const std::optional<Output> output = toFolder ? OutputOf(PathFromUtf8("sheet." + parsed.value("format").value_or("pdf")))
                                                   : OutputOf(request.outPath);
     if (!toFolder && parsed.value("format")) return Fail(kSheetName, "--format is for an output folder (-o DIR/)", kUsage);
     if (!output) return Fail(kSheetName, "the output must be .pdf, .png, .bmp, .svg or .jsonl", kUsage);
@@ -135,11 +136,11 @@ int RunSheet(const std::vector<std::string>& args) {
     const std::filesystem::path folder = request.outPath;
     if (auto problem = PrepareOutputFolder(folder)) return Fail(kSheetName, *problem);
     const std::vector<bool> colliding = CollidingNames(parsed.positional);
-    const std::string extension = std::filesystem::path("sheet." + parsed.value("format").value_or("pdf")).extension().string();
+    const std::string extension = Utf8FromPath(PathFromUtf8("sheet." + parsed.value("format").value_or("pdf")).extension());
     return ForEachSurvey(kSheetName, parsed.positional, [&](size_t index, const std::string& surveyPath) -> std::optional<std::string> {
         SheetRequest one = request;
         one.outPath = FileInFolder(folder, surveyPath, extension);
-        if (colliding[index]) return surveyPath + ": " + one.outPath.string() + " is an earlier survey's output; not written";
+        if (colliding[index]) return surveyPath + ": " + Utf8FromPath(one.outPath) + " is an earlier survey's output; not written";
         if (auto refusal = WriteProtectionRefusal(one.outPath, parsed)) return refusal;
         if (auto failure = WriteSheetOfSurvey(surveyPath, one, settings, inputs)) return failure->message;
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "common/text_file.h"
+#include "platform/path_text.h"
 #include "platform/terminal.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ public:
     ~ProgressLine() { Clear(); }
     void Show(size_t done, const std::string& surveyPath) {
         if (!shown_) return;
-        std::cerr << "\r\x1b[K" << done << "/" << total_ << " " << NativePath(surveyPath).filename().string()
+        std::cerr << "\r\x1b[K" << done << "/" << total_ << " " << Utf8FromPath(NativePath(surveyPath).filename())
                   << std::flush;
     }
     void Clear() {
@@ -62,14 +63,14 @@ bool OutputIsFolder(const std::string& output) {
 
 std::filesystem::path FileInFolder(const std::filesystem::path& folder, const std::string& surveyPath,
                                    const std::string& extension) {
-    return folder / (NativePath(surveyPath).stem().string() + extension);
+    return folder / PathFromUtf8(Utf8FromPath(NativePath(surveyPath).stem()) + extension);
 }
 
 std::optional<std::string> PrepareOutputFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) return std::nullopt;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return folder.string() + ": the output folder cannot be made: " + ec.message();
+    if (ec) return Utf8FromPath(folder) + ": the output folder cannot be made: " + ec.message();
     return std::nullopt;
 }
 
@@ -78,7 +79,7 @@ std::vector<bool> CollidingNames(const std::vector<std::string>& surveyPaths) {
     std::set<std::string> seen;
     std::vector<bool> colliding;
     for (const std::string& path : surveyPaths)
-        colliding.push_back(!seen.insert(Lowered(NativePath(path).stem().string())).second);
+        colliding.push_back(!seen.insert(Lowered(Utf8FromPath(NativePath(path).stem()))).second);
     return colliding;
 }
 

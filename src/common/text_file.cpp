@@ -2,6 +2,7 @@
 
 #include "common/cp932.h"
 #include "platform/file_read.h"
+#include "platform/path_text.h"
 
 namespace qz {
 
@@ -13,7 +14,7 @@ std::variant<std::string, ReadError> ReadTextFile(const std::filesystem::path& p
 
 std::variant<std::string, ReadError> ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     auto bytes = ReadRegularFile(path, maxBytes);
-    if (auto* failure = std::get_if<FileReadFailure>(&bytes)) return ReadError{path.string(), failure->reason};
+    if (auto* failure = std::get_if<FileReadFailure>(&bytes)) return ReadError{Utf8FromPath(path), failure->reason};
     return std::move(std::get<std::string>(bytes));
 }
 
@@ -57,7 +58,7 @@ std::filesystem::path NativePath(const std::string& path) {
     std::string p = path;
     for (char& c : p)
         if (c == '\\') c = '/';
-    return std::filesystem::path(p);
+    return PathFromUtf8(p);
 }
 
 }  // namespace qz

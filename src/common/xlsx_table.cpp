@@ -1,6 +1,7 @@
 #include "common/xlsx_table.h"
 
 #include "common/text_file.h"
+#include "platform/path_text.h"
 
 #include <xlsxwriter.h>
 
@@ -29,7 +30,7 @@ std::optional<std::string> XlsxProblem(lxw_error error) {
 }
 
 std::optional<std::string> WriteWorkbook(const std::filesystem::path& scratch, const XlsxTable& table) {
-    lxw_workbook* book = workbook_new(scratch.string().c_str());
+    lxw_workbook* book = workbook_new(Utf8FromPath(scratch).c_str());
     if (!book) return std::string("the workbook could not be started");
     lxw_worksheet* sheet = workbook_add_worksheet(book, table.sheetName.c_str());
     lxw_format* heading = workbook_add_format(book);

@@ -2,6 +2,7 @@
 
 #include "common/text_record.h"
 #include "document/file_reference.h"
+#include "platform/path_text.h"
 
 #include <regex>
 
@@ -40,7 +41,7 @@ std::variant<CompositionList, ReadError> ReadList(const std::filesystem::path& p
     auto content = ReadTextFile(path);
     if (auto* error = std::get_if<ReadError>(&content)) return *error;
     if (layout == Layout::kComposition && !HasCompositionLines(std::get<std::string>(content)))
-        return ReadError{path.string(), "not a composition file"};
+        return ReadError{Utf8FromPath(path), "not a composition file"};
     TextRecordReader in(std::move(std::get<std::string>(content)));
     CompositionList list;
     for (CompositionSlot& slot : list.entries) {
@@ -50,7 +51,7 @@ std::variant<CompositionList, ReadError> ReadList(const std::filesystem::path& p
         if (layout == Layout::kComposition) slot.legend = in.int16();
     }
     if (layout == Layout::kComposition) list.noRemarks = in.int16() == 1;
-    if (in.overrun() || in.truncated()) return ReadError{path.string(), "the file ends before its last field"};
+    if (in.overrun() || in.truncated()) return ReadError{Utf8FromPath(path), "the file ends before its last field"};
     return list;
 }
 
@@ -76,7 +77,7 @@ std::optional<std::string> WritePrintList(const std::filesystem::path& path, con
 }
 
 std::filesystem::path ResolveSlotPath(const std::string& slotPath, const std::filesystem::path& listFile) {
-    return ResolveReference(slotPath, listFile.string());
+    return ResolveReference(slotPath, Utf8FromPath(listFile));
 }
 
 }  // namespace qz

@@ -3,6 +3,7 @@
 #include "chart/draw_chart.h"
 #include "composition/composition_file.h"
 #include "document/survey_file.h"
+#include "platform/path_text.h"
 
 namespace qz {
 
@@ -15,7 +16,7 @@ std::variant<Survey, ReadError> ReadSlotSurvey(const CompositionList& list, int 
     SurveyReadInfo info;
     if (auto error = ReadSurveyFile(file, survey, settings, &info)) return *error;
     if (warnings)
-        for (const std::string& warning : info.warnings) AddWarningsOnce(*warnings, {{file.string(), warning}});
+        for (const std::string& warning : info.warnings) AddWarningsOnce(*warnings, {{Utf8FromPath(file), warning}});
     survey.BikouranSW = list.BikouranSW();
     survey.OptHIchi = entry.legend;
     return survey;

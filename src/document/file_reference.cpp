@@ -2,6 +2,7 @@
 
 #include "common/text_file.h"
 #include "document/survey.h"
+#include "platform/path_text.h"
 
 #include <cctype>
 
@@ -54,7 +55,7 @@ std::string MovedReference(const std::string& reference, const std::string& oldS
     std::filesystem::path target = (oldFolder / NativePath(reference)).lexically_normal();
     std::string moved;
     if (IsBelow(target, newFolder)) {
-        moved = target.lexically_relative(newFolder).string();
+        moved = Utf8FromPath(target.lexically_relative(newFolder));
         if (moved == ".") moved.clear();
         // A reference written with "\" stays in that style, as the survey's
         // other references and older programs expect.
@@ -62,7 +63,7 @@ std::string MovedReference(const std::string& reference, const std::string& oldS
             for (char& c : moved)
                 if (c == '/') c = '\\';
     } else {
-        moved = target.string();
+        moved = Utf8FromPath(target);
     }
     if (folder && !moved.empty()) {
         while (moved.size() > 1 && (moved.back() == '/' || moved.back() == '\\')) moved.pop_back();

@@ -2,6 +2,7 @@
 
 #include "common/text_file.h"
 #include "common/text_record.h"
+#include "platform/path_text.h"
 
 namespace qz {
 namespace {
@@ -44,7 +45,7 @@ std::vector<std::string> LoadItemList(const std::filesystem::path& folder) {
 
 std::optional<std::string> SaveItemList(const std::filesystem::path& folder, const std::vector<std::string>& names) {
     std::filesystem::path file = folder / kItemListFileName;
-    if (auto error = WriteTextFileAtomically(file, ItemListText(names))) return file.string() + ": " + *error;
+    if (auto error = WriteTextFileAtomically(file, ItemListText(names))) return Utf8FromPath(file) + ": " + *error;
     return std::nullopt;
 }
 

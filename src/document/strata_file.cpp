@@ -5,6 +5,7 @@
 #include "common/text_field_bound.h"
 #include "common/text_record.h"
 #include "document/text_line_breaks.h"
+#include "platform/path_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,7 +22,7 @@ std::string UpperAscii(std::string s) {
 
 // The first three characters after the last "." of the file name, in upper case.
 std::string ExtensionKey(const std::filesystem::path& file) {
-    std::string name = file.filename().string();
+    std::string name = Utf8FromPath(file.filename());
     size_t dot = name.rfind('.');
     if (dot == std::string::npos) return {};
     return UpperAscii(name.substr(dot + 1, 3));
@@ -65,10 +66,10 @@ std::variant<StrataLoad, ReadError> ReadClm(const std::filesystem::path& file, c
     for (int i = 0; i < kStrataSlots && !reader.atEnd(); ++i) {
         std::string depth = reader.text();
         if (!depth.empty() && !IsNumberText(depth))
-            return ReadError{file.string(), "the depth of entry " + std::to_string(i + 1) + " is not a number: " + depth};
-        if (reader.atEnd()) return ReadError{file.string(), "the file ends before the name of entry " + std::to_string(i + 1)};
+            return ReadError{Utf8FromPath(file), "the depth of entry " + std::to_string(i + 1) + " is not a number: " + depth};
+        if (reader.atEnd()) return ReadError{Utf8FromPath(file), "the file ends before the name of entry " + std::to_string(i + 1)};
         std::string name = reader.text();
-        if (reader.truncated()) return ReadError{file.string(), "a quoted name is not closed"};
+        if (reader.truncated()) return ReadError{Utf8FromPath(file), "a quoted name is not closed"};
         list[i].depth = static_cast<float>(LeadingNumberOrInfinity(depth));
         list[i].name = FromFileLineBreaks(name);
     }
@@ -156,7 +157,7 @@ std::variant<StrataLoad, ReadError> ReadStrataText(const std::filesystem::path& 
     if (lines.empty()) return StrataLoad::NotRecognised;
     if (lines[0] == "TPJ Ge201") {
         if (lines.size() < 22)
-            return ReadError{file.string(), "the borehole-log file ends before its first stratum line (line 22)"};
+            return ReadError{Utf8FromPath(file), "the borehole-log file ends before its first stratum line (line 22)"};
         return ReadTpj(lines, strata);
     }
     if (lines[0] == "GTJ Ge201" || lines[0] == "GTJ Ge201 2002") return ReadGtj(lines, strata);
@@ -176,7 +177,7 @@ std::variant<StrataLoad, ReadError> ReadStrataFile(const std::filesystem::path& 
     if (std::holds_alternative<StrataLoad>(result) && std::get<StrataLoad>(result) == StrataLoad::Loaded) {
         for (int i = 0; i < kStrataSlots; ++i) {
             if (auto problem = DepthProblem(list[i].depth, "the depth of entry " + std::to_string(i + 1)))
-                return ReadError{file.string(), *problem};
+                return ReadError{Utf8FromPath(file), *problem};
         }
         bool cut = false;
         for (Stratum& stratum : list) cut = BoundTextField(stratum.name) || cut;
@@ -188,11 +189,11 @@ std::variant<StrataLoad, ReadError> ReadStrataFile(const std::filesystem::path& 
 
 std::optional<std::string> StrataWriteRefusal(const std::filesystem::path& file) {
     if (!HasStrataExtension(file))
-        return "the strata file " + file.string() + " is not a .CLM file; the strata list is written only to .CLM files";
+        return "the strata file " + Utf8FromPath(file) + " is not a .CLM file; the strata list is written only to .CLM files";
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return std::nullopt;
-    if (!std::filesystem::is_regular_file(file, ec)) return file.string() + " is not a regular file";
-    std::string notStrata = file.string() + " is not a strata file; it is left as it is";
+    if (!std::filesystem::is_regular_file(file, ec)) return Utf8FromPath(file) + " is not a regular file";
+    std::string notStrata = Utf8FromPath(file) + " is not a strata file; it is left as it is";
     if (std::filesystem::file_size(file, ec) > kLargestStrataFile) return notStrata;
     auto content = ReadTextFile(file);
     if (auto* error = std::get_if<ReadError>(&content)) return error->file + ": " + error->reason;
@@ -208,7 +209,7 @@ std::string StrataFileText(const StrataList& strata) {
 
 std::optional<std::string> WriteStrataFile(const std::filesystem::path& file, const StrataList& strata) {
     if (auto refusal = StrataWriteRefusal(file)) return refusal;
-    if (auto error = WriteTextFileAtomically(file, StrataFileText(strata))) return file.string() + ": " + *error;
+    if (auto error = WriteTextFileAtomically(file, StrataFileText(strata))) return Utf8FromPath(file) + ": " + *error;
     return std::nullopt;
 }
 

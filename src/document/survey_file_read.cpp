@@ -2,13 +2,14 @@
 // upgraded by leaving what it does not store as it was.
 #include "common/depth_limit.h"
 #include "common/number_format.h"
-#include "common/text_record.h"
 #include "common/text_escape.h"
 #include "common/text_field_bound.h"
+#include "common/text_record.h"
 #include "document/file_reference.h"
 #include "document/strata_file.h"
 #include "document/survey_file.h"
 #include "document/text_line_breaks.h"
+#include "platform/path_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -173,7 +174,7 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
     if (auto* error = std::get_if<ReadError>(&content)) return failure(error->file, error->reason);
 
     // Binary bytes never stand in a survey: a picture or a document renamed .GWA.
-    if (HoldsControlCharacters(std::get<std::string>(content))) return failure(path.string(), kNotASurveyFile);
+    if (HoldsControlCharacters(std::get<std::string>(content))) return failure(Utf8FromPath(path), kNotASurveyFile);
 
     Survey s = survey;
     SurveyReadInfo found;
@@ -278,11 +279,11 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
     if (!f.problem().empty()) {
         // Without a tag, a file that does not read as the untagged layout is
         // most likely some other file altogether.
-        if (found.version.empty()) return failure(path.string(), std::string(kNotASurveyFile) + " (" + f.problem() + ")");
-        return failure(path.string(), f.problem());
+        if (found.version.empty()) return failure(Utf8FromPath(path), std::string(kNotASurveyFile) + " (" + f.problem() + ")");
+        return failure(Utf8FromPath(path), f.problem());
     }
-    if (rowsRead < 0) return failure(path.string(), "the file holds more than " + std::to_string(kTableRows) + " table rows");
-    if (auto problem = DepthProblemIn(s)) return failure(path.string(), *problem);
+    if (rowsRead < 0) return failure(Utf8FromPath(path), "the file holds more than " + std::to_string(kTableRows) + " table rows");
+    if (auto problem = DepthProblemIn(s)) return failure(Utf8FromPath(path), *problem);
 
     if (found.version.empty()) {
         s.lastRowIndex = static_cast<int16_t>(std::clamp(rowsRead, kFirstLastRowIndex, kMaxRowIndex));
@@ -306,7 +307,7 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
     }
     if (!s.strataFile.empty()) {
         std::vector<std::string> cutTexts;
-        auto loaded = ReadStrataFile(ResolveReference(s.strataFile, path.string()), s.strata, &cutTexts);
+        auto loaded = ReadStrataFile(ResolveReference(s.strataFile, Utf8FromPath(path)), s.strata, &cutTexts);
         if (auto* error = std::get_if<ReadError>(&loaded)) return failure(error->file, error->reason);
         for (const std::string& warning : cutTexts) f.Warn(warning);
         if (std::get<StrataLoad>(loaded) == StrataLoad::Loaded) {
@@ -316,7 +317,7 @@ std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Surve
     }
     found.warnings = f.warnings();
 
-    s.surveyPath = path.string();
+    s.surveyPath = Utf8FromPath(path);
     s.surveyTitle = s.surveyPath;
     survey = std::move(s);
     if (info) *info = found;

@@ -4,6 +4,7 @@
 #include "document/strata_file.h"
 #include "document/survey_file.h"
 #include "document/text_line_breaks.h"
+#include "platform/path_text.h"
 
 namespace qz {
 namespace {
@@ -60,11 +61,11 @@ std::string SurveyFileText(const Survey& s, const Settings& settings) {
 
 std::optional<std::string> WriteSurveyFile(const std::filesystem::path& path, Survey& survey, const Settings& settings,
                                            std::string* strataNote) {
-    if (auto error = WriteTextFileAtomically(path, SurveyFileText(survey, settings))) return path.string() + ": " + *error;
+    if (auto error = WriteTextFileAtomically(path, SurveyFileText(survey, settings))) return Utf8FromPath(path) + ": " + *error;
     // A list that was neither loaded nor edited is not the file's content:
     // writing it would wipe the strata of another survey.
     if (survey.strataFile.empty() || !survey.strataLoadedOrEdited) return std::nullopt;
-    std::filesystem::path strataPath = ResolveReference(survey.strataFile, path.string());
+    std::filesystem::path strataPath = ResolveReference(survey.strataFile, Utf8FromPath(path));
     if (auto problem = WriteStrataFile(strataPath, survey.strata); problem && strataNote) *strataNote = *problem;
     return std::nullopt;
 }

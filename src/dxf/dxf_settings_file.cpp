@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/text_record.h"
+#include "platform/path_text.h"
 
 #include <cctype>
 #include <variant>
@@ -121,7 +122,7 @@ std::optional<ReadError> ReadDxfSettingsFile(const std::filesystem::path& file, 
     auto text = ReadTextFile(file);
     if (auto* error = std::get_if<ReadError>(&text)) return *error;
     if (!ReadDxfSettingsText(std::get<std::string>(text), settings))
-        return ReadError{file.string(), "not a DXF settings file"};
+        return ReadError{Utf8FromPath(file), "not a DXF settings file"};
     return std::nullopt;
 }
 

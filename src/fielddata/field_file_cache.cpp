@@ -3,6 +3,7 @@
 #include "fielddata/jft_file.h"
 #include "fielddata/pump_test.h"
 #include "fielddata/steady_test.h"
+#include "platform/path_text.h"
 #include "settings/settings.h"
 
 
@@ -39,7 +40,7 @@ std::variant<std::shared_ptr<const Data>, ReadError> FieldFileCache::Lookup(File
                                                                             Survey* survey, Read read) {
     std::lock_guard lock(mutex_);
     const std::optional<Stamp> stamp = StampOf(path, settings);
-    const std::string key = path.string();
+    const std::string key = Utf8FromPath(path);
     auto found = files.find(key);
     if (!stamp || found == files.end() || !(found->second.stamp == *stamp)) {
         // Read into a store of its own, so that what the read adds can be

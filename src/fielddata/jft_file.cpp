@@ -4,6 +4,7 @@
 #include "common/text_escape.h"
 #include "fielddata/level_store.h"
 #include "fielddata/test_fields.h"
+#include "platform/path_text.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ std::variant<JftTest, ReadError> ParseJftTest(const std::string& text, const std
 std::variant<JftTest, ReadError> ReadJftTest(const std::filesystem::path& path, LevelStore& levels) {
     auto text = ReadTestFileText(path);
     if (auto* error = std::get_if<ReadError>(&text)) return *error;
-    return ParseJftTest(std::get<std::string>(text), path.string(), levels);
+    return ParseJftTest(std::get<std::string>(text), Utf8FromPath(path), levels);
 }
 
 }  // namespace qz

@@ -1,12 +1,13 @@
 // The JFT rows of the results listing.
 #include "document/survey.h"
-#include "settings/settings.h"
 #include "fielddata/field_file_cache.h"
 #include "fielddata/jft_analysis.h"
 #include "fielddata/jft_file.h"
 #include "fielddata/level_store.h"
 #include "fielddata/test_file_set.h"
 #include "fielddata/test_results.h"
+#include "platform/path_text.h"
+#include "settings/settings.h"
 
 #include <cmath>
 
@@ -53,7 +54,7 @@ std::vector<TestResultRow> JftSetResults(const Survey& survey, const Settings& s
         TestResultRow row;
         row.set = "jft";
         row.number = number;
-        row.path = path->string();
+        row.path = Utf8FromPath(*path);
         auto read = SharedFieldFileCache().ReadJftTest(*path, levels);
         if (auto* error = std::get_if<ReadError>(&read)) {
             row.status = kStatusUnreadable;

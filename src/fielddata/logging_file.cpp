@@ -3,6 +3,7 @@
 #include "common/depth_limit.h"
 #include "document/survey.h"
 #include "fielddata/test_fields.h"
+#include "platform/path_text.h"
 
 namespace qz {
 
@@ -130,7 +131,7 @@ std::variant<LoggingData, ReadError> ReadLoggingFile(const std::filesystem::path
     borehole.reset();
     auto text = ReadTestFileText(path);
     if (auto* error = std::get_if<ReadError>(&text)) return *error;
-    return ParseLoggingFile(std::get<std::string>(text), path.string(), borehole);
+    return ParseLoggingFile(std::get<std::string>(text), Utf8FromPath(path), borehole);
 }
 
 std::variant<LoggingData, ReadError> ReadLoggingFile(const std::filesystem::path& path, Survey& survey) {

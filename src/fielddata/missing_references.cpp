@@ -3,6 +3,7 @@
 #include "document/file_reference.h"
 #include "document/survey.h"
 #include "fielddata/test_file_set.h"
+#include "platform/path_text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,11 +26,11 @@ bool AnyTestFileExists(const TestFileSet& set, const std::string& surveyPath) {
     const std::filesystem::path first = set.FilePath(0, surveyPath);
     std::filesystem::path folder = first.parent_path();
     if (folder.empty()) folder = ".";
-    const std::string base = FoldCase(first.filename().string().substr(0, set.baseName.size()));
+    const std::string base = FoldCase(Utf8FromPath(first.filename()).substr(0, set.baseName.size()));
     const std::string tail = "." + FoldCase(set.extension);
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = FoldCase(it->path().filename().string());
+        const std::string name = FoldCase(Utf8FromPath(it->path().filename()));
         if (name.size() != base.size() + 2 + tail.size()) continue;
         if (name.compare(0, base.size(), base) != 0 || name.compare(base.size() + 2, tail.size(), tail) != 0) continue;
         if (!IsDigit(name[base.size()]) || !IsDigit(name[base.size() + 1])) continue;
@@ -43,14 +44,14 @@ void CheckFile(const char* what, const std::string& reference, const std::string
     if (reference.empty()) return;
     const std::filesystem::path path = ResolveReference(reference, surveyPath);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) missing.push_back(std::string(what) + " not found: " + path.string());
+    if (!std::filesystem::is_regular_file(path, ec)) missing.push_back(std::string(what) + " not found: " + Utf8FromPath(path));
 }
 
 void CheckSet(const TestFileSet& set, const std::string& surveyPath, std::vector<std::string>& missing) {
     if (!set.named() || AnyTestFileExists(set, surveyPath)) return;
     const std::filesystem::path first = set.FilePath(0, surveyPath);
-    const std::string folder = first.parent_path().string();
-    missing.push_back("no test file found: " + (first.parent_path() / set.baseName).string() + "00..99." +
+    const std::string folder = Utf8FromPath(first.parent_path());
+    missing.push_back("no test file found: " + Utf8FromPath(first.parent_path() / PathFromUtf8(set.baseName)) + "00..99." +
                       set.extension + " (folder " + (folder.empty() ? "." : folder) + ", base name " +
                       set.baseName + ", extension " + set.extension + ")");
 }

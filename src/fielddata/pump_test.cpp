@@ -2,9 +2,10 @@
 
 #include "common/depth_limit.h"
 #include "common/number_format.h"
-#include "settings/settings.h"
 #include "fielddata/level_store.h"
 #include "fielddata/test_fields.h"
+#include "platform/path_text.h"
+#include "settings/settings.h"
 
 #include <cmath>
 
@@ -89,7 +90,7 @@ std::variant<CurrentTest, ReadError> ReadPumpTest(const std::filesystem::path& p
                                                   LevelStore& levels) {
     auto text = ReadTestFileText(path);
     if (auto* error = std::get_if<ReadError>(&text)) return *error;
-    return ParsePumpTest(std::get<std::string>(text), path.string(), settings, levels);
+    return ParsePumpTest(std::get<std::string>(text), Utf8FromPath(path), settings, levels);
 }
 
 }  // namespace qz

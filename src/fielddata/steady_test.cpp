@@ -3,9 +3,10 @@
 #include "common/depth_limit.h"
 #include "common/number_format.h"
 #include "common/text_escape.h"
-#include "settings/settings.h"
 #include "fielddata/k_result.h"
 #include "fielddata/test_fields.h"
+#include "platform/path_text.h"
+#include "settings/settings.h"
 
 #include <cmath>
 #include <optional>
@@ -170,7 +171,7 @@ std::variant<CurrentTest, ReadError> ParseSteadyTest(const std::string& text, co
 std::variant<CurrentTest, ReadError> ReadSteadyTest(const std::filesystem::path& path, const Settings& settings) {
     auto text = ReadTestFileText(path);
     if (auto* error = std::get_if<ReadError>(&text)) return *error;
-    return ParseSteadyTest(std::get<std::string>(text), path.string(), settings);
+    return ParseSteadyTest(std::get<std::string>(text), Utf8FromPath(path), settings);
 }
 
 }  // namespace qz

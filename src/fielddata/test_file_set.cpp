@@ -5,6 +5,7 @@
 #include "document/file_reference.h"
 #include "document/survey.h"
 #include "fielddata/file_stamp.h"
+#include "platform/path_text.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ std::shared_ptr<const FolderListings::Listing> ListFolder(const std::filesystem:
     std::error_code ec;
     std::filesystem::directory_iterator it(folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
+        std::string name = Utf8FromPath(it->path().filename());
         std::error_code typeError;
         const bool regular = it->is_regular_file(typeError) && !it->is_symlink(typeError);
         listing->byFoldedName[FoldedCase(name)].push_back({std::move(name), regular});
@@ -110,7 +111,7 @@ std::optional<std::filesystem::path> TestFileFinder::Find(const std::filesystem:
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     const FolderListings::Listing& listing = ListingOf(folder);
-    const std::string fileName = path.filename().string();
+    const std::string fileName = Utf8FromPath(path.filename());
     auto names = listing.byFoldedName.find(FoldedCase(fileName));
     if (names == listing.byFoldedName.end()) {
         // A folder that could not be listed whole may still hold the file.
@@ -127,9 +128,9 @@ std::optional<std::filesystem::path> TestFileFinder::Find(const std::filesystem:
     std::optional<std::filesystem::path> found;
     for (const FolderListings::ListedName& listed : names->second) {
         std::error_code typeError;
-        if (!std::filesystem::is_regular_file(folder / listed.name, typeError)) continue;
+        if (!std::filesystem::is_regular_file(folder / PathFromUtf8(listed.name), typeError)) continue;
         if (found) return std::nullopt;   // two files differ only in case: take neither
-        found = path.parent_path() / listed.name;
+        found = path.parent_path() / PathFromUtf8(listed.name);
     }
     return found;
 }

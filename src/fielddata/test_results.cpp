@@ -7,6 +7,7 @@
 #include "fielddata/pump_test.h"
 #include "fielddata/steady_test.h"
 #include "fielddata/test_file_set.h"
+#include "platform/path_text.h"
 #include "settings/settings.h"
 
 #include <cmath>
@@ -117,7 +118,7 @@ std::vector<TestResultRow> PumpingSetResults(const Survey& survey, const Setting
         }
         row.set = kind == TestSetKind::Pumping ? "pumping" : "steady";
         row.number = number;
-        row.path = path->string();
+        row.path = Utf8FromPath(*path);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -6,6 +6,7 @@
 // \\.\COM1, \\.\pipe\...) are written in place; links are followed.
 #include "platform/output_file.h"
 #include "platform/output_file_parts.h"
+#include "platform/path_text.h"
 #include "platform/windows_support.h"
 
 #include <aclapi.h>
@@ -105,7 +106,7 @@ std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& targe
         h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) break;
     }
-    if (h == INVALID_HANDLE_VALUE) return "cannot create a file in the folder " + folder.string() + ": " + LastReason();
+    if (h == INVALID_HANDLE_VALUE) return "cannot create a file in the folder " + Utf8FromPath(folder) + ": " + LastReason();
     auto fail = [&](std::string reason) -> std::optional<std::string> {
         if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
         ::DeleteFileW(temporary.c_str());
@@ -137,7 +138,7 @@ std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& targe
     HANDLE replaced = ::CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
     std::optional<std::string> failure;
     if (replaced == INVALID_HANDLE_VALUE || !::FlushFileBuffers(replaced))
-        failure = "written, but " + target.string() + " could not be flushed (" + LastReason() +
+        failure = "written, but " + Utf8FromPath(target) + " could not be flushed (" + LastReason() +
                   "); the file may be lost on a power cut";
     if (replaced != INVALID_HANDLE_VALUE) ::CloseHandle(replaced);
     if (readOnly) ::SetFileAttributesW(target.c_str(), ::GetFileAttributesW(target.c_str()) | FILE_ATTRIBUTE_READONLY);

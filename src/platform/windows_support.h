@@ -14,8 +14,10 @@
 #endif
 #include <windows.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qz::windows {
 
@@ -34,6 +36,26 @@ inline std::int64_t UnixNanoseconds(std::int64_t ticksSince1601) {
 inline std::int64_t UnixNanoseconds(const FILETIME& t) {
     return UnixNanoseconds(static_cast<std::int64_t>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) |
                                                      t.dwLowDateTime));
+}
+
+// UTF-8 and the system's UTF-16, converted by the system: bytes that are no
+// UTF-8, and halves of broken surrogate pairs, become U+FFFD (where
+// std::filesystem's own conversion throws).
+inline std::wstring WideFromUtf8(std::string_view utf8) {
+    if (utf8.empty() || utf8.size() > INT_MAX) return {};
+    const int size = static_cast<int>(utf8.size());
+    const int wide = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring text(static_cast<size_t>(wide), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), wide);
+    return text;
+}
+inline std::string Utf8FromWide(const wchar_t* wide, size_t length) {
+    if (length == 0 || length > INT_MAX) return {};
+    const int size = static_cast<int>(length);
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, wide, size, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(bytes), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide, size, text.data(), bytes, nullptr, nullptr);
+    return text;
 }
 
 // The system's message for an error code, in English where the system has it.

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/text_file.h"
+#include "platform/path_text.h"
 
 #include <array>
 #include <string_view>
@@ -210,7 +211,7 @@ std::string SettingsFileText(const Settings& settings) {
 
 std::optional<std::string> WriteSettingsFile(const std::filesystem::path& folder, const Settings& settings) {
     std::filesystem::path file = folder / kSettingsFileName;
-    if (auto error = WriteTextFileAtomically(file, SettingsFileText(settings))) return file.string() + ": " + *error;
+    if (auto error = WriteTextFileAtomically(file, SettingsFileText(settings))) return Utf8FromPath(file) + ": " + *error;
     // The DXF export settings (QZRDXF.INI) are written by the exit right
     // after this, when a DXF file was written (dxf/dxf_settings_file.h).
     return std::nullopt;

@@ -143,7 +143,7 @@ TEST(DxfColumn, DepthScaleWithoutStrataFile) {
 }
 
 TEST(DxfColumn, StrataBoundariesStopAtTheDrilledDepth) {
-    auto folder = test::TempFolder("strata");
+    auto folder = test::ScratchFolder("strata");
     std::ofstream(folder / "B1.CLM") << "3.5,\"clay\"\r\n";
     Survey survey;
     survey.BVdep = 20;
@@ -178,7 +178,7 @@ TEST(DxfColumn, FrameSwitchedOffKeepsLabelsEdgeAndScale) {
 }
 
 TEST(DxfExport, WrittenDrawingPassesEzdxfAudit) {
-    auto folder = test::TempFolder("export");
+    auto folder = test::ScratchFolder("export");
     DxfSettings dxf;
     dxf.ChkDrawON = {0, 0, 1};
     dxf.layer[kWaterLevelText] = "";   // its elements go to layer 0
@@ -188,7 +188,7 @@ TEST(DxfExport, WrittenDrawingPassesEzdxfAudit) {
 }
 
 TEST(DxfExport, FailedWriteLeavesNoFileAndSaysWhy) {
-    auto folder = test::TempFolder("unwritable");
+    auto folder = test::ScratchFolder("unwritable");
     auto target = folder / "missing-folder" / "OUT.DXF";
     auto reason = ExportDxf(target, ThreeDays(), Settings{}, DxfSettings{});
     ASSERT_TRUE(reason.has_value());

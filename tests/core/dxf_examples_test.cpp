@@ -31,7 +31,7 @@ Exported ExportExample(const std::string& name) {
     ReadDxfLoggingData(survey);
     ApplyDxfDialogFill(dxf);
     Exported e;
-    e.file = test::TempFolder("example") / (name + ".DXF");
+    e.file = test::ScratchFolder("example") / (name + ".DXF");
     EXPECT_FALSE(ExportDxf(e.file, survey, settings, dxf, &e.counts));
     e.lines = ComposeDxfDrawing(survey, settings, dxf).entities.lines();
     return e;

@@ -31,7 +31,7 @@ struct Logging {
 };
 
 Logging WithLoggingFile(const std::string& name, const std::array<float, 5>& run1 = {1, 1, 1, 1, 1}) {
-    Logging l{test::TempFolder(name), Survey{}};
+    Logging l{test::ScratchFolder(name), Survey{}};
     std::ofstream(l.folder / "B1.SDT", std::ios::binary) << LoggingFile(run1);
     l.survey.BVdep = 6;
     l.survey.loggingFile = (l.folder / "B1.SDT").string();

@@ -36,7 +36,7 @@ struct Tests {
 };
 
 Tests Folder(const std::string& name) {
-    Tests t{test::TempFolder(name), Survey{}};
+    Tests t{test::ScratchFolder(name), Survey{}};
     t.survey.BVdep = 20;
     t.survey.AqtPath = t.folder.string();
     t.survey.AqtFName = "B1-";

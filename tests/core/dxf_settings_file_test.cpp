@@ -52,7 +52,7 @@ DxfSettings Changed() {
 }
 
 TEST(DxfSettingsFile, WrittenFileReadsBackTheSameRecord) {
-    auto folder = test::TempFolder("settings");
+    auto folder = test::ScratchFolder("settings");
     const DxfSettings written = Changed();
     ASSERT_FALSE(WriteDxfSettingsFile(DxfSettingsFilePath(folder), written));
     DxfSettings read;

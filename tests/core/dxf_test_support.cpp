@@ -76,7 +76,7 @@ struct TempFolders {
 
 }  // namespace
 
-std::filesystem::path TempFolder(const std::string& name) {
+std::filesystem::path ScratchFolder(const std::string& name) {
     static TempFolders folders;
     auto folder = std::filesystem::temp_directory_path() / ("quzerin-dxf-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);

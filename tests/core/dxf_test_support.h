@@ -27,6 +27,6 @@ std::string ValueOf(const DxfRecord& record, const std::string& code);
 std::string EzdxfProblems(const std::filesystem::path& file, const DxfEntityCounts& counts);
 
 // A fresh folder under the test temporary directory.
-std::filesystem::path TempFolder(const std::string& name);
+std::filesystem::path ScratchFolder(const std::string& name);
 
 }  // namespace qz::test

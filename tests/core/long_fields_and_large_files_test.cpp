@@ -1,10 +1,8 @@
 // Texts of a file longer than any box holds are cut where they are read, with
 // one warning naming the field; files larger than any real one are refused
-// unread.
-#include "boring_xml_fixtures.h"
+// unread. (The boring exchange data cases are in boring_xml_limits_test.cpp.)
 #include "temp_folder.h"
 
-#include "boringxml/boring_xml.h"
 #include "common/text_field_bound.h"
 #include "common/text_file.h"
 #include "document/strata_file.h"
@@ -76,22 +74,9 @@ TEST(LongFields, SurveyTextsAreCutWithOneWarningPerField) {
     EXPECT_EQ(info.warnings[0], "the boring number is longer than 4096 bytes; it is cut there");
 }
 
-TEST(LongFields, ImportedNamesAreCutWithAWarning) {
-    std::string xml = test::kBoringXml300;
-    const std::string name = "<ボーリング名>H3-1</ボーリング名>";
-    ASSERT_NE(xml.find(name), std::string::npos);
-    xml.replace(xml.find(name), name.size(), "<ボーリング名>" + std::string(100000, 'H') + "</ボーリング名>");
-    auto read = ParseBoringXml(xml, "BED.XML");
-    ASSERT_TRUE(std::holds_alternative<BoringData>(read));
-    const BoringData& data = std::get<BoringData>(read);
-    EXPECT_EQ(data.bvno.size(), kMaxTextFieldBytes);
-    ASSERT_FALSE(data.warnings.empty());
-    EXPECT_EQ(data.warnings[0], CutFieldWarning("標題情報/調査基本情報/ボーリング名"));
-}
-
-TEST(LargeFiles, SurveyStrataAndBoringFilesAboveTheLimitAreRefusedUnread) {
+TEST(LargeFiles, SurveyAndStrataFilesAboveTheLimitAreRefusedUnread) {
     TempFolder folder;
-    for (const char* name : {"big.GWA", "big.CLM", "big.XML"}) {
+    for (const char* name : {"big.GWA", "big.CLM"}) {
         // Sparse: the size is there at once, the disk is not filled.
         WriteBytes(folder / name, "\"QZR004\"");
         std::filesystem::resize_file(folder / name, kMaxDocumentFileBytes + 1);
@@ -109,10 +94,6 @@ TEST(LargeFiles, SurveyStrataAndBoringFilesAboveTheLimitAreRefusedUnread) {
     auto strataRead = ReadStrataFile(folder / "big.CLM", strata);
     ASSERT_TRUE(std::holds_alternative<ReadError>(strataRead));
     EXPECT_EQ(std::get<ReadError>(strataRead).reason, reason);
-
-    auto xmlRead = ReadBoringXml(folder / "big.XML");
-    ASSERT_TRUE(std::holds_alternative<ReadError>(xmlRead));
-    EXPECT_EQ(std::get<ReadError>(xmlRead).reason, reason);
 
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 0.1);
 }

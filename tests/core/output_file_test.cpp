@@ -31,7 +31,7 @@ using test::WriteBytes;
 
 std::set<std::string> NamesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(Utf8FromPath(entry.path().filename()));
     return names;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // A fresh folder under the system temp folder, removed with the object.
+#include "platform/path_text.h"
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +27,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // Names are UTF-8, as the program's own texts.
+    std::filesystem::path operator/(const std::string& name) const { return path_ / PathFromUtf8(name); }
 
 private:
     std::filesystem::path path_;

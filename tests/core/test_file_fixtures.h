@@ -3,6 +3,7 @@
 // (JFT001) and steady-state tests (CST002), with just the fields the chart uses.
 #include "common/number_format.h"
 #include "document/survey.h"
+#include "platform/path_text.h"
 #include "temp_folder.h"
 
 #include <string>
@@ -62,11 +63,11 @@ inline Survey SurveyWithTests(const TempFolder& folder, const std::string& exten
     survey.BVdep = 20;
     survey.scaleDenominator = 200;
     survey.scaleText = "1/200";
-    survey.surveyPath = (folder / "S.GWA").string();
-    survey.AqtPath = folder.path().string();
+    survey.surveyPath = Utf8FromPath(folder / "S.GWA");
+    survey.AqtPath = Utf8FromPath(folder.path());
     survey.AqtFName = pumpSet ? "P" : "";
     survey.ExtTxt = extension;
-    survey.JFTpath = folder.path().string();
+    survey.JFTpath = Utf8FromPath(folder.path());
     survey.JFTFname = jftSet ? "J" : "";
     survey.ExtJft = "JFE";
     return survey;

@@ -2,6 +2,7 @@
 
 #include "common/text_file.h"
 #include "document/file_reference.h"
+#include "platform/path_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ QString& LastFolder() {
 
 QString DialogFolder(const std::string& surveyPath) {
     if (!surveyPath.empty())
-        return QFileInfo(QString::fromStdString(NativePath(surveyPath).string())).absolutePath();
+        return QFileInfo(QString::fromStdString(Utf8FromPath(NativePath(surveyPath)))).absolutePath();
     if (!LastFolder().isEmpty()) return LastFolder();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
@@ -30,7 +31,7 @@ QString DialogStartPath(const std::string& reference, const std::string& surveyP
     if (reference.empty()) return folder;
     // The reference is resolved as a survey lying in that folder would resolve it.
     const std::string base = QDir(folder).filePath("_").toStdString();
-    return QString::fromStdString(ResolveReference(reference, base).lexically_normal().string());
+    return QString::fromStdString(Utf8FromPath(ResolveReference(reference, base).lexically_normal()));
 }
 
 void RememberDialogFolder(const QString& chosenFile) {

@@ -3,6 +3,7 @@
 
 #include "common/cp932.h"
 #include "common/text_file.h"
+#include "platform/path_text.h"
 #include "settings/settings_folder.h"
 
 #include <QFont>
@@ -23,7 +24,7 @@ namespace {
 std::optional<std::filesystem::path> FindUsageText(const std::filesystem::path& folder) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (QString::fromStdString(entry.path().filename().string()).compare(kUsageTextFile, Qt::CaseInsensitive) == 0 &&
+        if (QString::fromStdString(Utf8FromPath(entry.path().filename())).compare(kUsageTextFile, Qt::CaseInsensitive) == 0 &&
             entry.is_regular_file(ec))
             return entry.path();
     }
@@ -59,7 +60,7 @@ QString FrmHelp::UsageText(const std::vector<std::filesystem::path>& folders) {
     // Without the file the user is told where the program looks for it, folder by folder.
     QString notice = QStringLiteral("QZRreadme.txtファイルがありません。\n"
                                     "次のいずれかのフォルダにqzrreadme.txtファイルをコピーしてください。");
-    for (const auto& folder : folders) notice += "\n  " + QString::fromStdString(folder.string());
+    for (const auto& folder : folders) notice += "\n  " + QString::fromStdString(Utf8FromPath(folder));
     return notice;
 }
 

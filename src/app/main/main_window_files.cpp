@@ -18,6 +18,7 @@
 #include "document/file_reference.h"
 #include "document/strata_reference.h"
 #include "document/survey_file.h"
+#include "platform/path_text.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -250,7 +251,7 @@ bool QZRmain::WriteTo(const QString& path) {
     const std::filesystem::path target = NativePath(path.toStdString());
     const Survey before = survey_;
     // Saved into another folder, relative references would name other files.
-    MoveReferences(survey_, target.string());
+    MoveReferences(survey_, Utf8FromPath(target));
     std::optional<std::string> strataUnnamed;
     try {
         strataUnnamed = NameStrataFileBeside(survey_, target);
@@ -265,7 +266,7 @@ bool QZRmain::WriteTo(const QString& path) {
     };
     std::vector<std::filesystem::path> written{target};
     if (!survey_.strataFile.empty() && survey_.strataLoadedOrEdited)
-        written.push_back(ResolveReference(survey_.strataFile, target.string()));
+        written.push_back(ResolveReference(survey_.strataFile, Utf8FromPath(target)));
     if (!MayReplaceWriteProtected(*dialogs_, this, Caption(), written)) {
         keepReferences();
         return false;
@@ -309,7 +310,7 @@ void QZRmain::SaveAs() {
     if (!MayDropRowsBelowGap()) return;
     const QString proposed = survey_.surveyPath.empty()
                                  ? SurveyFolder(survey_)
-                                 : QString::fromStdString(NativePath(survey_.surveyPath).string());
+                                 : QString::fromStdString(Utf8FromPath(NativePath(survey_.surveyPath)));
     const auto chosen =
         dialogs_->SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSurveyFilter), proposed);
     if (!chosen || !WriteTo(*chosen)) return;

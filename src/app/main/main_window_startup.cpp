@@ -4,6 +4,7 @@
 #include "app/main/survey_history.h"
 
 #include "dxf/dxf_settings_file.h"
+#include "platform/path_text.h"
 #include "settings/settings_file.h"
 
 #include <QLineEdit>
@@ -41,7 +42,7 @@ void QZRmain::Start() {
 void QZRmain::WriteSettingsAtExit() {
     survey_.StoreSharedSettings(settings_);
     if (auto error = WriteSettingsFile(settingsFolder_, settings_)) {
-        const QString file = QString::fromStdString((settingsFolder_ / kSettingsFileName).string());
+        const QString file = QString::fromStdString(Utf8FromPath(settingsFolder_ / kSettingsFileName));
         dialogs_->ShowError(this, QString::fromUtf8(kWindowCaption),
                             "設定ファイル " + file + " を保存できません。\n\n" + JapaneseReason(*error));
     }
@@ -49,7 +50,7 @@ void QZRmain::WriteSettingsAtExit() {
     const std::filesystem::path dxfFile = DxfSettingsFilePath(settingsFolder_);
     if (auto error = WriteDxfSettingsFile(dxfFile, dxfSettings_)) {
         dialogs_->ShowError(this, QString::fromUtf8(kWindowCaption),
-                            "設定ファイル " + QString::fromStdString(dxfFile.string()) + " を保存できません。\n\n" +
+                            "設定ファイル " + QString::fromStdString(Utf8FromPath(dxfFile)) + " を保存できません。\n\n" +
                                 JapaneseReason(*error));
     }
 }

@@ -3,6 +3,7 @@
 #include "common/text_file.h"
 #include "document/strata_file.h"
 #include "document/survey_file.h"
+#include "platform/path_text.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
@@ -41,7 +42,7 @@ fs::path LockOf(const fs::path& note) {
 }
 
 std::unique_ptr<QLockFile> Lock(const fs::path& path) {
-    auto lock = std::make_unique<QLockFile>(QString::fromStdString(path.string()));
+    auto lock = std::make_unique<QLockFile>(QString::fromStdString(Utf8FromPath(path)));
     // A window holds its lock for as long as it is open: only a run that is
     // gone leaves a lock that may be taken over.
     lock->setStaleLockTime(0);
@@ -83,7 +84,7 @@ RecoveryCopy::RecoveryCopy(fs::path settingsFolder, const Settings& settings, Un
     id_ = std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++windows);
     std::error_code error;
     fs::create_directories(folder_, error);
-    lock_ = Lock(folder_ / (id_ + ".lock"));
+    lock_ = Lock(folder_ / PathFromUtf8(id_ + ".lock"));
     lock_->tryLock(0);
     timer_ = new QTimer(this);
     timer_->setInterval(1000);
@@ -93,7 +94,7 @@ RecoveryCopy::RecoveryCopy(fs::path settingsFolder, const Settings& settings, Un
 
 RecoveryCopy::~RecoveryCopy() { Remove(); }
 
-fs::path RecoveryCopy::NotePath() const { return folder_ / (id_ + kNoteExtension); }
+fs::path RecoveryCopy::NotePath() const { return folder_ / PathFromUtf8(id_ + kNoteExtension); }
 
 void RecoveryCopy::Check(bool now) {
     const Survey* survey = unsaved_();
@@ -146,7 +147,7 @@ void RecoveryCopy::Write(const Survey& survey) {
     static bool told = false;
     if (problem && !told) {
         told = true;
-        std::cerr << "quzerin: the recovery copy cannot be written to " << folder_.string() << ": " << *problem << "\n";
+        std::cerr << "quzerin: the recovery copy cannot be written to " << Utf8FromPath(folder_) << ": " << *problem << "\n";
     }
 }
 
@@ -160,7 +161,7 @@ std::vector<LeftRecovery> RecoveryCopy::FindLeftBehind() const {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder_, error)) {
         const fs::path note = entry.path();
-        const std::string stem = note.stem().string();
+        const std::string stem = Utf8FromPath(note.stem());
         if (note.extension() != kNoteExtension || stem.rfind(kKeptPrefix, 0) == 0 || stem == id_) continue;
         std::shared_ptr<QLockFile> lock = Lock(LockOf(note));
         if (!lock->tryLock(0)) continue;   // its window is still open
@@ -202,7 +203,7 @@ std::vector<fs::path> RecoveryCopy::KeptNotes(const fs::path& settingsFolder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(Folder(settingsFolder), error)) {
         const fs::path note = entry.path();
-        if (note.extension() == kNoteExtension && note.stem().string().rfind(kKeptPrefix, 0) == 0) kept.push_back(note);
+        if (note.extension() == kNoteExtension && Utf8FromPath(note.stem()).rfind(kKeptPrefix, 0) == 0) kept.push_back(note);
     }
     // The names begin with the time written: oldest first.
     std::sort(kept.begin(), kept.end());
@@ -222,11 +223,11 @@ bool RecoveryCopy::KeepAside(const LeftRecovery& left,
         RemoveSet(kept.front());
     }
     const QDateTime written = left.written.isValid() ? left.written : QDateTime::currentDateTime();
-    const std::string name = kKeptPrefix + written.toString("yyyyMMdd-HHmmss").toStdString() + "-" + left.note.stem().string();
+    const std::string name = kKeptPrefix + written.toString("yyyyMMdd-HHmmss").toStdString() + "-" + Utf8FromPath(left.note.stem());
     std::error_code error;
     for (const char* extension : {kSurveyExtension, kStrataExtension})
-        fs::rename(Beside(left.note, extension), folder / (name + extension), error);
-    fs::rename(left.note, folder / (name + kNoteExtension), error);
+        fs::rename(Beside(left.note, extension), folder / PathFromUtf8(name + extension), error);
+    fs::rename(left.note, folder / PathFromUtf8(name + kNoteExtension), error);
     if (left.lock) left.lock->unlock();
     return true;
 }

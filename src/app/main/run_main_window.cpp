@@ -74,6 +74,9 @@ int RunMainWindow(int argc, char** argv) {
     qz::QZRmain window(qz::SettingsFolder(qz::ProgramFolder()));
     window.show();
     // A survey recovered from a run that ended without saving comes first.
-    if (!window.OfferRecovery() && argc == 2) window.OpenSurveyFile(QString::fromLocal8Bit(argv[1]));
+    // Qt's arguments, not argv: on Windows they come from the wide command
+    // line, where argv has only the ANSI code page.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!window.OfferRecovery() && arguments.size() == 2) window.OpenSurveyFile(arguments.at(1));
     return app.exec();
 }

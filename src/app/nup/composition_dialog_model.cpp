@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "composition/composition_file.h"
+#include "platform/path_text.h"
 
 namespace qz {
 namespace {
@@ -79,7 +80,7 @@ CompositionList CompositionDialogModel::ListFromBoxes() const {
 std::optional<ReadError> CompositionDialogModel::WritePrintList() {
     const std::filesystem::path path = settingsFolder_ / kPrintListFileName;
     const CompositionList list = ListFromBoxes();
-    if (auto reason = qz::WritePrintList(path, list)) return ReadError{path.string(), *reason};
+    if (auto reason = qz::WritePrintList(path, list)) return ReadError{Utf8FromPath(path), *reason};
     for (int slot = 0; slot < kCompositionSlots; ++slot) {
         kept_.entries[slot].x = list.entries[slot].x;
         kept_.entries[slot].y = list.entries[slot].y;
@@ -108,7 +109,7 @@ std::optional<ReadError> CompositionDialogModel::OpenFile(const std::string& pat
         std::filesystem::path resolved = ResolveSlotPath(slot.path, file);
         std::error_code ec;
         if (std::filesystem::path absolute = std::filesystem::absolute(resolved, ec); !ec) resolved = absolute;
-        slot.path = resolved.lexically_normal().string();
+        slot.path = Utf8FromPath(resolved.lexically_normal());
     }
     Show(list);
     kept_ = ListFromBoxes();

@@ -11,6 +11,7 @@
 #include "chart/draw_chart.h"
 #include "common/text_file.h"
 #include "document/survey.h"
+#include "platform/path_text.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -295,7 +296,7 @@ void FrmView::OnBitmap() {
         return;
     // A failure to save shows nothing, like a cancelled dialog, and leaves
     // any file of that name as it was.
-    WriteImageFile(name.toStdString(), image_, "BMP");
+    WriteImageFile(PathFromUtf8(name.toStdString()), image_, "BMP");
 }
 
 bool FrmView::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include "app/results/fit_plot_view.h"
 #include "common/text_file.h"
 #include "document/survey.h"
+#include "platform/path_text.h"
 #include "settings/settings.h"
 
 #include <QAbstractTableModel>
@@ -170,9 +171,9 @@ void FrmResults::CopySelection() {
 }
 
 void FrmResults::ExportWorkbook() {
-    const std::filesystem::path survey(survey_.surveyPath);
+    const std::filesystem::path survey = PathFromUtf8(survey_.surveyPath);
     const QString proposed = QString::fromStdString(
-        (survey_.surveyPath.empty() ? std::filesystem::path("試験結果") : survey.parent_path() / survey.stem()).string() +
+        Utf8FromPath(survey_.surveyPath.empty() ? PathFromUtf8("試験結果") : survey.parent_path() / survey.stem()) +
         ".xlsx");
     const std::optional<QString> chosen =
         dialogs_.SaveFileName(this, "Excelに書き出す", QtNameFilters("Excel ブック (*.xlsx)|*.xlsx|"), proposed);

@@ -5,6 +5,7 @@
 #include "document/file_reference.h"
 #include "document/item_list.h"
 #include "document/strata_file.h"
+#include "platform/path_text.h"
 
 #include <algorithm>
 #include <variant>
@@ -115,16 +116,16 @@ std::optional<StrataFileProblem> StrataEditorModel::Open(const std::string& chos
     const auto result = ReadStrataFile(path, loaded, &cutTexts);
     if (const auto* error = std::get_if<ReadError>(&result)) return StrataFileProblem{error->file, error->reason};
     switch (std::get<StrataLoad>(result)) {
-    case StrataLoad::NoFile: return StrataFileProblem{path.string(), "the file does not exist"};
+    case StrataLoad::NoFile: return StrataFileProblem{Utf8FromPath(path), "the file does not exist"};
     case StrataLoad::NotRecognised:
-        return StrataFileProblem{path.string(),
+        return StrataFileProblem{Utf8FromPath(path),
                                  "it is neither a strata file (.CLM) nor a borehole-log file whose first line is "
                                  "\"TPJ Ge201\", \"GTJ Ge201\" or \"GTJ Ge201 2002\""};
     case StrataLoad::Loaded: break;
     }
     survey_.strata = loaded;
     openedCutTexts_.clear();
-    for (const std::string& warning : cutTexts) openedCutTexts_.push_back({path.string(), warning});
+    for (const std::string& warning : cutTexts) openedCutTexts_.push_back({Utf8FromPath(path), warning});
     survey_.strataFile = shownFileName_ = chosen;
     survey_.strataLoadedOrEdited = true;
     slotFilledByInsert_ = false;
@@ -153,7 +154,7 @@ std::string StrataEditorModel::ProposedSaveName() const {
     const std::string& name = survey_.strataFile.empty() ? shownFileName_ : survey_.strataFile;
     // Without a survey file a relative name has no folder yet; the dialog gives it one.
     if (name.empty() || survey_.surveyPath.empty()) return name;
-    return ResolveReference(name, survey_.surveyPath).string();
+    return Utf8FromPath(ResolveReference(name, survey_.surveyPath));
 }
 
 std::optional<StrataFileProblem> StrataEditorModel::WriteToReference() { return WriteTo(survey_.strataFile); }
@@ -172,7 +173,7 @@ std::optional<StrataFileProblem> StrataEditorModel::WriteTo(const std::string& r
     const std::filesystem::path path = ResolveReference(reference, survey_.surveyPath);
     if (auto reason = WriteStrataFile(path, survey_.strata)) {
         survey_.strataFile = referenceBeforeSave_;
-        return StrataFileProblem{path.string(), *reason};
+        return StrataFileProblem{Utf8FromPath(path), *reason};
     }
     survey_.strataFile = shownFileName_ = reference;
     return std::nullopt;
