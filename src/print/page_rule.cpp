@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace qz {
 namespace {
@@ -50,8 +52,26 @@ double NeededHeightMm(const DrawnExtent& extent, const Paper& paper) {
 
 int LargestFittingZoom(const Paper& paper, const PageMeasure& measure, int highest) {
     // The drawing grows with the zoom, so the zooms that fit run from 1 up to
-    // the largest one: found by halving.
-    int low = 0, high = highest;
+    // the largest one. Each measurement draws the chart, so the search starts
+    // where the drawing at `highest` says the edge lies (it grows nearly in
+    // proportion to the zoom) and halves only if that guess is off.
+    const DrawnExtent atHighest = measure(paper, highest);
+    if (Holds(paper, atHighest)) return highest;
+    int low = 0, high = highest - 1;
+    double shrink = 1;
+    if (atHighest.right > paper.widthMm) shrink = std::min(shrink, paper.widthMm / atHighest.right);
+    if (atHighest.bottom > paper.heightMm) shrink = std::min(shrink, paper.heightMm / atHighest.bottom);
+    const int guess = std::clamp(static_cast<int>(std::floor(highest * shrink)), 1, std::max(high, 1));
+    if (guess <= high) {
+        if (Holds(paper, measure(paper, guess))) {
+            if (guess == high || !Holds(paper, measure(paper, guess + 1))) return guess;
+            low = guess + 1;
+        } else {
+            high = guess - 1;
+            if (high >= 1 && Holds(paper, measure(paper, high))) return high;
+            high = std::max(low, high - 1);
+        }
+    }
     while (low < high) {
         const int middle = (low + high + 1) / 2;
         if (Holds(paper, measure(paper, middle)))
@@ -62,7 +82,14 @@ int LargestFittingZoom(const Paper& paper, const PageMeasure& measure, int highe
     return low;
 }
 
-PageDecision DecidePage(const PageRequest& request, const std::string& outputName, const PageMeasure& measure) {
+PageDecision DecidePage(const PageRequest& request, const std::string& outputName, const PageMeasure& drawnExtent) {
+    // Every measurement draws the chart once; none is drawn twice.
+    std::map<std::tuple<double, double, double>, DrawnExtent> measured;
+    const PageMeasure measure = [&](const Paper& paper, double zoom) {
+        const auto key = std::make_tuple(paper.widthMm, paper.heightMm, zoom);
+        if (auto found = measured.find(key); found != measured.end()) return found->second;
+        return measured.emplace(key, drawnExtent(paper, zoom)).first->second;
+    };
     PageDecision decision;
     // The page is chosen at the zoom asked for, a fitting zoom at full size.
     const double choosingZoom = request.zoom.value_or(100);
@@ -94,7 +121,11 @@ PageDecision DecidePage(const PageRequest& request, const std::string& outputNam
         warning.neededHeightMm = NeededHeightMm(extent, decision.paper);
         warning.paper = decision.paper;
         warning.zoom = decision.zoom;
-        warning.fittingZoom = request.zoom ? LargestFittingZoom(decision.paper, measure) : 0;
+        // The zoom asked for does not fit, so a fitting one lies below it.
+        warning.fittingZoom =
+            request.zoom ? LargestFittingZoom(decision.paper, measure,
+                                              std::max(1, static_cast<int>(std::ceil(*request.zoom)) - 1))
+                         : 0;
         decision.warnings.push_back(warning);
     }
     return decision;
