@@ -150,6 +150,7 @@ void Replay(Picture& picture, const std::vector<RecordedOp>& ops, const SurfaceP
         case RecordedOp::kBox: surface.Box(x1, y1, x2, y2); break;
         case RecordedOp::kFill: surface.FilledBox(x1, y1, x2, y2); break;
         case RecordedOp::kCircle: surface.Circle(x1, y1, op.r * M); break;
+        case RecordedOp::kDisc: surface.FilledCircle(x1, y1, op.r * M); break;
         case RecordedOp::kPoint: surface.PSet(x1, y1); break;
         case RecordedOp::kText:
             if (op.font != font) surface.SetFontName(font = op.font);

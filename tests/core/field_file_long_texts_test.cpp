@@ -7,12 +7,14 @@
 #include "chart/draw_chart.h"
 #include "chart/fixed_metrics_surface.h"
 #include "common/text_field_bound.h"
+#include "document/file_reference.h"
 #include "document/survey.h"
 #include "fielddata/field_file_cache.h"
 #include "fielddata/jft_file.h"
 #include "fielddata/level_store.h"
 #include "fielddata/logging_file.h"
 #include "fielddata/pump_test.h"
+#include "platform/path_text.h"
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
@@ -139,8 +141,10 @@ TEST(FieldFileLongTexts, TheChartNamesACutLabelOnceHoweverOftenItIsDrawn) {
     carryOver.fieldFiles = &cache;
     FixedMetricsSurface surface;
     for (int drawing = 0; drawing < 3; ++drawing) DrawChart(survey, settings, surface, SurfaceParameters{}, carryOver);
-    EXPECT_EQ(carryOver.warnings,
-              (std::vector<FileWarning>{{(folder / "K.SDT").string(), CutFieldWarning("a run label")}}));
+    // The file is named as the survey's reference resolves it (on Windows with
+    // forward slashes, as every name the program shows).
+    const std::string loggingPath = Utf8FromPath(ResolveReference(survey.loggingFile, survey.surveyPath));
+    EXPECT_EQ(carryOver.warnings, (std::vector<FileWarning>{{loggingPath, CutFieldWarning("a run label")}}));
 }
 
 }  // namespace
