@@ -1,9 +1,9 @@
-# Precompiled headers: the standard, Qt and GoogleTest headers that nearly
-# every unit includes are parsed once per target instead of once per unit.
-# Only headers from outside the tree go in, so that editing one of ours never
-# rebuilds a precompiled header. Build with
-# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to check that every unit still
-# includes what it uses.
+# Precompiled headers, for the file-by-file build (-DQUZERIN_UNITY_BUILD=OFF):
+# the standard, Qt and GoogleTest headers that nearly every unit includes are
+# parsed once per target instead of once per unit. Only headers from outside
+# the tree go in, so that editing one of ours never rebuilds a precompiled
+# header. Build file by file with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to
+# check that every unit still includes what it uses.
 set(QUZERIN_PCH_STANDARD
   <algorithm> <array> <cmath> <cstdint> <cstdio> <filesystem> <fstream> <functional> <iostream>
   <map> <memory> <optional> <sstream> <string> <string_view> <variant> <vector>)
