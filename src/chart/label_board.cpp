@@ -23,20 +23,27 @@ InkBox InkOfText(double left, double top, double width, double height) {
     return {left, left + width, top - height * (1 - kInkLeadingBelow), top - height * kInkLeadingAbove};
 }
 
-bool LabelBoard::Clear(const InkBox& box) const {
-    return std::none_of(placed_.begin(), placed_.end(), [&](const Placed& other) {
-        const InkBox& o = other.box;
-        return Intrusion(box.left, box.right, o.left, o.right, other.label ? kSideClearanceMm : 0) > kRoundingMm &&
-               Intrusion(box.bottom, box.top, o.bottom, o.top, other.label ? kStackClearanceMm : 0) > kRoundingMm;
-    });
+bool LabelBoard::Beside(const InkBox& box, const Placed& other) {
+    return Intrusion(box.left, box.right, other.box.left, other.box.right, other.label ? kSideClearanceMm : 0) >
+           kRoundingMm;
+}
+
+bool LabelBoard::Meets(const InkBox& box, const Placed& other) {
+    return Beside(box, other) &&
+           Intrusion(box.bottom, box.top, other.box.bottom, other.box.top, other.label ? kStackClearanceMm : 0) >
+               kRoundingMm;
 }
 
 double LabelBoard::ClearingShift(const InkBox& box) const {
-    if (Clear(box)) return 0;
+    if (std::none_of(placed_.begin(), placed_.end(), [&](const Placed& other) { return Meets(box, other); }))
+        return 0;
     // A clearing shift puts the label just above or just below one of the
     // others; the nearest of those places that is clear of all of them wins.
+    // A shift up or down can only meet the texts beside the label.
+    std::vector<const Placed*> beside;
     std::vector<double> shifts;
     for (const Placed& other : placed_) {
+        if (Beside(box, other)) beside.push_back(&other);
         const double gap = other.label ? kStackClearanceMm : kOffTextMm;
         shifts.push_back(other.box.top + gap - box.bottom);
         shifts.push_back(other.box.bottom - gap - box.top);
@@ -44,7 +51,8 @@ double LabelBoard::ClearingShift(const InkBox& box) const {
     std::stable_sort(shifts.begin(), shifts.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
     for (double shift : shifts) {
         const InkBox moved{box.left, box.right, box.bottom + shift, box.top + shift};
-        if (Clear(moved)) return shift;
+        if (std::none_of(beside.begin(), beside.end(), [&](const Placed* other) { return Meets(moved, *other); }))
+            return shift;
     }
     return 0;   // not reached: above the highest label is always clear
 }

@@ -43,7 +43,10 @@ private:
         InkBox box;
         bool label;
     };
-    bool Clear(const InkBox& box) const;
+    // Whether `box` reaches into the room of `other` side by side, and
+    // whether it does so both side by side and one above the other.
+    static bool Beside(const InkBox& box, const Placed& other);
+    static bool Meets(const InkBox& box, const Placed& other);
     std::vector<Placed> placed_;
 };
 
