@@ -8,7 +8,8 @@ case "${1:-}" in -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 export CCACHE_BASEDIR="$(pwd)"
-# Objects do not depend on where the checkout lies, so checkouts share the cache.
+# Objects of single files do not depend on where the checkout lies, so
+# checkouts share them (unity batches name their files by absolute path).
 export CCACHE_NOHASHDIR=true
 # Depend mode: a miss compiles straight away instead of running the
 # preprocessor first to look the unit up (the compiler's -MD list serves).
