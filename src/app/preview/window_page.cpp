@@ -24,6 +24,17 @@ void ShowPageWarnings(QLabel* line, const std::vector<PageWarning>& warnings,
     }
     line->setText(text);
     line->setVisible(!text.isEmpty());
+    // A line that needs more room than it was laid out with grows downwards,
+    // and its fixed-size window with it, so that no warning is cut off.
+    const int grow = line->heightForWidth(line->width()) - line->height();
+    if (text.isEmpty() || grow <= 0) return;
+    line->resize(line->width(), line->height() + grow);
+    QWidget* window = line->window();
+    if (window == line) return;
+    if (window->minimumHeight() == window->maximumHeight())
+        window->setFixedHeight(window->height() + grow);
+    else
+        window->resize(window->width(), window->height() + grow);
 }
 
 }  // namespace qz

@@ -22,6 +22,7 @@ QSizeF WindowPageMm(const CurrentPrinter& printer, const Settings& settings, con
 
 // The window's warning line: the page rule's warning in Japanese, then what
 // the files drawn from had to give up, or hidden when there is nothing to say.
+// A line whose text needs more room grows, and its window with it.
 void ShowPageWarnings(QLabel* line, const std::vector<PageWarning>& warnings,
                       const std::vector<FileWarning>& fileWarnings = {});
 
