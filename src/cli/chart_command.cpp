@@ -168,11 +168,7 @@ int RunChart(const std::vector<std::string>& args) {
     CommandInputs inputs;
     inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional);
 
-    int argc = 1;
-    char programName[] = "quzerin";
-    char* argv[] = {programName, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = StartGuiApplication();
 
     // A file of an image, a PDF or an SVG takes the page that holds its chart
     // unless --paper names one; the recorded operations, which have no page

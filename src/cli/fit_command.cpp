@@ -8,6 +8,7 @@
 #include "cli/command_setup.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
+#include "cli/page_options.h"
 #include "cli/survey_batch.h"
 #include "cli/write_protection.h"
 #include "common/text_file.h"
@@ -70,13 +71,6 @@ std::optional<std::string> WritePlots(const std::filesystem::path& path, Output 
     return std::nullopt;
 }
 
-std::optional<int> FitPageOption(const std::string& text) {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    const int page = std::stoi(text);
-    if (page < 1) return std::nullopt;
-    return page;
-}
-
 int RunFit(const std::vector<std::string>& args) {
     ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"}, {kForceFlag});
     if (!parsed.error.empty()) return Fail(kFitName, parsed.error, kUsage);
@@ -94,7 +88,7 @@ int RunFit(const std::vector<std::string>& args) {
     if (auto text = parsed.value("page")) {
         if (*output == Output::kPdf || *output == Output::kJsonLines)
             return Fail(kFitName, "--page applies to .png, .bmp and .svg; .pdf and .jsonl hold every page", kUsage);
-        const std::optional<int> chosen = FitPageOption(*text);
+        const std::optional<int> chosen = PageNumberOption(*text);
         if (!chosen) return Fail(kFitName, "--page takes a page number from 1", kUsage);
         page = *chosen;
     }
@@ -105,11 +99,7 @@ int RunFit(const std::vector<std::string>& args) {
     CommandInputs inputs;
     inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional);
 
-    int argc = 1;
-    char programName[] = "quzerin";
-    char* argv[] = {programName, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = StartGuiApplication();
 
     auto checkPage = [&](const std::vector<TestResultRow>& rows, const std::string& what) -> std::optional<std::string> {
         const int count = FitPageCount(rows.size());

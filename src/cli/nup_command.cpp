@@ -73,11 +73,7 @@ int RunNup(const std::vector<std::string>& args) {
     newSurvey.TakeStartSettings(settings);
     newSurvey.Reset(settings);
 
-    int argc = 1;
-    char programName[] = "quzerin";
-    char* argv[] = {programName, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = StartGuiApplication();
 
     // Every slot's survey is read once; the page is measured and drawn from them.
     std::vector<std::pair<int, Survey>> slotSurveys;

@@ -1,5 +1,7 @@
 #include "cli/page_options.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <iostream>
@@ -16,6 +18,22 @@ std::string Upper(std::string text) {
 }
 
 }  // namespace
+
+std::optional<int> PageNumberOption(const std::string& text) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const int page = std::stoi(text);
+    if (page < 1) return std::nullopt;
+    return page;
+}
+
+std::unique_ptr<QGuiApplication> StartGuiApplication() {
+    if (QGuiApplication::instance()) return nullptr;
+    // Qt keeps the argument count and list for the application's lifetime.
+    static int argc = 1;
+    static char programName[] = "quzerin";
+    static char* argv[] = {programName, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
 
 std::optional<double> NumberOption(const std::string& text, double low, double high) {
     if (text.empty()) return std::nullopt;

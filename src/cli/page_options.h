@@ -8,14 +8,24 @@
 #include "settings/settings.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QGuiApplication;
 
 namespace qz::cli {
 
 // A number option: the whole text must be a number in the range.
 std::optional<double> NumberOption(const std::string& text, double low, double high);
+// --page: a page number from 1 (whole digits only).
+std::optional<int> PageNumberOption(const std::string& text);
+
+// The drawing commands paint with Qt, which needs an application object: one
+// is made when none runs yet (printing from the window has its own) and lives
+// as long as the pointer returned.
+std::unique_ptr<QGuiApplication> StartGuiApplication();
 
 // The wrong-usage message when --paper names neither A4 nor A3.
 std::optional<std::string> PaperProblem(const ParsedArgs& parsed);

@@ -38,13 +38,6 @@ struct SheetRequest {
 };
 
 // A page number: the whole text a whole number of 1 or more.
-std::optional<int> PageOption(const std::string& text) {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
-    const int page = std::stoi(text);
-    if (page < 1) return std::nullopt;
-    return page;
-}
-
 struct SheetFailure {
     std::string message;
     int status = kFailed;
@@ -109,7 +102,7 @@ int RunSheet(const std::vector<std::string>& args) {
     if (auto text = parsed.value("page")) {
         if (request.output == Output::kPdf || request.output == Output::kJsonLines)
             return Fail(kSheetName, "--page applies to .png, .bmp and .svg; .pdf and .jsonl hold every page", kUsage);
-        request.page = PageOption(*text);
+        request.page = PageNumberOption(*text);
         if (!request.page) return Fail(kSheetName, "--page takes a page number from 1", kUsage);
     }
 
@@ -121,11 +114,7 @@ int RunSheet(const std::vector<std::string>& args) {
     CommandInputs inputs;
     inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional);
 
-    int argc = 1;
-    char programName[] = "quzerin";
-    char* argv[] = {programName, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+    const std::unique_ptr<QGuiApplication> app = StartGuiApplication();
 
     if (!toFolder) {
         if (auto refusal = WriteProtectionRefusal(request.outPath, parsed)) return Fail(kSheetName, *refusal);
