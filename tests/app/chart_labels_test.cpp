@@ -1,6 +1,7 @@
 // Labels of the chart that never stack: the examples and a survey whose five
 // recovery curves end at one point, drawn with the fonts printing uses.
 #include "support/test_paths.h"
+#include "printed_chart_ops.h"
 #include "app/preview/chart_output.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
@@ -23,23 +24,6 @@ namespace qz {
 namespace {
 
 const std::filesystem::path kLabelsExamples = QUZERIN_EXAMPLES;
-
-std::vector<RecordedOp> Record(const std::filesystem::path& surveyFile) {
-    Settings settings = StartDefaults();
-    Survey survey;
-    survey.TakeStartSettings(settings);
-    survey.Reset(settings);
-    EXPECT_FALSE(ReadSurveyFile(surveyFile, survey, settings)) << surveyFile;
-    ChartPreview preview(420, 297, 420, survey);
-    const SurfaceParameters parameters = preview.Printing(settings);
-    std::vector<RecordedOp> ops;
-    MeasureOnly([&](Surface& measuring) {
-        RecordingSurface recorder(measuring, parameters.magnification);
-        DrawChart(survey, settings, recorder, parameters);
-        ops = recorder.Ops();
-    });
-    return ops;
-}
 
 std::vector<TextCollision> TextOverText(const std::vector<RecordedOp>& ops) {
     std::vector<TextCollision> found = FindTextCollisions(ops);
@@ -77,7 +61,7 @@ TEST(ChartLabels, NoTextLiesOnAnotherInTheExamplesOrOnFiveCurvesEndingTogether) 
     const std::filesystem::path surveys[] = {kLabelsExamples / "KB-1.GWA", kLabelsExamples / "KB-2.GWA",
                                              FiveCurvesAtOneEnd(dir.path().toStdString())};
     for (const auto& survey : surveys) {
-        const auto ops = Record(survey);
+        const auto ops = test::RecordPrintedChart(survey);
         const auto found = TextOverText(ops);
         EXPECT_TRUE(found.empty()) << survey << "\n" << DescribeCollisions(ops, found);
     }
@@ -85,7 +69,7 @@ TEST(ChartLabels, NoTextLiesOnAnotherInTheExamplesOrOnFiveCurvesEndingTogether) 
 
 TEST(ChartLabels, FiveCurvesEndingTogetherKeepTheirLabelsBesideTheEndWithLeaders) {
     QTemporaryDir dir;
-    const auto ops = Record(FiveCurvesAtOneEnd(dir.path().toStdString()));
+    const auto ops = test::RecordPrintedChart(FiveCurvesAtOneEnd(dir.path().toStdString()));
     std::map<std::string, const RecordedOp*> labels;
     for (const RecordedOp& op : ops)
         for (const char* name : {"5-7", "8-9", "10-12", "13-14", "15-17"})

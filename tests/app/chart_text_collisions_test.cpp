@@ -1,6 +1,7 @@
 // Text collisions of the example charts drawn with the fonts that stand in
 // for the chart's face.
 #include "support/test_paths.h"
+#include "printed_chart_ops.h"
 #include "app/preview/chart_output.h"
 #include "app/preview/painter_surface.h"
 #include "chart/draw_chart.h"
@@ -19,27 +20,10 @@
 namespace qz {
 namespace {
 
-std::vector<RecordedOp> RecordExample(const char* name) {
-    Settings settings = StartDefaults();
-    Survey survey;
-    survey.TakeStartSettings(settings);
-    survey.Reset(settings);
-    EXPECT_FALSE(ReadSurveyFile(std::filesystem::path(QUZERIN_EXAMPLES) / name, survey, settings));
-    ChartPreview preview(420, 297, 420, survey);
-    const SurfaceParameters parameters = preview.Printing(settings);
-    std::vector<RecordedOp> ops;
-    MeasureOnly([&](Surface& measuring) {
-        RecordingSurface recorder(measuring, parameters.magnification);
-        DrawChart(survey, settings, recorder, parameters);
-        ops = recorder.Ops();
-    });
-    return ops;
-}
-
 size_t CollisionsOfExamples(std::string* described = nullptr) {
     size_t count = 0;
     for (const char* name : {"KB-1.GWA", "KB-2.GWA"}) {
-        const auto ops = RecordExample(name);
+        const auto ops = test::RecordPrintedChart(std::filesystem::path(QUZERIN_EXAMPLES) / name);
         const auto found = FindTextCollisions(ops);
         if (described) *described += std::string(name) + ":\n" + DescribeCollisions(ops, found);
         count += found.size();
