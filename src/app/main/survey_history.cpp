@@ -71,19 +71,13 @@ void SurveyHistory::Restart(bool saved) {
 
 bool SurveyHistory::Pending() const { return !SameEdits(survey_, recorded_); }
 
-bool SurveyHistory::Record(const QString& text) {
-    if (!Pending()) {
-        Absorb();
-        survey_.dirty = Changed();
-        return false;
-    }
-    Survey before = WithOutsideFields(recorded_, survey_);
-    recorded_ = survey_;
-    stack_.push(new SurveyStep(*this, text, std::move(before), survey_, std::nullopt));
-    return true;
-}
+bool SurveyHistory::Record(const QString& text) { return RecordStep(text, std::nullopt); }
 
 bool SurveyHistory::Record(const QString& text, const Settings& settingsBefore) {
+    return RecordStep(text, std::pair{settingsBefore, settings_});
+}
+
+bool SurveyHistory::RecordStep(const QString& text, std::optional<std::pair<Settings, Settings>> settings) {
     if (!Pending()) {
         Absorb();
         survey_.dirty = Changed();
@@ -91,7 +85,7 @@ bool SurveyHistory::Record(const QString& text, const Settings& settingsBefore) 
     }
     Survey before = WithOutsideFields(recorded_, survey_);
     recorded_ = survey_;
-    stack_.push(new SurveyStep(*this, text, std::move(before), survey_, std::pair{settingsBefore, settings_}));
+    stack_.push(new SurveyStep(*this, text, std::move(before), survey_, std::move(settings)));
     return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace qz {
 
@@ -63,6 +64,8 @@ signals:
 private:
     friend class SurveyStep;
     void Put(const Survey& survey, const Settings* settings);
+    // Record(), with the settings before and after the step when it changed them.
+    bool RecordStep(const QString& text, std::optional<std::pair<Settings, Settings>> settings);
 
     Survey& survey_;
     Settings& settings_;
