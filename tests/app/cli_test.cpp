@@ -17,22 +17,17 @@
 namespace {
 
 // Runs the built program with `args` and returns its exit status and standard output.
-std::pair<int, std::string> RunQuzerin(const std::string& args) {
-    std::string command = std::string(QUZERIN_BINARY) + " " + args + " 2>/dev/null";
-    return qz::test::RunCommandLine(command);
-}
-
 TEST(CommandLine, HelpAndVersionSucceed) {
-    auto [helpStatus, help] = RunQuzerin("--help");
+    auto [helpStatus, help] = qz::test::RunQuzerin("--help");
     EXPECT_EQ(helpStatus, 0);
     EXPECT_NE(help.find("Usage"), std::string::npos);
-    auto [versionStatus, version] = RunQuzerin("--version");
+    auto [versionStatus, version] = qz::test::RunQuzerin("--version");
     EXPECT_EQ(versionStatus, 0);
     EXPECT_EQ(version.rfind("quzerin ", 0), 0u);
 }
 
 TEST(CommandLine, UnknownOptionIsWrongUsage) {
-    EXPECT_EQ(RunQuzerin("--frobnicate").first, 2);
+    EXPECT_EQ(qz::test::RunQuzerin("--frobnicate").first, 2);
 }
 
 // Standard error only (standard output thrown away).
@@ -44,7 +39,7 @@ std::pair<int, std::string> ErrorsOf(const std::string& args) {
 // Every command --help lists, with its usage line as listed.
 std::vector<std::pair<std::string, std::string>> ListedCommands() {
     std::vector<std::pair<std::string, std::string>> commands;
-    std::istringstream help(RunQuzerin("--help").second);
+    std::istringstream help(qz::test::RunQuzerin("--help").second);
     bool inList = false;
     for (std::string line; std::getline(help, line);) {
         if (line == "Commands:") inList = true;
@@ -118,7 +113,7 @@ TEST(CommandLine, ResultsPrintNothingWhenNoSurveyCouldBeRead) {
     std::ofstream(notSurvey.path()) << "# not a survey\n";
     for (const char* format : {"text", "csv", "json"}) {
         SCOPED_TRACE(format);
-        const auto [status, out] = RunQuzerin("results " + notSurvey.path() + " --format " + format);
+        const auto [status, out] = qz::test::RunQuzerin("results " + notSurvey.path() + " --format " + format);
         EXPECT_EQ(status, 1);
         EXPECT_EQ(out, "");
     }

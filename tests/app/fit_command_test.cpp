@@ -19,8 +19,7 @@ namespace qz {
 namespace {
 
 std::pair<int, std::string> RunFitQuzerin(const std::string& args) {
-    const std::string home = (std::filesystem::temp_directory_path() / "quzerin-fit-no-settings").string();
-    return test::RunCommandLine("QUZERIN_HOME=" + home + " " + std::string(QUZERIN_BINARY) + " " + args + " 2>&1");
+    return test::RunQuzerinWithoutSettings(args, "quzerin-fit-no-settings");
 }
 
 using TestKey = std::tuple<std::string, std::string, int>;   // survey, set, number

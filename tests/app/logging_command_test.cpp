@@ -15,11 +15,6 @@
 namespace qz {
 namespace {
 
-std::pair<int, std::string> RunLoggingQuzerin(const std::string& args) {
-    std::string command = std::string(QUZERIN_BINARY) + " " + args + " 2>/dev/null";
-    return qz::test::RunCommandLine(command);
-}
-
 // Two points, runs 0 to 2 labelled.
 constexpr const char* kLogging =
     "\"SDC002\"\r\n\"KB-1\",\"2024/05/22\",0,0\r\n\"KB-1\",0,0.25,1\r\n"
@@ -50,7 +45,7 @@ protected:
 
 TEST_F(LoggingCommand, PrintsThePlotOfTheSurveysKindWithTheRelativeLoggingFile) {
     // Change plot: runs 0 and 1 as measured, run 2 less run 1 (4 - 1 = 3, 6.5 - 0.5 = 6).
-    auto [status, out] = RunLoggingQuzerin("logging " + (folder / "KB-1.GWA").string());
+    auto [status, out] = qz::test::RunQuzerin("logging " + (folder / "KB-1.GWA").string());
     EXPECT_EQ(status, 0);
     EXPECT_EQ(out,
               "kind,0\nmaximum,10\nunit,kΩ･cm\n"
@@ -61,7 +56,7 @@ TEST_F(LoggingCommand, PrintsThePlotOfTheSurveysKindWithTheRelativeLoggingFile) 
 
 TEST_F(LoggingCommand, KindOptionChoosesThePlotAndJsonListsRuns) {
     // Recovery rate over run 0: 1 / 10, 4 / 10 and 0.5 / 8, 6.5 / 8; maximum 1.
-    auto [status, out] = RunLoggingQuzerin("logging " + (folder / "KB-1.GWA").string() + " --kind 2 --format json");
+    auto [status, out] = qz::test::RunQuzerin("logging " + (folder / "KB-1.GWA").string() + " --kind 2 --format json");
     EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("\"kind\": 2, \"maximum\": 1, \"unit\": \"ratio\""), std::string::npos) << out;
     EXPECT_NE(out.find("\"runs\": [{\"run\": 0, \"label\": \"投入前\"}, {\"run\": 1, \"label\": \"0分\"}, "
@@ -73,7 +68,7 @@ TEST_F(LoggingCommand, KindOptionChoosesThePlotAndJsonListsRuns) {
 }
 
 TEST(LoggingCommandExample, ExampleSurveyListsItsEightRunsOverTheBorehole) {
-    auto [status, out] = RunLoggingQuzerin("logging " + std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA");
+    auto [status, out] = qz::test::RunQuzerin("logging " + std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA");
     EXPECT_EQ(status, 0);
     EXPECT_NE(out.find("\npoint,depth,投入前,0分,10分,30分,60分,120分,180分,240分\n0,0,"), std::string::npos) << out;
     EXPECT_NE(out.find("\n100,25,"), std::string::npos) << out;
@@ -95,7 +90,7 @@ TEST_F(LoggingCommand, FailsClearlyWithoutAReadableLoggingFile) {
         {"no survey given", "logging", 2},
     };
     for (const Case& c : cases) {
-        auto [status, out] = RunLoggingQuzerin(c.args);
+        auto [status, out] = qz::test::RunQuzerin(c.args);
         EXPECT_EQ(status, c.status) << c.what;
         EXPECT_EQ(out, "") << c.what;
     }

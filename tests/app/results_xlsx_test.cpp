@@ -13,8 +13,7 @@ namespace qz {
 namespace {
 
 std::pair<int, std::string> RunXlsxQuzerin(const std::string& args) {
-    const std::string home = (std::filesystem::temp_directory_path() / "quzerin-xlsx-no-settings").string();
-    return test::RunCommandLine("QUZERIN_HOME=" + home + " " + std::string(QUZERIN_BINARY) + " " + args + " 2>&1");
+    return test::RunQuzerinWithoutSettings(args, "quzerin-xlsx-no-settings");
 }
 
 constexpr const char* kPython = "/usr/bin/python3";
