@@ -4,6 +4,7 @@
 #include "app/common/dialog_service.h"
 #include "app/common/file_dialog_start.h"
 #include "app/common/japanese_reason.h"
+#include "app/common/screen_picture.h"
 #include "app/common/write_protection_question.h"
 #include "app/preview/chart_output.h"
 #include "app/preview/current_printer.h"
@@ -33,7 +34,6 @@ constexpr const char* kNupCaption = "Ｎup印刷";
 // Positions are given in twips; the screen has 15 of them to a pixel.
 constexpr int NupPx(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 // The picture's surface millimetres at the screen's resolution.
-constexpr double kNupScreenDotsPerInch = 96;
 
 QFont NupUiFont() {
     QFont font("ＭＳ Ｐゴシック");
@@ -48,19 +48,6 @@ std::vector<std::pair<int, Survey>> ReadSlotSurveys(const CompositionList& list,
     return surveys;
 }
 
-int ScreenHeight() {
-    QScreen* screen = QApplication::primaryScreen();
-    return screen ? screen->availableGeometry().height() : 768;
-}
-
-// The picture fills the window below the button row and has the page's shape.
-QSize NupPictureSize(const QSizeF& pageMm) {
-    const int windowHeight = static_cast<int>(0.9 * ScreenHeight());
-    const int height = std::max(100, windowHeight - NupPx(900));
-    const int width = static_cast<int>(std::lround(height * pageMm.width() / pageMm.height()));
-    return {width, height};
-}
-
 }  // namespace
 
 FrmCrosVew::FrmCrosVew(const CompositionList& list, const NupContext& context, QWidget* parent)
@@ -69,11 +56,11 @@ FrmCrosVew::FrmCrosVew(const CompositionList& list, const NupContext& context, Q
       context_(context),
       slotSurveys_(ReadSlotSurveys(list_, context_)),
       pageMm_(WindowPageMm(context.printer, context.settings, Measure())),
-      placement_(pageMm_.width(), pageMm_.height(), NupPictureSize(pageMm_).width() * 25.4 / kNupScreenDotsPerInch) {
+      placement_(pageMm_.width(), pageMm_.height(), PagePictureSize(pageMm_, NupPx(900)).width() * 25.4 / kScreenDotsPerInch) {
     setObjectName("FrmCrosVew");
     setWindowTitle(kNupCaption);
     PainterSurface::InstallFontSubstitutions();
-    BuildControls(NupPictureSize(pageMm_));
+    BuildControls(PagePictureSize(pageMm_, NupPx(900)));
     Draw();
     // The window shows first, then names what it could not draw or had to cut.
     if (!leftOut_.empty() || !cutTexts_.empty()) QTimer::singleShot(0, this, &FrmCrosVew::TellAfterDrawing);
@@ -107,7 +94,7 @@ void FrmCrosVew::BuildControls(QSize pictureSize) {
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(NupPx(30), NupPx(360), pictureSize.width(), pictureSize.height());
     image_ = QImage(pictureSize, QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kNupScreenDotsPerInch / 0.0254));
+    const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerInch / 0.0254));
     image_.setDotsPerMeterX(dotsPerMetre);
     image_.setDotsPerMeterY(dotsPerMetre);
 
@@ -136,7 +123,7 @@ void FrmCrosVew::BuildControls(QSize pictureSize) {
 void FrmCrosVew::Draw() {
     image_.fill(Qt::white);
     QPainter painter(&image_);
-    PainterSurface surface(painter, kNupScreenDotsPerInch);
+    PainterSurface surface(painter, kScreenDotsPerInch);
     leftOut_ = DrawNupPage(
         list_, context_.newSurvey, context_.settings, surface,
         [this](const CompositionSlot& slot) { return placement_.Screen(slot); }, {}, &cutTexts_);

@@ -3,6 +3,7 @@
 #include "chart/extent_surface.h"
 
 #include "app/common/cut_texts_message.h"
+#include "app/common/screen_picture.h"
 #include "app/common/write_protection_question.h"
 #include "app/preview/chart_output.h"
 #include "app/preview/page_measures.h"
@@ -34,7 +35,6 @@ namespace {
 // Positions are given in twips; the screen has 15 of them to a pixel.
 constexpr int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 // The picture's surface millimetres at the screen's resolution.
-constexpr double kScreenDotsPerInch = 96;
 constexpr const char* kCaption = "プレビュー";
 constexpr const char* kPastThePage = "（図が用紙からはみ出しています）";
 
@@ -46,15 +46,6 @@ QFont UiFont(double points, bool bold = false) {
 }
 
 // The picture fills the window below the button row and has the page's shape.
-QSize PictureSize(const QSizeF& pageMm) {
-    QScreen* screen = QApplication::primaryScreen();
-    int screenHeight = screen ? screen->availableGeometry().height() : 768;
-    int windowHeight = static_cast<int>(0.9 * screenHeight);
-    int height = std::max(100, windowHeight - Px(900));
-    int width = static_cast<int>(std::lround(height * pageMm.width() / pageMm.height()));
-    return {width, height};
-}
-
 }  // namespace
 
 FrmView::Prompts FrmView::StandardPrompts() {
@@ -84,11 +75,11 @@ FrmView::FrmView(Survey& survey, const Settings& settings, CurrentPrinter& print
       printer_(printer),
       prompts_(std::move(prompts)),
       pageMm_(WindowPageMm(printer, settings, ChartPageMeasure(survey, settings))),
-      preview_(pageMm_.width(), pageMm_.height(), PictureSize(pageMm_).width() * 25.4 / kScreenDotsPerInch, survey) {
+      preview_(pageMm_.width(), pageMm_.height(), PagePictureSize(pageMm_, Px(900)).width() * 25.4 / kScreenDotsPerInch, survey) {
     setObjectName("FrmView");
     setWindowTitle(QString::fromUtf8(kCaption));
     PainterSurface::InstallFontSubstitutions();
-    BuildControls(PictureSize(pageMm_));
+    BuildControls(PagePictureSize(pageMm_, Px(900)));
     Draw(false);
     // A test or logging file that changes while the chart is shown (a logger
     // export copied in) is drawn at once.

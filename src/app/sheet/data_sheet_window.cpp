@@ -1,5 +1,6 @@
 #include "app/sheet/data_sheet_window.h"
 
+#include "app/common/screen_picture.h"
 #include "app/preview/painter_surface.h"
 #include "sheet/record_sheet.h"
 
@@ -8,24 +9,13 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
 
 namespace qz {
 namespace {
 
-// The picture's millimetres at the screen's resolution.
-constexpr double kSheetScreenDotsPerInch = 96;
 // The window is 0.9 of the screen high with its title bar, which takes about this much.
 constexpr int kTitleBarPixels = 27;
-
-QSize SheetPictureSize(const QSizeF& pageMm) {
-    QScreen* screen = QApplication::primaryScreen();
-    const int screenHeight = screen ? screen->availableGeometry().height() : 768;
-    const int height = std::max(100, static_cast<int>(0.9 * screenHeight) - kTitleBarPixels);
-    const int width = std::max(1, static_cast<int>(std::lround(height * pageMm.width() / pageMm.height())));
-    return {width, height};
-}
 
 }  // namespace
 
@@ -37,17 +27,17 @@ DataSheet::DataSheet(const Survey& survey, const Settings& settings, QSizeF page
     setFont(QFont("ＭＳ ゴシック", 9));
     if (!(pageMm.width() > 0 && pageMm.height() > 0)) pageMm = QSizeF(210, 297);
 
-    const QSize size = SheetPictureSize(pageMm);
+    const QSize size = PagePictureSize(pageMm, kTitleBarPixels);
     image_ = QImage(size, QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(kSheetScreenDotsPerInch / 0.0254));
+    const int dotsPerMetre = static_cast<int>(std::lround(kScreenDotsPerInch / 0.0254));
     image_.setDotsPerMeterX(dotsPerMetre);
     image_.setDotsPerMeterY(dotsPerMetre);
     // The form's own background, as a window shows its content.
     image_.fill(palette().color(QPalette::Base));
-    magnification_ = size.width() * 25.4 / kSheetScreenDotsPerInch / pageMm.width();
+    magnification_ = size.width() * 25.4 / kScreenDotsPerInch / pageMm.width();
     {
         QPainter painter(&image_);
-        PainterSurface surface(painter, kSheetScreenDotsPerInch);
+        PainterSurface surface(painter, kScreenDotsPerInch);
         DrawRecordSheet(survey, settings, surface, SheetParameters::Preview(magnification_), page);
     }
 
