@@ -21,7 +21,7 @@ set(QUZERIN_PCH_QT_TEST <QTest> <QTemporaryDir> <QFile> <QDir> <QAction> <QProce
 # anyway; there the precompiled headers cost more to build and load than
 # they save, and are left out.
 function(quzerin_precompile target)
-  if(CMAKE_UNITY_BUILD)
+  if(QUZERIN_UNITY_BUILD)
     return()
   endif()
   target_precompile_headers(${target} PRIVATE ${ARGN})

@@ -13,7 +13,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev poppler-utils
   python3 python3-ezdxf
-  libpugixml-dev libxlsxwriter-dev python3-openpyxl
+  libpugixml-dev libxlsxwriter-dev python3-openpyxl python3-scipy python3-pyproj
 )
 missing=()
 for p in "${packages[@]}"; do
