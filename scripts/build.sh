@@ -8,9 +8,12 @@ case "${1:-}" in -h|--help) sed -n '2,/^set /{/^#/s/^# \{0,1\}//p}' "$0"; exit 0
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
 export CCACHE_BASEDIR="$(pwd)"
-# Objects of single files do not depend on where the checkout lies, so
-# checkouts share them (unity batches name their files by absolute path).
+# Objects do not depend on where the checkout lies, so checkouts share them:
+# unity batches name their files relative to the build folder
+# (cmake/unity_build.cmake), and the folders that Qt Test writes into every
+# test unit's command line serve only QFINDTESTDATA, which no test uses.
 export CCACHE_NOHASHDIR=true
+export CCACHE_IGNOREOPTIONS="${CCACHE_IGNOREOPTIONS:-} -DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*"
 # Depend mode: a miss compiles straight away instead of running the
 # preprocessor first to look the unit up (the compiler's -MD list serves).
 export CCACHE_DEPEND=${CCACHE_DEPEND:-true}
