@@ -4,7 +4,7 @@
 #include "heavy_survey.h"
 #include "iconv_cp932.h"
 
-#include "app/preview/painter_surface.h"
+#include "render/painter_surface.h"
 #include "chart/draw_chart.h"
 #include "chart/fixed_metrics_surface.h"
 #include "chart/recording_surface.h"

@@ -1,8 +1,8 @@
 // quzerin chart: the analysis chart of a survey as printing draws it, written
 // to an image, a PDF, an SVG or the recorded drawing operations.
-#include "app/preview/chart_output.h"
-#include "app/preview/page_measures.h"
-#include "app/preview/painter_surface.h"
+#include "render/chart_output.h"
+#include "render/page_measures.h"
+#include "render/painter_surface.h"
 #include "chart/draw_chart.h"
 #include "chart/extent_surface.h"
 #include "chart/recording_surface.h"

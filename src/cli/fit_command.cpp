@@ -1,7 +1,7 @@
 // quzerin fit: the fit plots of the surveys' tests, six to an A4 portrait
 // page, for a report's appendix: every page to a PDF or to recorded drawing
 // operations, one page to an image or an SVG.
-#include "app/preview/chart_output.h"
+#include "render/chart_output.h"
 #include "chart/fit_pages.h"
 #include "cli/command.h"
 #include "cli/command_inputs.h"

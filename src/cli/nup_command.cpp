@@ -1,7 +1,7 @@
 // quzerin nup: the N-up page of a composition file (.CMB) as printing draws
 // it, written to an image, a PDF, an SVG or the recorded drawing operations.
-#include "app/preview/chart_output.h"
-#include "app/preview/page_measures.h"
+#include "render/chart_output.h"
+#include "render/page_measures.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
 #include "cli/command.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the drawing commands share: the output kind by the file's extension,
 // the paper, whole-text numbers, and writing the page in its kind.
-#include "app/preview/chart_output.h"
+#include "render/chart_output.h"
 #include "cli/drawing_output.h"
 #include "cli/options.h"
 #include "print/page_rule.h"

@@ -1,7 +1,6 @@
 // quzerin print: prints the analysis chart of a survey as the preview's print
 // button does, so that charts can be printed in batches.
-#include "app/preview/current_printer.h"
-#include "app/preview/preview_window.h"
+#include "chart/chart_run.h"
 #include "cli/command.h"
 #include "cli/command_setup.h"
 #include "cli/options.h"
@@ -10,11 +9,16 @@
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "platform/path_text.h"
+#include "render/chart_printing.h"
+#include "render/current_printer.h"
+#include "render/page_measures.h"
+#include "render/painter_surface.h"
+#include "render/printer_page.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "settings/settings_folder.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <filesystem>
 #include <iostream>
@@ -46,7 +50,7 @@ int RunPrint(const std::vector<std::string>& args) {
     int argc = 1;
     char programName[] = "quzerin";
     char* argv[] = {programName, nullptr};
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
 
     // The start of the program: the current printer is remembered, then the
     // settings file's printer settings are applied to it.
@@ -81,15 +85,16 @@ int RunPrint(const std::vector<std::string>& args) {
     if (!printer.isInstalled()) return Fail(kPrintName, "no printer is installed");
 
 
-    FrmView::Prompts prompts;
-    prompts.bitmapName = [](QWidget*, const QString&, const QString&) { return QString(); };
-    prompts.tell = [](QWidget*, const QString& message) { std::cerr << message.toStdString() << "\n"; };
-    FrmView view(survey, settings, printer, nullptr, prompts);
-    if (zoom) view.EnterZoom(QString::fromStdString(*zoom));
-    std::vector<PageWarning> warnings = view.pageWarnings();
+    // The chart as the preview would show it on opening, at the zoom asked for.
+    PainterSurface::InstallFontSubstitutions();
+    const QSizeF pageMm = WindowPageMm(printer, settings, ChartPageMeasure(survey, settings));
+    ChartPreview preview = PreviewOfPage(pageMm, survey);
+    if (zoom) preview.ApplyZoom(*zoom);
+    ChartCarryOver carryOver;
+    std::vector<PageWarning> warnings = PrintedChartWarnings(survey, settings, preview, pageMm, carryOver);
     for (PageWarning& warning : warnings) warning.output = printer.name().toStdString();
     PrintPageWarnings(kPrintName, warnings);
-    if (auto failure = view.PrintChart())
+    if (auto failure = PrintChart(survey, settings, printer, preview, carryOver))
         return Fail(kPrintName, printer.name().toStdString() + ": " + failure->toStdString());
     return kOk;
 }

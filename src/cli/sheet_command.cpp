@@ -1,9 +1,9 @@
 // quzerin sheet: the measurement-record sheet of a survey as printing draws
 // it, on A4 portrait paper without printer margins: every page to a PDF or
 // to recorded drawing operations, one page to an image or an SVG.
-#include "app/preview/chart_output.h"
-#include "app/preview/page_measures.h"
-#include "app/sheet/record_sheet_output.h"
+#include "render/chart_output.h"
+#include "render/page_measures.h"
+#include "render/record_sheet_output.h"
 #include "cli/command.h"
 #include "cli/command_inputs.h"
 #include "cli/command_setup.h"

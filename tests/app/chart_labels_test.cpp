@@ -2,7 +2,7 @@
 // recovery curves end at one point, drawn with the fonts printing uses.
 #include "support/test_paths.h"
 #include "printed_chart_ops.h"
-#include "app/preview/chart_output.h"
+#include "render/chart_output.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
 #include "chart/text_collisions.h"

@@ -2,8 +2,8 @@
 // for the chart's face.
 #include "support/test_paths.h"
 #include "printed_chart_ops.h"
-#include "app/preview/chart_output.h"
-#include "app/preview/painter_surface.h"
+#include "render/chart_output.h"
+#include "render/painter_surface.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
 #include "chart/text_collisions.h"

@@ -1,7 +1,7 @@
 // Closing the composition dialog asks first when the list holds what no file
 // keeps (legend positions are kept only by a composition file).
 #include "app/nup/composition_dialog.h"
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "document/survey.h"
 // GCC sees a maybe-uninitialised optional in the fake dialogs where there is none.
 #pragma GCC diagnostic push

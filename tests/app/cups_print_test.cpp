@@ -1,6 +1,6 @@
 // Printing to real CUPS queues: a daemon of the test's own with PDF queues.
 #include "support/test_paths.h"
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "app/preview/printer_settings_dialog.h"
 #include "private_cups.h"
 

@@ -1,6 +1,6 @@
 // Paper codes against Qt's page sizes, and the remembered settings applied
 // to the current printer when the remembered printer is not installed.
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 
 #include <gtest/gtest.h>
 

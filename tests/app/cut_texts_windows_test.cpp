@@ -6,7 +6,7 @@
 #include "app/dxf_dialog/dxf_export_dialog.h"
 #include "app/logging_settings/logging_settings_dialog.h"
 #include "app/nup/nup_window.h"
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "app/preview/preview_window.h"
 #include "app/strata_editor/strata_editor_dialog.h"
 #include "document/survey.h"

@@ -3,7 +3,7 @@
 #include "app/common/dialog_service.h"
 #include "app/nup/composition_dialog_model.h"
 #include "app/nup/nup_window.h"
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "document/survey.h"
 #include "private_cups.h"
 #include "settings/settings.h"

@@ -3,7 +3,7 @@
 #include "app/common/file_dialog_start.h"
 #include "app/nup/composition_dialog.h"
 #include "app/nup/nup_window.h"
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "composition/composition_file.h"
 #include "document/survey.h"
 #include "fake_dialogs.h"

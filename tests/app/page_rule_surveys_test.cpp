@@ -3,7 +3,7 @@
 // either lies on its page or the decision carries exactly one warning, and
 // the fitting zoom always lies on it.
 #include "support/test_paths.h"
-#include "app/preview/page_measures.h"
+#include "render/page_measures.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "heavy_survey.h"

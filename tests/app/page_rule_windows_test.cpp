@@ -3,7 +3,7 @@
 // line, "用紙に合わせる" makes it fit, and printing saves a PDF.
 #include "support/test_paths.h"
 #include "app/nup/nup_window.h"
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "app/preview/preview_window.h"
 #include "document/survey.h"
 #include "document/survey_file.h"

@@ -1,5 +1,5 @@
-#include "app/preview/chart_output.h"
-#include "app/preview/painter_surface.h"
+#include "render/chart_output.h"
+#include "render/painter_surface.h"
 
 #include <QFile>
 #include <QPainter>

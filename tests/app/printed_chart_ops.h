@@ -1,7 +1,7 @@
 #pragma once
 // The drawing operations of a survey's chart on an A3 landscape page, measured
 // with the fonts printing uses (for the tests of texts that must not collide).
-#include "app/preview/chart_output.h"
+#include "render/chart_output.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
 #include "document/survey_file.h"

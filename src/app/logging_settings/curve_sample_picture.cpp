@@ -1,7 +1,7 @@
 #include "app/logging_settings/curve_sample_picture.h"
 
 #include "app/logging_settings/logging_settings_model.h"
-#include "app/preview/painter_surface.h"
+#include "render/painter_surface.h"
 #include "chart/logging_curve_look.h"
 
 #include <QPainter>

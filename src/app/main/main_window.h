@@ -3,7 +3,7 @@
 // and the application settings for the life of the process, shows the survey
 // as editable fields, runs the file commands and opens every other window.
 // Its construction is the program's start-up, its close the program's exit.
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "app/common/dialog_service.h"
 #include "app/main/recent_files.h"
 #include "app/nup/composition_dialog_model.h"

@@ -1,18 +1,18 @@
 #include "app/preview/preview_window.h"
 
-#include "chart/extent_surface.h"
-
 #include "app/common/cut_texts_message.h"
-#include "app/common/screen_picture.h"
 #include "app/common/write_protection_question.h"
-#include "app/preview/chart_output.h"
-#include "app/preview/page_measures.h"
-#include "app/preview/painter_surface.h"
 #include "app/preview/window_page.h"
 #include "chart/draw_chart.h"
+#include "chart/extent_surface.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "platform/path_text.h"
+#include "render/chart_output.h"
+#include "render/chart_printing.h"
+#include "render/page_measures.h"
+#include "render/painter_surface.h"
+#include "render/screen_picture.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -75,11 +75,11 @@ FrmView::FrmView(Survey& survey, const Settings& settings, CurrentPrinter& print
       printer_(printer),
       prompts_(std::move(prompts)),
       pageMm_(WindowPageMm(printer, settings, ChartPageMeasure(survey, settings))),
-      preview_(pageMm_.width(), pageMm_.height(), PagePictureSize(pageMm_, Px(900)).width() * 25.4 / kScreenDotsPerInch, survey) {
+      preview_(PreviewOfPage(pageMm_, survey)) {
     setObjectName("FrmView");
     setWindowTitle(QString::fromUtf8(kCaption));
     PainterSurface::InstallFontSubstitutions();
-    BuildControls(PagePictureSize(pageMm_, Px(900)));
+    BuildControls(PreviewPictureSize(pageMm_));
     Draw(false);
     // A test or logging file that changes while the chart is shown (a logger
     // export copied in) is drawn at once.
@@ -198,25 +198,7 @@ void FrmView::Draw(bool redraw) {
 }
 
 void FrmView::ShowPageRule() {
-    // Judged on the printed chart (printing fonts and widths, the moves
-    // included): what runs past the paper would not be printed.
-    DrawnExtent printed;
-    MeasureOnly([&](Surface& measuring) {
-        ExtentSurface measured(measuring);
-        DrawChart(survey_, settings_, measured, preview_.Printing(settings_), carryOver_, true);
-        printed = measured.Extent();
-    });
-    const Paper paper = PaperOfSize(pageMm_.width(), pageMm_.height());
-    std::vector<qz::PageWarning> warnings;
-    if (!printed.Within(paper.widthMm, paper.heightMm)) {
-        qz::PageWarning warning;
-        warning.neededWidthMm = NeededWidthMm(printed);
-        warning.neededHeightMm = NeededHeightMm(printed, paper);
-        warning.paper = paper;
-        warning.zoom = preview_.zoom();
-        warning.fittingZoom = LargestFittingZoom(paper, ChartPageMeasure(survey_, settings_));
-        warnings.push_back(warning);
-    }
+    std::vector<PageWarning> warnings = PrintedChartWarnings(survey_, settings_, preview_, pageMm_, carryOver_);
     ShowPageWarnings(LblPageWarning, warnings, carryOver_.warnings);
     pageWarnings_ = warnings;
     setWindowTitle(warnings.empty() ? QString::fromUtf8(kCaption)
@@ -249,15 +231,7 @@ void FrmView::OnMove(PreviewMove move) {
     Draw(true);
 }
 
-std::optional<QString> FrmView::PrintChart() {
-    if (auto refusal = printer_.PrepareJob(QString::fromStdString(survey_.surveyTitle))) return refusal;
-    SurfaceParameters parameters = preview_.Printing(settings_);
-    auto failure = DrawChartOnPrinter(printer_.printer(), [&](Surface& surface) {
-        DrawChart(survey_, settings_, surface, parameters, carryOver_, false);
-    });
-    if (failure) return QString::fromStdString(*failure);
-    return printer_.JobResult();
-}
+std::optional<QString> FrmView::PrintChart() { return qz::PrintChart(survey_, settings_, printer_, preview_, carryOver_); }
 
 void FrmView::SaveAsPdf() {
     const QString name = prompts_.pdfName(this, "解析図.pdf", "PDFファイル (*.pdf);;すべてのファイル (*.*)");

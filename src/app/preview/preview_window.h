@@ -1,7 +1,7 @@
 #pragma once
 // FrmView, "プレビュー": the analysis chart on a picture shaped like the
 // printer's page, with zoom, moves, printing and bitmap output.
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "chart/chart_run.h"
 #include "fielddata/field_file_stamps.h"
 #include "print/chart_preview.h"

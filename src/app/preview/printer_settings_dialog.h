@@ -1,7 +1,7 @@
 #pragma once
 // FrmPDialog, "プリンタ設定": chooses the printer, paper, tray, copies and
 // orientation that all printing uses, and remembers them.
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "settings/settings.h"
 
 #include <QDialog>

@@ -1,12 +1,11 @@
 #pragma once
-// The page the preview and N-up windows lay their picture out on: the
-// printer's page when a printer is installed or a paper has been chosen;
-// with neither, the smallest standard paper that holds the drawing
-// (print/page_rule.h), so the first picture is never cut.
+// The warning line of the preview and N-up windows, and what they offer when
+// there is no printer. The page they lay their picture out on is
+// render/printer_page.h's.
 #include "common/file_warning.h"
 #include "print/page_rule.h"
+#include "render/printer_page.h"
 
-#include <QSizeF>
 #include <QString>
 
 #include <vector>
@@ -14,11 +13,6 @@
 class QLabel;
 
 namespace qz {
-
-class CurrentPrinter;
-struct Settings;
-
-QSizeF WindowPageMm(const CurrentPrinter& printer, const Settings& settings, const PageMeasure& measure);
 
 // The window's warning line: the page rule's warning in Japanese, then what
 // the files drawn from had to give up, or hidden when there is nothing to say.

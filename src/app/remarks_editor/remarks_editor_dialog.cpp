@@ -2,7 +2,7 @@
 #include "app/common/widget_text.h"
 
 #include "app/common/key_moves.h"
-#include "app/preview/painter_surface.h"
+#include "render/painter_surface.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

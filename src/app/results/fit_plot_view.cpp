@@ -1,6 +1,6 @@
 #include "app/results/fit_plot_view.h"
 
-#include "app/preview/painter_surface.h"
+#include "render/painter_surface.h"
 #include "chart/fit_plot.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "app/sheet/data_sheet_window.h"
 
-#include "app/common/screen_picture.h"
-#include "app/preview/painter_surface.h"
+#include "render/screen_picture.h"
+#include "render/painter_surface.h"
 #include "sheet/record_sheet.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 
 #include "app/common/dialog_service.h"
 #include "app/common/file_dialog_start.h"
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "app/sheet/data_sheet_window.h"
-#include "app/sheet/record_sheet_output.h"
+#include "render/record_sheet_output.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "sheet/record_sheet.h"

@@ -1,6 +1,6 @@
-#include "app/sheet/record_sheet_output.h"
+#include "render/record_sheet_output.h"
 
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 #include "document/survey.h"
 #include "sheet/record_sheet.h"
 

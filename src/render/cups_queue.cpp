@@ -1,4 +1,4 @@
-#include "app/preview/cups_queue.h"
+#include "render/cups_queue.h"
 
 #ifdef QUZERIN_HAVE_CUPS
 #include <cups/cups.h>

@@ -1,6 +1,6 @@
-#include "app/preview/page_measures.h"
+#include "render/page_measures.h"
 
-#include "app/preview/chart_output.h"
+#include "render/chart_output.h"
 #include "chart/draw_chart.h"
 #include "composition/nup_placement.h"
 #include "document/survey.h"

@@ -1,6 +1,6 @@
-#include "app/preview/current_printer.h"
+#include "render/current_printer.h"
 
-#include "app/preview/cups_queue.h"
+#include "render/cups_queue.h"
 #include "print/printer_codes.h"
 
 #include <QPageLayout>

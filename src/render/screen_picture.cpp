@@ -1,6 +1,6 @@
-#include "app/common/screen_picture.h"
+#include "render/screen_picture.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 namespace qz {
 
 int ScreenHeight() {
-    QScreen* screen = QApplication::primaryScreen();
+    QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().height() : 768;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Record-sheet pages on paper and in files: a page printed on the current
 // printer, and pages written to a PDF as printing draws them.
-#include "app/preview/chart_output.h"
+#include "render/chart_output.h"
 
 #include <QString>
 

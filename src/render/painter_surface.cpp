@@ -1,4 +1,4 @@
-#include "app/preview/painter_surface.h"
+#include "render/painter_surface.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
-#include "app/preview/chart_output.h"
+#include "render/chart_output.h"
 
-#include "app/preview/painter_surface.h"
+#include "render/painter_surface.h"
 #include "common/text_file.h"
 
 #include <QBuffer>
