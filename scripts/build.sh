@@ -21,8 +21,13 @@ export CCACHE_DEPEND=${CCACHE_DEPEND:-true}
 # cached only when ccache may ignore the header's defines and time stamps.
 export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
 mkdir -p "$build_dir"
-exec 9>"${QUZERIN_BUILD_LOCK:-/tmp/quzerin-build.lock}"
-flock 9
+lock=${QUZERIN_BUILD_LOCK:-/tmp/quzerin-build.lock}
+exec 9>"$lock"
+# Another build may hold the lock for minutes: say why nothing happens.
+if ! flock -n 9; then
+  echo "scripts/build.sh: waiting for another build to finish (lock $lock)" >&2
+  flock 9
+fi
 # CMAKE_ARGS (optional) configures a new build folder, e.g. a Release one.
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja ${CMAKE_ARGS:-} >/dev/null

@@ -17,7 +17,13 @@ jobs=1
 wanted=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --jobs) jobs=$2; shift 2 ;;
+    --jobs)
+      if ! [[ ${2:-} =~ ^[1-9][0-9]*$ ]]; then
+        echo "scripts/fuzz.sh: --jobs needs the number of harnesses to run at a time" >&2
+        echo "Usage: scripts/fuzz.sh [SECONDS] [--jobs N] [HARNESS...]" >&2
+        exit 2
+      fi
+      jobs=$2; shift 2 ;;
     [0-9]*) seconds=$1; shift ;;
     *) wanted+=("$1"); shift ;;
   esac

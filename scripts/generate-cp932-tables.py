@@ -86,8 +86,17 @@ def array(name, ctype, values, per_line=12, digits=4):
 
 
 def main():
+    args = sys.argv[1:]
+    if args and args[0] in ("-h", "--help"):
+        print(__doc__.strip())
+        return
+    # An option it does not know is no file name: writing a file called
+    # "--output" into the current folder helps nobody.
+    if len(args) > 1 or (args and args[0].startswith("-")):
+        print("Usage: scripts/generate-cp932-tables.py [OUTPUT]   (see --help)", file=sys.stderr)
+        sys.exit(2)
     root = pathlib.Path(__file__).resolve().parent.parent
-    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else root / "src/common/cp932_tables.cpp"
+    out = pathlib.Path(args[0]) if args else root / "src/common/cp932_tables.cpp"
     single, double, encode = build()
 
     # The encoding table in pages of 256 code points; page 0 of the blocks

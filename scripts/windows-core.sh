@@ -38,8 +38,13 @@ export CCACHE_BASEDIR="$(pwd)"
 export CCACHE_NOHASHDIR=true
 mkdir -p "$build_dir"
 # Builds on this machine run one at a time, as scripts/build.sh runs them.
-exec 9>"${QUZERIN_BUILD_LOCK:-/tmp/quzerin-build.lock}"
-flock 9
+lock=${QUZERIN_BUILD_LOCK:-/tmp/quzerin-build.lock}
+exec 9>"$lock"
+# Another build may hold the lock for minutes: say why nothing happens.
+if ! flock -n 9; then
+  echo "scripts/windows-core.sh: waiting for another build to finish (lock $lock)" >&2
+  flock 9
+fi
 # -O2 as the Linux build (RelWithDebInfo) without its debugging information.
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja \
