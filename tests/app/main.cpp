@@ -1,4 +1,6 @@
 // Window and surface tests run on Qt's offscreen platform.
+#include "app/common/file_dialog_start.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,14 @@ private:
     std::string folder_;
 };
 
+// The tests of a suite share one process (cmake/test_suites.cmake). Each
+// starts as in a new process: the file dialogs' start folder, which the
+// windows remember for the program's run, is forgotten. (The recovery copy
+// keeps a counter only, which makes every window's copy its own.)
+class NewProcessState : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { qz::ForgetDialogFolder(); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,5 +47,6 @@ int main(int argc, char** argv) {
     RuntimeFolder runtime;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new NewProcessState);
     return RUN_ALL_TESTS();
 }
