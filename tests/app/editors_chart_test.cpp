@@ -13,39 +13,14 @@
 #pragma GCC diagnostic pop
 
 #include <QAction>
-#include <QTimer>
 #include <QToolBar>
-
-#include <functional>
 
 namespace qz {
 namespace {
 
 const QString kEditorsExample = QString(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 
-class EditorsChartTest : public MainWindowTest {
-protected:
-    // Triggers the command and runs `edit` on the modal dialog it opens.
-    template <typename Dialog>
-    bool Edit(const char* action, const std::function<void(test::DialogDriver&)>& edit) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            opened = true;
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-            // The field given the focus at opening gets it once the window is active.
-            QTest::qWait(20);
-            test::DialogDriver driver(dialog);
-            edit(driver);
-            if (dialog->isVisible()) dialog->close();
-        });
-        QAction* command = window->findChild<QAction*>(action);
-        EXPECT_TRUE(command->isEnabled()) << action;
-        command->trigger();
-        return opened;
-    }
-};
+using EditorsChartTest = MainWindowTest;
 
 // The texts drawn one character after another, joined.
 std::string RunOfCharacters(const std::vector<RecordedOp>& ops) {
@@ -68,7 +43,7 @@ TEST_F(EditorsChartTest, AChartDrawnAfterEditingShowsTheEditedStrataAndRemarks) 
     window->OpenSurveyFile(kEditorsExample);
     ASSERT_EQ(window->survey().strata[1].name, "粘性土");
 
-    EXPECT_TRUE(Edit<FrmClm>("mnuStrata", [](test::DialogDriver& d) {
+    EXPECT_TRUE(WithDialog<FrmClm>("mnuStrata", [](test::DialogDriver& d) {
         d.Type("SouDep_1", "5");
         d.Key(Qt::Key_Return);
         test::TypeText(QApplication::focusWidget(), "シルト質粘土");
@@ -77,7 +52,7 @@ TEST_F(EditorsChartTest, AChartDrawnAfterEditingShowsTheEditedStrataAndRemarks) 
     EXPECT_EQ(window->survey().strata[1], (Stratum{5, "シルト質粘土"}));
     EXPECT_TRUE(window->survey().dirty) << "a strata edit is a change to the survey";
 
-    EXPECT_TRUE(Edit<FrmBikou>("mnuRemarks", [](test::DialogDriver& d) {
+    EXPECT_TRUE(WithDialog<FrmBikou>("mnuRemarks", [](test::DialogDriver& d) {
         d.Type("TxtUpDp_4", "2.5");
         d.Type("TxtLoDp_4", "3.5");
         d.Key(Qt::Key_Return);

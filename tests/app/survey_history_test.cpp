@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QTimer>
 
 #include <functional>
 
@@ -26,24 +25,6 @@ const QString kHistoryExample = QString(QUZERIN_EXAMPLES) + "/KB-1.GWA";
 class SurveyHistoryTest : public MainWindowTest {
 protected:
     void Run(const char* action) { window->findChild<QAction*>(action)->trigger(); }
-
-    // Triggers the command and runs `edit` on the modal dialog it opens; a
-    // dialog left open is closed by its close box.
-    bool WithDialog(const char* action, const std::function<void(test::DialogDriver&)>& edit) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog) return;
-            opened = true;
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-            QTest::qWait(20);
-            test::DialogDriver driver(dialog);
-            edit(driver);
-            if (dialog->isVisible()) dialog->close();
-        });
-        Run(action);
-        return opened;
-    }
 
     // Exit; the user answers No to a question. Returns whether one was asked.
     bool ExitAsks() {

@@ -214,14 +214,18 @@ QWidget* QZRmain::BuildLeftHalf() {
     bvno_ = Field(half, "bvno");
     identity->addWidget(FieldLabel(half, "ボーリング番号(&N)", bvno_), 0, 0);
     identity->addWidget(bvno_, 0, 1, 1, 6);
-    BVdep_ = Field(half, "BVdep", kMainNumberWidth);
-    GLHigt_ = Field(half, "GLHigt", kMainNumberWidth);
-    identity->addWidget(FieldLabel(half, "掘削深さ", BVdep_), 1, 0);
-    identity->addWidget(BVdep_, 1, 1);
-    identity->addWidget(FieldLabel(half, "ｍ"), 1, 2);
-    identity->addWidget(FieldLabel(half, "孔口標高", GLHigt_), 1, 3, Qt::AlignRight);
-    identity->addWidget(GLHigt_, 1, 4);
-    identity->addWidget(FieldLabel(half, "ｍ"), 1, 5);
+    // A number field between its caption and its unit, two to a row; the
+    // caption of the second one stands against its field.
+    auto numberField = [&](QLineEdit*& field, const char* name, const char* caption, const char* unit, int row,
+                           int column) {
+        field = Field(half, name, kMainNumberWidth);
+        identity->addWidget(FieldLabel(half, caption, field), row, column,
+                            column > 0 ? Qt::AlignRight : Qt::Alignment());
+        identity->addWidget(field, row, column + 1);
+        identity->addWidget(FieldLabel(half, unit), row, column + 2);
+    };
+    numberField(BVdep_, "BVdep", "掘削深さ", "ｍ", 1, 0);
+    numberField(GLHigt_, "GLHigt", "孔口標高", "ｍ", 1, 3);
     CmbScl_ = Named(new QComboBox(half), "CmbScl");
     CmbScl_->setEditable(true);
     CmbScl_->setInsertPolicy(QComboBox::NoInsert);
@@ -229,14 +233,8 @@ QWidget* QZRmain::BuildLeftHalf() {
     CmbScl_->setFixedWidth(kMainNumberWidth + 30);
     identity->addWidget(FieldLabel(half, "図の縮尺(&D)", CmbScl_), 2, 0);
     identity->addWidget(CmbScl_, 2, 1, 1, 2);
-    LftMgn_ = Field(half, "LftMgn", kMainNumberWidth);
-    BtmMgn_ = Field(half, "BtmMgn", kMainNumberWidth);
-    identity->addWidget(FieldLabel(half, "マージン:左(&L)", LftMgn_), 3, 0);
-    identity->addWidget(LftMgn_, 3, 1);
-    identity->addWidget(FieldLabel(half, "mm"), 3, 2);
-    identity->addWidget(FieldLabel(half, "下", BtmMgn_), 3, 3, Qt::AlignRight);
-    identity->addWidget(BtmMgn_, 3, 4);
-    identity->addWidget(FieldLabel(half, "mm"), 3, 5);
+    numberField(LftMgn_, "LftMgn", "マージン:左(&L)", "mm", 3, 0);
+    numberField(BtmMgn_, "BtmMgn", "下", "mm", 3, 3);
     identity->setColumnStretch(6, 1);
     column->addLayout(identity);
 
