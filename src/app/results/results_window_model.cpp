@@ -4,6 +4,7 @@
 #include "fielddata/result_reasons.h"
 #include "settings/settings.h"
 
+#include <cstdlib>
 #include <string_view>
 
 namespace qz {
@@ -11,6 +12,13 @@ namespace qz {
 namespace {
 
 bool Key(const ResultColumn& column, std::string_view key) { return key == column.key; }
+
+// Columns of coefficients: the window writes them as the chart does, the
+// clipboard as numbers Excel takes.
+bool CoefficientColumn(const ResultColumn& column) {
+    return Key(column, "k") || Key(column, "k_low") || Key(column, "k_high") || Key(column, "k_window_min") ||
+           Key(column, "k_window_max");
+}
 
 }  // namespace
 
@@ -58,12 +66,21 @@ std::string ResultsWindowModel::Cell(int row, int column) const {
     const TestResultRow& r = rows_[static_cast<size_t>(row)];
     const ResultColumn& c = Column(column);
     if (Key(c, "k")) return r.k ? KInChartNotation(r) : "";
+    if (CoefficientColumn(c)) {
+        const std::optional<std::string> value = c.value(r);
+        if (!value) return c.Shown(r);   // "上限なし" or nothing
+        return KInChartNotation(std::strtod(value->c_str(), nullptr));
+    }
     if (Key(c, "reason")) {
         const std::string japanese = JapaneseResultReason(r.reason);
         return japanese.empty() ? r.reason : japanese;
     }
     return c.Shown(r);
 }
+
+bool ResultsWindowModel::HasChecks(int row) const { return !rows_[static_cast<size_t>(row)].checks.empty(); }
+
+bool ResultsWindowModel::ChecksColumn(int column) const { return Key(Column(column), "checks"); }
 
 bool ResultsWindowModel::ReasonUntranslated(int row) const {
     const std::string& reason = rows_[static_cast<size_t>(row)].reason;
@@ -81,7 +98,7 @@ std::string ResultsWindowModel::CopyText(const std::vector<int>& rows) const {
     out += "\n";
     for (int r : rows) {
         for (int c = 0; c < ColumnCount(); ++c) {
-            const std::string cell = Key(Column(c), "k") ? Column(c).Shown(rows_[static_cast<size_t>(r)]) : Cell(r, c);
+            const std::string cell = CoefficientColumn(Column(c)) ? Column(c).Shown(rows_[static_cast<size_t>(r)]) : Cell(r, c);
             out += (c ? "\t" : "") + clean(cell);
         }
         out += "\n";
