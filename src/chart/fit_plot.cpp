@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace qz {
 
@@ -198,20 +199,29 @@ struct CaptionBlock {
     double points = kCaptionPoints;
 };
 
-// A caption text in the largest size from 8 points down to the legible
-// least that fits it on one line; a text that does not fit even then wraps.
-CaptionBlock LaidOutCaption(Surface& s, double M, const std::string& text, double width, Rgb colour) {
-    CaptionBlock block{{}, colour, kCaptionPoints};
-    for (double points = kCaptionPoints; points >= kSmallestCaptionPoints; points -= 0.5) {
+// The largest size from 8 points down to the legible least in which the
+// text fits the width on one line; the least when none does.
+double CaptionPointsFor(Surface& s, double M, const std::string& text, double width) {
+    double points = kCaptionPoints;
+    for (; points > kSmallestCaptionPoints; points -= 0.5) {
         s.SetFontSize(points * M);
-        block.points = points;
-        if (s.TextWidth(text) <= width * M) {
-            block.lines = {text};
-            return block;
-        }
+        if (s.TextWidth(text) <= width * M) break;
     }
-    block.lines = WrappedLines(s, text, width * M);
-    return block;
+    return points;
+}
+
+// The caption texts in one size, the size the longest of them needs down to
+// the legible least; a text that does not fit even then wraps.
+std::vector<CaptionBlock> LaidOutCaption(Surface& s, double M, const std::vector<std::pair<std::string, Rgb>>& texts,
+                                         double width) {
+    double points = kCaptionPoints;
+    for (const auto& [text, colour] : texts) points = std::min(points, CaptionPointsFor(s, M, text, width));
+    s.SetFontSize(points * M);
+    std::vector<CaptionBlock> blocks;
+    for (const auto& [text, colour] : texts)
+        blocks.push_back({s.TextWidth(text) <= width * M ? std::vector<std::string>{text} : WrappedLines(s, text, width * M),
+                          colour, points});
+    return blocks;
 }
 
 // A value to `digits` significant digits (2 or 3), without an exponent.
@@ -329,11 +339,10 @@ FitPlotScale DrawFitPlot(Surface& surface, double magnification, const FitPlotBo
 
     // The caption in black, then the checks in red, laid out first so that
     // the plot takes the room they leave.
-    std::vector<CaptionBlock> blocks;
-    for (const std::string& text : FitPlotCaption(row, kUnit))
-        blocks.push_back(LaidOutCaption(surface, M, text, box.width - 2, kBlack));
-    for (const std::string& text : FitPlotChecks(row))
-        blocks.push_back(LaidOutCaption(surface, M, text, box.width - 2, kFitCheckColour));
+    std::vector<std::pair<std::string, Rgb>> texts;
+    for (const std::string& text : FitPlotCaption(row, kUnit)) texts.emplace_back(text, kBlack);
+    for (const std::string& text : FitPlotChecks(row)) texts.emplace_back(text, kFitCheckColour);
+    const std::vector<CaptionBlock> blocks = LaidOutCaption(surface, M, texts, box.width - 2);
     size_t captionLines = 0;
     for (const CaptionBlock& block : blocks) captionLines += block.lines.size();
     const double captionTop = box.top + box.height - kCaptionLineMm * static_cast<double>(captionLines);

@@ -22,7 +22,7 @@ std::string FitCheckText(const FitCheck& check) {
         // Four decimals where two would round up to the threshold itself.
         return "直線性が低い r²=" + FormatNumber(check.value, "0.00##");
     case FitCheckKind::kFewPoints:
-        return "近似点 " + FormatNumber(check.value, "0") + " 点：信頼区間なし";
+        return "近似点 " + FormatNumber(check.value, "0") + " 点のため信頼区間なし";
     case FitCheckKind::kShortInterval:
         return "L/D=" + FormatNumber(check.value, "0.0#") + " が " + FormatNumber(kLeastLengthOverDiameter, "0") +
                " 未満";

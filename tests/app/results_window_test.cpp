@@ -179,7 +179,7 @@ TEST_F(ResultsWindowTest, ShowsTheIntervalAndTheChecksAndMarksRowsWithACheck) {
     const int checked = RowOf(*results, "pumping", "ok");   // file 0, the first row
     ASSERT_EQ(checked, 0);
     EXPECT_TRUE(model.HasChecks(checked));
-    EXPECT_EQ(model.Cell(checked, column["点検"]), "近似点 2 点：信頼区間なし");
+    EXPECT_EQ(model.Cell(checked, column["点検"]), "近似点 2 点のため信頼区間なし");
     EXPECT_EQ(model.Cell(checked, column["95%下限"]), "");
     EXPECT_EQ(table->headerData(checked, Qt::Vertical).toString(), "1 ！");
     EXPECT_TRUE(table->data(table->index(checked, 0), Qt::BackgroundRole).canConvert<QBrush>());

@@ -196,7 +196,7 @@ TEST(FitUncertainty, ChecksNameEachThresholdTheyFail) {
         {"nothing to say", good, narrow, std::nullopt, {}},
         {"not straight", bent, std::nullopt, std::nullopt, {"直線性が低い r²=0.93"}},
         {"just under the threshold", nearly, std::nullopt, std::nullopt, {"直線性が低い r²=0.9795"}},
-        {"two points", two, std::nullopt, std::nullopt, {"近似点 2 点：信頼区間なし"}},
+        {"two points", two, std::nullopt, std::nullopt, {"近似点 2 点のため信頼区間なし"}},
         {"short JFT interval", good, std::nullopt, 100 / 66.0, {"L/D=1.52 が 4 未満"}},
         {"JFT interval of four diameters", good, std::nullopt, 4.0, {}},
         {"window moves k", good, wide, std::nullopt, {"区間の選び方で k が 4.5 倍（行 2–5）"}},

@@ -28,9 +28,16 @@ void ResultsWindowModel::TakeColumns() {
     // The k heading follows the unit of the settings.
     columns_ = ResultColumns(settings_);
     shown_.clear();
-    // One survey: no survey column. The long path and reason columns go last.
-    for (const ResultColumn& c : columns_)
-        if (c.textTable && !c.survey && !Key(c, "path") && !Key(c, "reason")) shown_.push_back(&c);
+    // One survey: no survey column. The interval and the checks follow k, where
+    // they are seen beside it; the long path and reason columns go last.
+    auto beside = [](const ResultColumn& c) { return Key(c, "k_low") || Key(c, "k_high") || Key(c, "checks"); };
+    for (const ResultColumn& c : columns_) {
+        if (!c.textTable || c.survey || Key(c, "path") || Key(c, "reason") || beside(c)) continue;
+        shown_.push_back(&c);
+        if (Key(c, "k"))
+            for (const ResultColumn& b : columns_)
+                if (beside(b)) shown_.push_back(&b);
+    }
     for (const ResultColumn& c : columns_)
         if (Key(c, "reason") || Key(c, "path")) shown_.push_back(&c);
 }
