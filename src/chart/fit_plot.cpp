@@ -6,8 +6,11 @@
 #include "platform/path_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace qz {
 
@@ -16,7 +19,8 @@ namespace {
 constexpr double kFitTitlePoints = 9;
 constexpr double kAxisPoints = 6.5;
 constexpr double kCaptionPoints = 8;
-constexpr double kSmallestCaptionPoints = 5;
+// Below this a printed caption is hard to read: a longer one wraps instead.
+constexpr double kSmallestCaptionPoints = 6.5;
 constexpr double kCaptionLineMm = 4;
 constexpr double kReadingRadiusMm = 0.8;
 constexpr Rgb kBlack{0, 0, 0};
@@ -108,9 +112,11 @@ void DrawAxes(Plot& p, const std::string& xTitle, const std::string& yTitle) {
 
 std::string XTitle(const TestResultRow& row) {
     switch (row.plot.kind) {
-    case PlotKind::kRecovery: return row.plot.method == 1 ? "log₁₀(10 t)   t: 回復時間(分)" : "log₁₀((T + t) / t)   T: 揚水時間, t: 回復時間";
-    case PlotKind::kJft: return "経過時間 t (s)";
-    case PlotKind::kSteady: return "経過時間";
+    case PlotKind::kRecovery:
+        return row.plot.method == 1 ? "log₁₀(10 t)   t: 回復時間 (分)" : "log₁₀((T + t) / t)   T: 揚水時間 (分), t: 回復時間 (分)";
+    case PlotKind::kJft: return "経過時間 t (秒)";
+    // The step tables count time in minutes like the pumping tables.
+    case PlotKind::kSteady: return "経過時間 (分)";
     case PlotKind::kNone: break;
     }
     return {};
@@ -133,17 +139,153 @@ std::string SteadyInputsText(const CurrentTest::SteadyInputs& in) {
            length + ", r = " + Plain(in.r) + length + ", s = " + Plain(in.s) + length;
 }
 
-// The caption line in the largest size from 8 points down that fits the width.
-void DrawCaptionLine(Surface& s, double M, const std::string& text, double x, double y, double width) {
+// Where a caption may break: after a space or a comma, and between two
+// Japanese characters or a Japanese character and another, except before
+// the punctuation that closes a phrase.
+std::vector<std::string> CaptionPieces(const std::string& text) {
+    static const std::string kClosing[] = {"、", "。", "，", "：", "）", "」", "・"};
+    std::vector<std::string> pieces;
+    std::string piece;
+    bool lastJapanese = false;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        char32_t code = length == 1 ? c : length == 2 ? (c & 0x1f) : length == 3 ? (c & 0x0f) : (c & 0x07);
+        for (size_t k = 1; k < length && i + k < text.size(); ++k) code = (code << 6) | (text[i + k] & 0x3f);
+        const std::string character = text.substr(i, length);
+        i += length;
+        const bool japanese = code >= 0x3000;
+        const bool closing = std::find(std::begin(kClosing), std::end(kClosing), character) != std::end(kClosing);
+        if (!piece.empty() && (japanese || lastJapanese) && !closing) {
+            pieces.push_back(piece);
+            piece.clear();
+        }
+        piece += character;
+        lastJapanese = japanese;
+        if (character == " " || character == ",") {
+            pieces.push_back(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    return pieces;
+}
+
+std::string WithoutTrailingSpace(std::string text) {
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// The lines of one caption text at the current font size, filled greedily
+// up to `width` (surface units).
+std::vector<std::string> WrappedLines(Surface& s, const std::string& text, double width) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& piece : CaptionPieces(text)) {
+        if (!line.empty() && s.TextWidth(WithoutTrailingSpace(line + piece)) > width) {
+            lines.push_back(WithoutTrailingSpace(line));
+            line = piece == " " ? "" : piece;
+        } else {
+            line += piece;
+        }
+    }
+    if (!WithoutTrailingSpace(line).empty()) lines.push_back(WithoutTrailingSpace(line));
+    return lines;
+}
+
+struct CaptionBlock {
+    std::vector<std::string> lines;
+    Rgb colour;
+    double points = kCaptionPoints;
+};
+
+// The largest size from 8 points down to the legible least in which the
+// text fits the width on one line; the least when none does.
+double CaptionPointsFor(Surface& s, double M, const std::string& text, double width) {
     double points = kCaptionPoints;
     for (; points > kSmallestCaptionPoints; points -= 0.5) {
         s.SetFontSize(points * M);
         if (s.TextWidth(text) <= width * M) break;
     }
+    return points;
+}
+
+// The caption texts in one size, the size the longest of them needs down to
+// the legible least; a text that does not fit even then wraps.
+std::vector<CaptionBlock> LaidOutCaption(Surface& s, double M, const std::vector<std::pair<std::string, Rgb>>& texts,
+                                         double width) {
+    double points = kCaptionPoints;
+    for (const auto& [text, colour] : texts) points = std::min(points, CaptionPointsFor(s, M, text, width));
     s.SetFontSize(points * M);
-    s.SetCurrentX(x * M);
-    s.SetCurrentY(y * M);
-    s.Print(text);
+    std::vector<CaptionBlock> blocks;
+    for (const auto& [text, colour] : texts)
+        blocks.push_back({s.TextWidth(text) <= width * M ? std::vector<std::string>{text} : WrappedLines(s, text, width * M),
+                          colour, points});
+    return blocks;
+}
+
+// A value to `digits` significant digits (2 or 3), without an exponent.
+std::string SignificantDigits(double v, int digits) {
+    if (v == 0) return "0";
+    const double size = std::fabs(v);
+    const char* const pictures[] = {"0", "0.0", "0.00", "0.000"};
+    const int decimals = size >= 9.95 ? 0 : size >= 0.995 ? 1 : 2;
+    return FormatNumber(v, pictures[std::min(3, decimals + digits - 2)]);
+}
+
+std::string OwnNotation(double v, int digits) {
+    if (v == 0) return "0";
+    const double exponent = std::floor(std::log10(v));
+    TestResultRow texts;
+    texts.kMantissa = SignificantDigits(v / std::pow(10.0, exponent), digits);
+    texts.kExponent = FormatNumber(exponent, "0");
+    return KInChartNotation(texts);
+}
+
+// The k interval in the notation of the caption, two digits to a bound (three
+// when two would not tell the bounds apart) and the exponent of k shared when
+// both bounds read well in it: "95 %: 1.9–2.8×10⁻³", "95 %: 3.1×10⁻⁴ 以上、上限なし".
+std::string KIntervalCaption(const KInterval& interval, const TestResultRow& row) {
+    if (!interval.high) return "95 %: " + OwnNotation(interval.low, 2) + " 以上、上限なし";
+    const double scale = std::pow(10.0, LeadingNumber(row.kExponent));
+    const double low = interval.low / scale, high = *interval.high / scale;
+    const bool shared = (low == 0 || low >= 0.1) && high < 100;
+    std::string text;
+    for (int digits = 2; digits <= 3; ++digits) {
+        if (shared) {
+            TestResultRow texts;
+            texts.kMantissa = SignificantDigits(low, digits) + "–" + SignificantDigits(high, digits);
+            texts.kExponent = row.kExponent;
+            text = KInChartNotation(texts);
+            if (SignificantDigits(low, digits) != SignificantDigits(high, digits)) break;
+        } else {
+            text = OwnNotation(interval.low, digits) + "–" + OwnNotation(*interval.high, digits);
+            if (OwnNotation(interval.low, digits) != OwnNotation(*interval.high, digits)) break;
+        }
+    }
+    return "95 %: " + text;
+}
+
+// The part of the line through (x0, y0) with `slope` between x1 and x2 that
+// lies inside the y range; none when it misses the range.
+std::optional<std::array<double, 4>> ClippedLine(double x0, double y0, double slope, double x1, double x2,
+                                                 const Range& y) {
+    double ya = y0 + slope * (x1 - x0), yb = y0 + slope * (x2 - x0);
+    auto clip = [&](double& xa, double& yOfA, double limit) {
+        const double xAtLimit = x0 + (limit - y0) / slope;
+        xa = xAtLimit;
+        yOfA = limit;
+    };
+    if (slope == 0) {
+        if (y0 < y.low || y0 > y.high) return std::nullopt;
+        return std::array<double, 4>{x1, y0, x2, y0};
+    }
+    if ((ya < y.low && yb < y.low) || (ya > y.high && yb > y.high)) return std::nullopt;
+    if (ya < y.low) clip(x1, ya, y.low);
+    if (ya > y.high) clip(x1, ya, y.high);
+    if (yb < y.low) clip(x2, yb, y.low);
+    if (yb > y.high) clip(x2, yb, y.high);
+    return std::array<double, 4>{x1, ya, x2, yb};
 }
 
 }  // namespace
@@ -159,9 +301,10 @@ std::string FitPlotTitle(const TestResultRow& row) {
 std::vector<std::string> FitPlotCaption(const TestResultRow& row, int kUnit) {
     std::vector<std::string> lines;
     std::string first = row.status == kStatusOk ? "k = " + KInChartNotation(row) + " " + KUnitText(kUnit) : "k: －";
+    if (row.status == kStatusOk && row.kInterval) first += " (" + KIntervalCaption(*row.kInterval, row) + ")";
     if (row.fit)
-        first += ", r² = " + FormatNumber(row.fit->r2, "0.000") + ", rows " + std::to_string(row.fit->firstRow) + "–" +
-                 std::to_string(row.fit->lastRow);
+        first += ", r² = " + FormatNumber(row.fit->r2, "0.000") + (row.plot.kind == PlotKind::kJft ? ", 点 " : ", 行 ") +
+                 std::to_string(row.fit->firstRow) + "–" + std::to_string(row.fit->lastRow);
     lines.push_back(first);
     if (row.plot.steady) lines.push_back(SteadyInputsText(*row.plot.steady));
     if (row.status != kStatusOk) {
@@ -172,6 +315,12 @@ std::vector<std::string> FitPlotCaption(const TestResultRow& row, int kUnit) {
     if (row.plot.unplotted > 0)
         lines.push_back((row.plot.kind == PlotKind::kSteady ? "数値でない読み取り値 " : "対数をとれない読み取り値 ") +
                         std::to_string(row.plot.unplotted) + " 点は描いていません");
+    return lines;
+}
+
+std::vector<std::string> FitPlotChecks(const TestResultRow& row) {
+    std::vector<std::string> lines;
+    for (const FitCheck& check : row.checks) lines.push_back("点検：" + FitCheckText(check));
     return lines;
 }
 
@@ -188,11 +337,27 @@ FitPlotScale DrawFitPlot(Surface& surface, double magnification, const FitPlotBo
     surface.SetCurrentY((box.top + 0.5) * M);
     surface.Print(FitPlotTitle(row));
 
-    const std::vector<std::string> caption = FitPlotCaption(row, kUnit);
-    const double captionTop = box.top + box.height - kCaptionLineMm * static_cast<double>(caption.size());
-    for (size_t i = 0; i < caption.size(); ++i)
-        DrawCaptionLine(surface, M, caption[i], box.left + 1, captionTop + kCaptionLineMm * static_cast<double>(i),
-                        box.width - 2);
+    // The caption in black, then the checks in red, laid out first so that
+    // the plot takes the room they leave.
+    std::vector<std::pair<std::string, Rgb>> texts;
+    for (const std::string& text : FitPlotCaption(row, kUnit)) texts.emplace_back(text, kBlack);
+    for (const std::string& text : FitPlotChecks(row)) texts.emplace_back(text, kFitCheckColour);
+    const std::vector<CaptionBlock> blocks = LaidOutCaption(surface, M, texts, box.width - 2);
+    size_t captionLines = 0;
+    for (const CaptionBlock& block : blocks) captionLines += block.lines.size();
+    const double captionTop = box.top + box.height - kCaptionLineMm * static_cast<double>(captionLines);
+    double lineTop = captionTop;
+    for (const CaptionBlock& block : blocks) {
+        surface.SetForeColor(block.colour);
+        surface.SetFontSize(block.points * M);
+        for (const std::string& line : block.lines) {
+            surface.SetCurrentX((box.left + 1) * M);
+            surface.SetCurrentY(lineTop * M);
+            surface.Print(line);
+            lineTop += kCaptionLineMm;
+        }
+    }
+    surface.SetForeColor(kBlack);
 
     FitPlotScale scale;
     Plot p{surface, M, box.left + 14, box.top + 11, box.left + box.width - 3, captionTop - 8, {}, {}};
@@ -237,6 +402,16 @@ FitPlotScale DrawFitPlot(Surface& surface, double magnification, const FitPlotBo
         surface.Line(p.X(x1) * M, p.Y(row.fit->slope * x1 + row.fit->intercept) * M, p.X(x2) * M,
                      p.Y(row.fit->slope * x2 + row.fit->intercept) * M, kFitLineColour);
         surface.SetDrawWidth(1);
+        // The lines of the two slope bounds through the centre of the fitted
+        // points, thin and dashed, cut at the edge of the area.
+        if (const std::optional<SlopeBounds> bounds = SlopeInterval(*row.fit)) {
+            surface.SetDrawStyle(kDashed);
+            for (double slope : {bounds->low, bounds->high})
+                if (auto part = ClippedLine(row.fit->meanX, row.fit->meanY, slope, x1, x2, p.y))
+                    surface.Line(p.X((*part)[0]) * M, p.Y((*part)[1]) * M, p.X((*part)[2]) * M, p.Y((*part)[3]) * M,
+                                 kFitBoundColour);
+            surface.SetDrawStyle(kSolid);
+        }
     }
     surface.Flush();
 

@@ -34,13 +34,18 @@ struct FitPlotScale {
 
 inline constexpr Rgb kFitLineColour{255, 0, 0};
 inline constexpr Rgb kFittedReadingColour{0, 0, 160};
+inline constexpr Rgb kFitBoundColour{255, 96, 96};   // the lines of the slope's 95 % bounds
+inline constexpr Rgb kFitCheckColour{200, 0, 0};
 inline constexpr const char* kFitPlotFont = "ＭＳ Ｐゴシック";
 
 // The heading of a plot: survey, set, number and interval, "KB-1 揚水 00  3.00–5.00 m".
 std::string FitPlotTitle(const TestResultRow& row);
-// The line under the plot: "k = 2.29×10⁻³ cm/sec, r² = 0.995, rows 6–9", or
-// why there is no coefficient. `kUnit` is the k-Unit setting.
+// The lines under the plot: "k = 2.29×10⁻³ cm/sec (95 %: 1.9–2.8×10⁻³), r² = 0.995,
+// 行 6–9" (JFT: 点 6–9), or why there is no coefficient. `kUnit` is the
+// k-Unit setting. A line too long for the plot's width wraps.
 std::vector<std::string> FitPlotCaption(const TestResultRow& row, int kUnit);
+// The checks the coefficient fails, drawn in red under the caption.
+std::vector<std::string> FitPlotChecks(const TestResultRow& row);
 
 FitPlotScale DrawFitPlot(Surface& surface, double magnification, const FitPlotBox& box, const TestResultRow& row,
                          int kUnit);

@@ -62,7 +62,12 @@ void PrintResultsJson(const std::vector<TestResultRow>& rows, const std::vector<
         for (size_t c = 0; c < columns.size(); ++c) {
             auto value = columns[c].value(rows[i]);
             std::cout << (c ? ", " : "") << JsonString(columns[c].key) << ": ";
-            if (!value) std::cout << "null";
+            if (columns[c].items) {
+                const std::vector<std::string> items = columns[c].items(rows[i]);
+                std::cout << "[";
+                for (size_t k = 0; k < items.size(); ++k) std::cout << (k ? ", " : "") << JsonString(items[k]);
+                std::cout << "]";
+            } else if (!value) std::cout << "null";
             else if (columns[c].number) std::cout << *value;
             else std::cout << JsonString(*value);
         }

@@ -2,6 +2,7 @@
 // The current test: the one pumping, injection or steady-state test record
 // that the readers fill and the analysis and the chart read.
 #include "common/file_warning.h"
+#include "fielddata/fit_checks.h"
 #include "fielddata/line_fit.h"
 
 #include <array>
@@ -47,6 +48,8 @@ struct CurrentTest {
     // Pumping: the window whose slope gave the coefficient; x is log10 of the
     // abscissa, y the residual drawdown in cm (slope in cm per decade).
     std::optional<LineFit> recoveryFit;
+    // Pumping, with a coefficient: the k of every other window of that size.
+    std::optional<WindowSpread> windowSpread;
     // Why the analysis gave no coefficient ("" with one), for the listings.
     // `notAnalysed`: the file itself asks for none (FitWindow 999).
     std::string noCoefficientReason;

@@ -1,9 +1,12 @@
 #include "fielddata/jft_analysis.h"
 
 #include "common/number_format.h"
+#include "fielddata/fit_uncertainty.h"
 #include "fielddata/k_result.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace qz {
 
@@ -47,6 +50,7 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
                                              " are not among the " + std::to_string(n) + " points of the file");
 
     double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
+    std::vector<std::pair<double, double>> fitted;
     for (int i = first; i <= last; ++i) {
         const float h = HeadDifference(test, i);
         if (!(h > 0))
@@ -58,6 +62,7 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
         sxx += x * x;
         sxy += x * y;
         syy += y * y;
+        fitted.emplace_back(x, y);
     }
     const double m = last - first + 1;
     const double spread = sxx - sx * sx / m;
@@ -68,6 +73,7 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
     result.intercept = a;
     result.fittedCount = static_cast<int16_t>(last - first + 1);
     result.fit = LineFit{first, last, b, a, DeterminationOf(spread, sxy - sx * sy / m, syy - sy * sy / m)};
+    SetSlopeError(*result.fit, fitted);
 
     // The decay rate is the fall of the line between the first and the last
     // fitted time; a test whose last fitted time is not after its first has none.
@@ -81,6 +87,7 @@ JftResult AnalyseJftTest(const JftTest& test, int16_t kUnit) {
     const double d = test.pipeDiameter, hole = test.holeDiameter;
     if (!(length > 0)) return Failed(std::move(result), "the test interval has no length");
     if (!(hole > 0)) return Failed(std::move(result), "the hole diameter is 0");
+    result.lengthOverDiameter = length / hole;
     const double ratio = shape * length / hole;
     // 0.66125 is 2.3 squared over 8.
     const float k = static_cast<float>(unit * 0.66125 * d * d * std::log(ratio) * r / std::log(10.0) / length);

@@ -25,6 +25,9 @@ struct JftResult {
     // The fitted points (first to last point number), the line and its r²;
     // none when no line was fitted.
     std::optional<LineFit> fit;
+    // The interval length over the hole diameter, L / D without the shape
+    // factor; none before both are known to be positive.
+    std::optional<double> lengthOverDiameter;
     // Why there is no coefficient: the first point 0, or the cause of the failed fit.
     std::string failure;
 

@@ -78,6 +78,8 @@ std::vector<TestResultRow> JftSetResults(const Survey& survey, const Settings& s
             row.fit = result.fit;
             if (result.hasK) {
                 row.status = kStatusOk;
+                row.kInterval = KIntervalOf(result.k, *result.fit, true);
+                row.checks = FitChecksOf(*result.fit, std::nullopt, result.lengthOverDiameter);
             } else {
                 row.status = result.fittedCount == kJftNotAnalysed ? kStatusNotAnalysed
                              : result.fit                          ? kStatusNoCoefficient

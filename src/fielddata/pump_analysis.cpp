@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "settings/settings.h"
+#include "fielddata/fit_uncertainty.h"
 #include "fielddata/k_result.h"
 
 #include <cmath>
@@ -32,6 +33,7 @@ void SetNoCoefficient(CurrentTest& test) {
     test.KExponent.clear();
     test.KValue = 0;
     test.recoveryFit.reset();
+    test.windowSpread.reset();
     test.noCoefficientReason.clear();
     test.notAnalysed = false;
 }
@@ -91,6 +93,10 @@ void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings
 
     float b = 0;   // the steepest slope, cm per decade; the first of equal ones wins
     LineFit fit;
+    int steepestStart = 0;
+    // The flattest window that still has a slope gives the greatest k.
+    float flattest = 0;
+    int flattestStart = 0, slopedWindows = 0;
     for (int j = 0; j + w <= n; ++j) {
         double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
         for (int i = j; i < j + w; ++i) {
@@ -104,8 +110,17 @@ void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings
         const double Sxy = sxy - sx * sy / w;
         if (Sxx == 0) continue;   // all abscissae equal: the window has no slope
         const double slope = Sxy / Sxx;
+        const float held = static_cast<float>(slope);
+        if (held != 0) {
+            ++slopedWindows;
+            if (flattest == 0 || std::fabs(held) < std::fabs(flattest)) {
+                flattest = held;
+                flattestStart = j;
+            }
+        }
         if (std::fabs(slope) > std::fabs(b)) {
             b = static_cast<float>(slope);
+            steepestStart = j;
             fit = {kept[j].row, kept[j + w - 1].row, slope, (sy - slope * sx) / w,
                    DeterminationOf(Sxx, Sxy, syy - sy * sy / w)};
         }
@@ -115,9 +130,14 @@ void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings
         return;
     }
 
+    std::vector<std::pair<double, double>> fitted;
+    for (int i = steepestStart; i < steepestStart + w; ++i) fitted.emplace_back(kept[i].x, kept[i].y);
+    SetSlopeError(fit, fitted);
+
     const double Q = points.volume * 1000 / (points.duration * 60);   // cm³/s
     const double L = (static_cast<double>(test.BottomDepth) - test.TopDepth) * 100;   // cm
-    const double k = KUnitFactor(settings.kUnit) * 2.3 * Q / (kFourPi * L * std::fabs(b));
+    auto coefficient = [&](float slope) { return KUnitFactor(settings.kUnit) * 2.3 * Q / (kFourPi * L * std::fabs(slope)); };
+    const double k = coefficient(b);
     const KResult result = KResultOf(k);
     if (!result.defined()) {
         // The line was fitted; what it cannot be turned into a coefficient with is named.
@@ -132,6 +152,8 @@ void FitRecovery(CurrentTest& test, const RecoveryPoints& points, const Settings
     test.KExponent = result.exponent;
     test.KValue = result.value;
     test.recoveryFit = fit;
+    test.windowSpread = WindowSpread{result.value, static_cast<float>(coefficient(flattest)), kept[flattestStart].row,
+                                     kept[flattestStart + w - 1].row, slopedWindows};
 }
 
 void SetDischargeText(CurrentTest& test, const RecoveryPoints& points, const Settings& settings) {

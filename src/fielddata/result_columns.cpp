@@ -1,6 +1,7 @@
 #include "fielddata/result_columns.h"
 
 #include "common/number_format.h"
+#include "fielddata/k_result.h"
 #include "fielddata/result_reasons.h"
 #include "settings/settings.h"
 
@@ -28,6 +29,39 @@ std::optional<std::string> Integer(const std::optional<int>& v) {
 std::optional<std::string> ShownK(const TestResultRow& r) {
     if (r.kMantissa.empty() || r.kExponent.empty()) return std::nullopt;
     return r.kMantissa + "E" + r.kExponent;
+}
+std::optional<std::string> SingleOf(const std::optional<double>& v) {
+    if (!v) return std::nullopt;
+    return FormatSingle(static_cast<float>(*v));
+}
+// A coefficient other than k in the notation of the k column: "1.90E-3".
+std::optional<std::string> ShownCoefficient(const std::optional<double>& v) {
+    if (!v) return std::nullopt;
+    if (*v == 0) return "0";
+    const KResult texts = KResultOf(*v);
+    if (!texts.defined()) return FormatSingle(static_cast<float>(*v));
+    return texts.mantissa + "E" + texts.exponent;
+}
+std::optional<double> LowBound(const TestResultRow& r) {
+    if (!r.kInterval) return std::nullopt;
+    return r.kInterval->low;
+}
+std::optional<double> HighBound(const TestResultRow& r) {
+    if (!r.kInterval) return std::nullopt;
+    return r.kInterval->high;
+}
+std::optional<double> WindowK(const TestResultRow& r, double WindowSpread::*member) {
+    if (!r.windowSpread) return std::nullopt;
+    return (*r.windowSpread).*member;
+}
+std::optional<std::string> WindowRow(const TestResultRow& r, int WindowSpread::*member) {
+    if (!r.windowSpread) return std::nullopt;
+    return std::to_string((*r.windowSpread).*member);
+}
+std::vector<std::string> CheckTexts(const TestResultRow& r) {
+    std::vector<std::string> texts;
+    for (const FitCheck& check : r.checks) texts.push_back(FitCheckText(check));
+    return texts;
 }
 std::optional<std::string> FitNumber(const TestResultRow& r, double LineFit::*member) {
     if (!r.fit) return std::nullopt;
@@ -76,7 +110,7 @@ ResultColumn Fit(ResultColumn column) {
 // Excel column widths in characters, by key; 10 for the others.
 double WidthOf(const std::string& key) {
     if (key == "survey" || key == "path") return 28;
-    if (key == "reason") return 40;
+    if (key == "reason" || key == "checks") return 40;
     if (key == "q_text") return 12;
     return 10;
 }
@@ -108,6 +142,18 @@ std::vector<ResultColumn> ResultColumns(const Settings& settings) {
     mantissa.textTable = false;
     ResultColumn exponent = Text("k_exponent", "k指数", [](const TestResultRow& r) { return r.kExponent; });
     exponent.textTable = false;
+    // The discharge as a number, in the unit of the discharge text; the tables
+    // show the text.
+    ResultColumn discharge = NumberColumn(
+        "q", settings.QUnit == 1 ? "Q(l/min/m)" : "Q(l/min)", "0.00",
+        [](const TestResultRow& r) { return Single(r.discharge); });
+    discharge.textTable = false;
+    ResultColumn checks = Fit(Text("checks", "点検", [](const TestResultRow& r) -> std::optional<std::string> {
+        std::string joined;
+        for (const std::string& text : CheckTexts(r)) joined += (joined.empty() ? "" : "; ") + text;
+        return joined;
+    }));
+    checks.items = &CheckTexts;
     return {
         survey,
         Text("set", "試験", [](const TestResultRow& r) { return r.set; },
@@ -126,6 +172,7 @@ std::vector<ResultColumn> ResultColumns(const Settings& settings) {
         NumberColumn("window", "区間点数", "0", [](const TestResultRow& r) { return Single(r.window); },
                [](const TestResultRow& r) { return Fixed(r.window, "0"); }),
         Text("q_text", "揚[注]水量", [](const TestResultRow& r) { return r.qText; }),
+        discharge,
         mantissa,
         exponent,
         NumberColumn("k", kHeading, "0.00E+00", [](const TestResultRow& r) { return Single(r.k); }, &ShownK),
@@ -142,19 +189,66 @@ std::vector<ResultColumn> ResultColumns(const Settings& settings) {
                        if (!r.fit) return std::nullopt;
                        return FormatNumber(r.fit->r2, "0.0000");
                    })),
+        // How sure k is: the standard error of the slope and the 95 % interval
+        // of k that follows (no upper bound when the slope's interval reaches 0).
+        Fit(NumberColumn("fit_slope_se", "傾きの標準誤差", "",
+                   [](const TestResultRow& r) -> std::optional<std::string> {
+                       if (!r.fit || !r.fit->slopeError) return std::nullopt;
+                       return FormatDouble(*r.fit->slopeError);
+                   },
+                   [](const TestResultRow& r) -> std::optional<std::string> {
+                       if (!r.fit || !r.fit->slopeError) return std::nullopt;
+                       const double se = *r.fit->slopeError;
+                       return FormatNumber(se, se != 0 && se < 0.01 ? "0.000E-0" : "0.000");
+                   })),
+        Fit(NumberColumn("k_low", "95%下限", "0.00E+00", [](const TestResultRow& r) { return SingleOf(LowBound(r)); },
+                   [](const TestResultRow& r) { return ShownCoefficient(LowBound(r)); })),
+        Fit(NumberColumn("k_high", "95%上限", "0.00E+00", [](const TestResultRow& r) { return SingleOf(HighBound(r)); },
+                   [](const TestResultRow& r) -> std::optional<std::string> {
+                       if (r.kInterval && !r.kInterval->high) return "上限なし";
+                       return ShownCoefficient(HighBound(r));
+                   })),
+        // How k moves with the window: the chosen (least) k and the greatest
+        // of the other windows of the same size, with its rows.
+        Fit(NumberColumn("k_window_min", "窓k最小", "0.00E+00",
+                   [](const TestResultRow& r) { return SingleOf(WindowK(r, &WindowSpread::kMin)); },
+                   [](const TestResultRow& r) { return ShownCoefficient(WindowK(r, &WindowSpread::kMin)); })),
+        Fit(NumberColumn("k_window_max", "窓k最大", "0.00E+00",
+                   [](const TestResultRow& r) { return SingleOf(WindowK(r, &WindowSpread::kMax)); },
+                   [](const TestResultRow& r) { return ShownCoefficient(WindowK(r, &WindowSpread::kMax)); })),
+        Fit(NumberColumn("k_window_max_first_row", "最大窓始行", "0",
+                   [](const TestResultRow& r) { return WindowRow(r, &WindowSpread::maxFirstRow); })),
+        Fit(NumberColumn("k_window_max_last_row", "最大窓終行", "0",
+                   [](const TestResultRow& r) { return WindowRow(r, &WindowSpread::maxLastRow); })),
+        checks,
     };
 }
 
-std::string KInChartNotation(const TestResultRow& row) {
-    if (row.kMantissa.empty() || row.kExponent.empty()) return "－";
+namespace {
+
+std::string ChartNotation(const std::string& mantissa, const std::string& exponentText) {
     static const char* const kRaised[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
     std::string exponent;
-    for (char c : row.kExponent) {
+    for (char c : exponentText) {
         if (c == '-') exponent += "⁻";
         else if (c >= '0' && c <= '9') exponent += kRaised[c - '0'];
         else exponent += c;
     }
-    return row.kMantissa + "×10" + exponent;
+    return mantissa + "×10" + exponent;
+}
+
+}  // namespace
+
+std::string KInChartNotation(const TestResultRow& row) {
+    if (row.kMantissa.empty() || row.kExponent.empty()) return "－";
+    return ChartNotation(row.kMantissa, row.kExponent);
+}
+
+std::string KInChartNotation(double k) {
+    if (k == 0) return "0";
+    const KResult texts = KResultOf(k);
+    if (!texts.defined()) return "－";
+    return ChartNotation(texts.mantissa, texts.exponent);
 }
 
 XlsxTable ResultsWorkbookTable(const std::vector<TestResultRow>& rows, const std::vector<ResultColumn>& columns) {

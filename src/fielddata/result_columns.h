@@ -15,6 +15,7 @@ namespace qz {
 struct Settings;
 
 using ResultText = std::function<std::optional<std::string>(const TestResultRow&)>;
+using ResultItems = std::function<std::vector<std::string>(const TestResultRow&)>;
 
 struct ResultColumn {
     const char* key = "";       // the json key and csv heading
@@ -22,6 +23,7 @@ struct ResultColumn {
     bool number = false;        // a number: unquoted in json, a number cell in Excel
     ResultText value;           // csv and json; nothing for null
     ResultText shown;           // how the text table and the window show it; none: as `value`
+    ResultItems items;          // a list: an array in json; `value` joins it for the other forms
     std::string cellFormat;     // Excel cell format of a number column ("" General)
     bool survey = false;        // the survey column: in a table only when several surveys are listed
     bool fitColumn = false;     // a fit diagnostic: in the text table only with --fit
@@ -40,6 +42,8 @@ std::string StatusWord(const std::string& status);
 // The coefficient as the chart writes it, the exponent raised: "2.29×10⁻³";
 // "－" without one.
 std::string KInChartNotation(const TestResultRow& row);
+// A coefficient in the same notation, "1.90×10⁻³" ("0" for 0).
+std::string KInChartNotation(double k);
 
 // The listing as an Excel sheet: every column, Japanese headings, the k column
 // in "0.00E+00", depths in "0.00", statuses, sets and the reasons the

@@ -71,12 +71,18 @@ TestResultRow RowOf(const CurrentTest& test, TestSetKind kind, float BVdep) {
         return row;
     }
     row.qText = test.QText;
+    row.discharge = test.Discharge;
     row.kMantissa = test.KMantissa;
     row.kExponent = test.KExponent;
     if (test.hasCoefficient()) row.k = test.KValue;
     row.fit = test.recoveryFit;
     if (test.hasCoefficient()) {
         row.status = kStatusOk;
+        if (row.fit) {
+            row.kInterval = KIntervalOf(test.KValue, *row.fit, false);
+            row.windowSpread = test.windowSpread;
+            row.checks = FitChecksOf(*row.fit, row.windowSpread, std::nullopt);
+        }
     } else {
         row.status = test.notAnalysed ? kStatusNotAnalysed
                      : (pumping && !row.fit) ? kStatusFitFailed

@@ -3,6 +3,8 @@
 // the chart would draw for the file, or why it would pass it over. Each test
 // set contributes its rows through its own function.
 #include "common/file_warning.h"
+#include "fielddata/fit_checks.h"
+#include "fielddata/fit_uncertainty.h"
 #include "fielddata/line_fit.h"
 #include "fielddata/plot_readings.h"
 
@@ -27,9 +29,15 @@ struct TestResultRow {
     std::optional<int> method;       // pumping only: 0 recovery formula, 1 simple Jacob
     std::optional<float> window;     // pumping: the normalised FitWindow; JFT: the fitted count 0, n or 999
     std::string qText;               // the discharge text as the chart shows it
+    std::optional<float> discharge;  // its number: l/min, or l/min per metre with Q-Unit 1
     std::string kMantissa, kExponent;
     std::optional<float> k;          // in the unit of k-Unit; none without a coefficient
     std::optional<LineFit> fit;      // the line behind k, as the analysis fitted it; none without one
+    // With a coefficient from a line: its 95 % interval (none for two points),
+    // for pumping tests how it moves with the window, and the checks it fails.
+    std::optional<KInterval> kInterval;
+    std::optional<WindowSpread> windowSpread;
+    std::vector<FitCheck> checks;
     PlotReadings plot;               // the readings in the units of the fit plot
     std::vector<FileWarning> warnings;   // texts of the file cut where they were read
 };

@@ -128,10 +128,16 @@ TEST_F(BatchCommands, ResultsOfSeveralSurveysCarryTheSurveyColumn) {
 TEST_F(BatchCommands, ResultsShowTheFittedLineOfEachAnalysedTest) {
     auto [status, csv] = Run("results " + kKb1 + " " + kKb2 + " --format csv");
     ASSERT_EQ(status, 0) << Errors();
-    EXPECT_NE(csv.find(",k,fit_first_row,fit_last_row,fit_slope,fit_intercept,fit_r2\n"), std::string::npos) << csv;
-    // Pumping and JFT tests with a coefficient end in the window's rows, the
-    // line and an r² of at most 1; steady-state tests fit no line.
-    const std::regex fitted(",[0-9]+,[0-9]+,-?[0-9.e-]+,-?[0-9.e-]+,(0\\.[0-9]+|1)$");
+    EXPECT_NE(csv.find(",k,fit_first_row,fit_last_row,fit_slope,fit_intercept,fit_r2,fit_slope_se,k_low,k_high,"
+                       "k_window_min,k_window_max,k_window_max_first_row,k_window_max_last_row,checks\n"),
+              std::string::npos)
+        << csv;
+    // Pumping tests with a coefficient end in the window's rows, the line, an
+    // r² of at most 1, the slope's standard error, the interval of k (its upper
+    // bound may be open), the k of the windows with the rows of the greatest,
+    // and the checks; steady-state tests fit no line.
+    const std::regex fitted(",[0-9]+,[0-9]+,-?[0-9.e-]+,-?[0-9.e-]+,(0\\.[0-9]+|1),[0-9.eE+-]+,[0-9.eE+-]+,[0-9.eE+-]*,"
+                            "[0-9.eE+-]+,[0-9.eE+-]+,[0-9]+,[0-9]+,[^,]*$");
     std::istringstream lines(csv);
     int fittedRows = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -140,14 +146,16 @@ TEST_F(BatchCommands, ResultsShowTheFittedLineOfEachAnalysedTest) {
             ++fittedRows;
         }
         if (line.find(",steady,") != std::string::npos) {
-            EXPECT_TRUE(line.ends_with(",,,,,")) << line;
+            EXPECT_TRUE(line.ends_with(",,,,,,,,,,,,,")) << line;
         }
     }
     EXPECT_GT(fittedRows, 0);
 
     auto [jsonStatus, json] = Run("results " + kKb2 + " --format json");
     EXPECT_NE(json.find("\"fit_first_row\": null, \"fit_last_row\": null, \"fit_slope\": null, "
-                        "\"fit_intercept\": null, \"fit_r2\": null}"),
+                        "\"fit_intercept\": null, \"fit_r2\": null, \"fit_slope_se\": null, \"k_low\": null, \"k_high\": null, "
+                        "\"k_window_min\": null, \"k_window_max\": null, \"k_window_max_first_row\": null, "
+                        "\"k_window_max_last_row\": null, \"checks\": []}"),
               std::string::npos)
         << json;
 

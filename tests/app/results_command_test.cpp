@@ -29,7 +29,7 @@ TEST(ResultsCommand, JsonListsTheSteadyStateTestsWithNullsForPumpingOnlyKeys) {
     EXPECT_EQ(out.rfind("{\"tests\": [", 0), 0u) << out;
     EXPECT_NE(out.find("KB-2.GWA\", \"set\": \"steady\", \"number\": 0, \"path\": \""), std::string::npos) << out;
     EXPECT_NE(out.find("KB2S00.CST\", \"status\": \"ok\", \"reason\": \"\", \"top\": 6, \"bottom\": 8, \"kind\": 0, "
-                       "\"method\": null, \"window\": null, \"q_text\": \"Q=3.00\", \"k_mantissa\": \"8.73\", "
+                       "\"method\": null, \"window\": null, \"q_text\": \"Q=3.00\", \"q\": 3, \"k_mantissa\": \"8.73\", "
                        "\"k_exponent\": \"-4\", \"k\": 0.00087289, \"fit_first_row\": null,"),
               std::string::npos)
         << out;
@@ -39,7 +39,7 @@ TEST(ResultsCommand, JsonListsTheSteadyStateTestsWithNullsForPumpingOnlyKeys) {
     auto [pumpStatus, pumping] = RunResults(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --format json");
     ASSERT_EQ(pumpStatus, 0) << pumping;
     EXPECT_NE(pumping.find("KB1P01.AQT\", \"status\": \"ok\", \"reason\": \"\", \"top\": 10, \"bottom\": 12, "
-                           "\"kind\": 1, \"method\": 1, \"window\": 3, \"q_text\": \"Q'= 3.00\", "
+                           "\"kind\": 1, \"method\": 1, \"window\": 3, \"q_text\": \"Q'= 3.00\", \"q\": 3, "
                            "\"k_mantissa\": \"3.89\", \"k_exponent\": \"-4\", \"k\": 0.0003886586, \"fit_first_row\": 6, "
                            "\"fit_last_row\": 8, \"fit_slope\": -117.7"),
               std::string::npos)
@@ -49,11 +49,12 @@ TEST(ResultsCommand, JsonListsTheSteadyStateTestsWithNullsForPumpingOnlyKeys) {
 TEST(ResultsCommand, CsvHasTheJsonKeysAsHeaderAndOneRowPerTest) {
     auto [status, out] = RunResults(kSteadySurvey + " --format csv");
     ASSERT_EQ(status, 0) << out;
-    EXPECT_EQ(out.rfind("survey,set,number,path,status,reason,top,bottom,kind,method,window,q_text,k_mantissa,k_exponent,k,"
-                       "fit_first_row,fit_last_row,fit_slope,fit_intercept,fit_r2\n", 0),
+    EXPECT_EQ(out.rfind("survey,set,number,path,status,reason,top,bottom,kind,method,window,q_text,q,k_mantissa,k_exponent,k,"
+                       "fit_first_row,fit_last_row,fit_slope,fit_intercept,fit_r2,fit_slope_se,k_low,k_high,"
+                       "k_window_min,k_window_max,k_window_max_first_row,k_window_max_last_row,checks\n", 0),
               0u)
         << out;
-    EXPECT_NE(out.find("KB2S02.CST,ok,,20,22,1,,,Q'=1.00,2.42,-4,0.0002424695,,,,,\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("KB2S02.CST,ok,,20,22,1,,,Q'=1.00,1,2.42,-4,0.0002424695,,,,,,,,,,,,,\n"), std::string::npos) << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 5);
 }
 
@@ -86,8 +87,8 @@ TEST(ResultsCommand, PumpingSetShowsSkippedAndUnreadableFiles) {
     auto [status, out] = RunResults((dir / "S.GWA").string() + " --format csv");
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("pumping,0,"), std::string::npos) << out;
-    EXPECT_NE(out.find("KB1P01.AQT,ok,,10,12,1,1,3,Q'= 3.00,3.89,-4,"), std::string::npos) << out;
-    EXPECT_NE(out.find("KB1P02.AQT,skipped,the test interval starts below the drilled depth,15,17,0,0,0,,,,,,,,,\n"),
+    EXPECT_NE(out.find("KB1P01.AQT,ok,,10,12,1,1,3,Q'= 3.00,3,3.89,-4,"), std::string::npos) << out;
+    EXPECT_NE(out.find("KB1P02.AQT,skipped,the test interval starts below the drilled depth,15,17,0,0,0,,,,,,,,,,,,,,,,,,\n"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("KB1P04.AQT,unreadable,the file ends before"), std::string::npos) << out;
@@ -102,9 +103,9 @@ TEST(ResultsCommand, SettingsFolderChoosesUnitsSymbolsAndTheDefaultMethod) {
         RunResults(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --format csv --settings-dir " + dir.string());
     ASSERT_EQ(status, 0) << out;
     // m/s is one hundredth; discharges per metre of the 2 m intervals.
-    EXPECT_NE(out.find("KB1P01.AQT,ok,,10,12,1,1,3,Qi= 1.50,3.89,-6,"), std::string::npos) << out;
+    EXPECT_NE(out.find("KB1P01.AQT,ok,,10,12,1,1,3,Qi= 1.50,1.5,3.89,-6,"), std::string::npos) << out;
     // The untagged file takes the calculation method of the settings.
-    EXPECT_NE(out.find("KB1P03.AQT,ok,,20,22,0,1,4,Q= 0.25,"), std::string::npos) << out;
+    EXPECT_NE(out.find("KB1P03.AQT,ok,,20,22,0,1,4,Q= 0.25,0.25,"), std::string::npos) << out;
     auto [textStatus, text] = RunResults(std::string(QUZERIN_EXAMPLES) + "/KB-1.GWA --settings-dir " + dir.string());
     EXPECT_NE(text.find("k(ｍ/sec)"), std::string::npos) << text;
     EXPECT_EQ(RunResults(kSteadySurvey + " --settings-dir /nonexistent/folder").first, 1);

@@ -40,14 +40,15 @@ TEST(ResultsJft, JftRowsFollowThePumpingSetWithTheirOwnKeys) {
     ASSERT_NE(firstJft, std::string::npos) << out;
     EXPECT_LT(lastPumping, firstJft) << out;
     // kind is the method flag, method stays empty, window is the fitted count
-    // (n, 999 for a failed fit, 0 when not analysed), and there is no discharge.
-    EXPECT_NE(out.find("KB1J00.JFE,ok,,8,9,0,,11,,9.15,-5,"), std::string::npos) << out;
+    // (n, 999 for a failed fit, 0 when not analysed), and there is no discharge
+    // (neither text nor number).
+    EXPECT_NE(out.find("KB1J00.JFE,ok,,8,9,0,,11,,,9.15,-5,"), std::string::npos) << out;
     // A test without a coefficient says why: JFT 2 reaches the gauge's head
     // at point 14, JFT 3 asks for no analysis.
-    EXPECT_NE(out.find("KB1J02.JFE,fit_failed,the head difference of point 14 is 0,18,19,0,,999,,,,,,,,,\n"),
+    EXPECT_NE(out.find("KB1J02.JFE,fit_failed,the head difference of point 14 is 0,18,19,0,,999,,,,,,,,,,,,,,,,,,\n"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("KB1J03.JFE,not_analysed,the first point is 0: the test is not analysed,23,24,0,,0,,,,,,,,,\n"),
+    EXPECT_NE(out.find("KB1J03.JFE,not_analysed,the first point is 0: the test is not analysed,23,24,0,,0,,,,,,,,,,,,,,,,,,\n"),
               std::string::npos)
         << out;
 }
@@ -67,14 +68,17 @@ TEST(ResultsJft, WorkedTestSkippedAndUnreadableFiles) {
     auto [status, out] = RunJftResults((folder / "S.GWA").string() + " --format json");
     ASSERT_EQ(status, 0) << out;
     EXPECT_NE(out.find("T00.JFE\", \"status\": \"ok\", \"reason\": \"\", \"top\": 8, \"bottom\": 9, \"kind\": 1, "
-                       "\"method\": null, \"window\": 3, \"q_text\": \"\", \"k_mantissa\": \"5.29\", "
+                       "\"method\": null, \"window\": 3, \"q_text\": \"\", \"q\": null, \"k_mantissa\": \"5.29\", "
                        "\"k_exponent\": \"-3\", \"k\": 0.00529"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("T03.JFE\", \"status\": \"skipped\", \"reason\": \"the test interval starts below the drilled "
                        "depth\", \"top\": 13, \"bottom\": 14, \"kind\": 0, \"method\": null, \"window\": null, "
-                       "\"q_text\": \"\", \"k_mantissa\": \"\", \"k_exponent\": \"\", \"k\": null, \"fit_first_row\": null, "
-                       "\"fit_last_row\": null, \"fit_slope\": null, \"fit_intercept\": null, \"fit_r2\": null}"),
+                       "\"q_text\": \"\", \"q\": null, \"k_mantissa\": \"\", \"k_exponent\": \"\", \"k\": null, "
+                       "\"fit_first_row\": null, "
+                       "\"fit_last_row\": null, \"fit_slope\": null, \"fit_intercept\": null, \"fit_r2\": null, \"fit_slope_se\": null, \"k_low\": null, "
+                       "\"k_high\": null, \"k_window_min\": null, \"k_window_max\": null, "
+                       "\"k_window_max_first_row\": null, \"k_window_max_last_row\": null, \"checks\": []}"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("T05.JFE\", \"status\": \"unreadable\", \"reason\": \"not a JFT test file"), std::string::npos)

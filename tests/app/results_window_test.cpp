@@ -2,10 +2,12 @@
 // the fit plot of the selected test, Ctrl+C for Excel and the .xlsx export.
 #include "main_window_fixture.h"
 #include "support/test_paths.h"
+#include "../core/temp_folder.h"
 
 #include "app/results/fit_plot_view.h"
 #include "app/results/results_window.h"
 
+#include <QBrush>
 #include <QClipboard>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -19,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace qz {
 namespace {
@@ -152,6 +155,50 @@ TEST_F(ResultsWindowTest, FollowsTheTestFilesWhileOpen) {
     // The selected test stays selected.
     EXPECT_EQ(results->table()->currentIndex().row(), 1);
     EXPECT_EQ(results->plot()->Shown()->number, 1);
+}
+
+TEST_F(ResultsWindowTest, ShowsTheIntervalAndTheChecksAndMarksRowsWithACheck) {
+    QTemporaryDir copy;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(QUZERIN_EXAMPLES)))
+        std::filesystem::copy(entry.path(), std::filesystem::path(copy.path().toStdString()) / entry.path().filename());
+    // Pumping test 0 fitted in windows of two points: k, but no interval.
+    const std::filesystem::path pumpTest = copy.filePath("KB1P00.AQT").toStdString();
+    std::string bytes = test::ReadBytes(pumpTest);
+    bytes.replace(bytes.find("3.20,4.33,9,12,0,4"), 18, "3.20,4.33,9,12,0,2");
+    test::WriteBytes(pumpTest, bytes);
+    window->OpenSurveyFile(copy.filePath("KB-1.GWA"));
+    window->findChild<QAction*>("mnuResults")->trigger();
+    FrmResults* results = window->findChild<FrmResults*>();
+    ASSERT_NE(results, nullptr);
+    const ResultsWindowModel& model = results->model();
+    std::map<std::string, int> column;
+    for (int c = 0; c < model.ColumnCount(); ++c) column[model.Heading(c)] = c;
+    ASSERT_TRUE(column.count("95%下限") && column.count("95%上限") && column.count("点検"));
+
+    QAbstractItemModel* table = results->table()->model();
+    const int checked = RowOf(*results, "pumping", "ok");   // file 0, the first row
+    ASSERT_EQ(checked, 0);
+    EXPECT_TRUE(model.HasChecks(checked));
+    EXPECT_EQ(model.Cell(checked, column["点検"]), "近似点 2 点のため信頼区間なし");
+    EXPECT_EQ(model.Cell(checked, column["95%下限"]), "");
+    EXPECT_EQ(table->headerData(checked, Qt::Vertical).toString(), "1 ！");
+    EXPECT_TRUE(table->data(table->index(checked, 0), Qt::BackgroundRole).canConvert<QBrush>());
+    EXPECT_EQ(table->data(table->index(checked, column["点検"]), Qt::ForegroundRole).value<QBrush>().color(),
+              QColor(200, 0, 0));
+
+    // Injection test 1 passes every check: its interval in the chart's notation, no mark.
+    EXPECT_FALSE(model.HasChecks(1));
+    EXPECT_EQ(model.Cell(1, column["95%下限"]), "3.03×10⁻⁴");
+    EXPECT_EQ(model.Cell(1, column["95%上限"]), "5.41×10⁻⁴");
+    EXPECT_EQ(model.Cell(1, column["点検"]), "");
+    EXPECT_EQ(table->headerData(1, Qt::Vertical).toString(), "2");
+    EXPECT_FALSE(table->data(table->index(1, 0), Qt::BackgroundRole).isValid());
+    if (const char* shot = std::getenv("QUZERIN_RESULTS_CHECK_SHOT")) {
+        results->resize(1400, 600);
+        results->table()->selectRow(0);
+        QApplication::processEvents();
+        results->grab().save(shot);
+    }
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ bool HaveOpenpyxl() {
 
 // Compares the workbook with the json of the same listing, cell by cell:
 // every json number a number cell of the same value, every null a blank
-// cell, every text a text; prints OK or the differences.
+// cell, every text a text, every list its items joined; prints OK or the
+// differences.
 constexpr const char* kCompareResults = R"PY(
 import json, sys, openpyxl
 tests = json.load(open(sys.argv[1], encoding="utf-8"))["tests"]
@@ -40,7 +41,10 @@ if formats["k"] != "0.00E+00" or formats["top"] != "0.00": problems.append("form
 for test, row in zip(tests, rows[1:]):
     for key, cell in zip(keys, row):
         value = test[key]
-        if value is None or value == "":
+        if isinstance(value, list):
+            # A list (the checks) is one text cell, its items joined; blank when empty.
+            if cell != ("; ".join(value) or None): problems.append("%s %s: %r for %r" % (test["path"], key, cell, value))
+        elif value is None or value == "":
             if cell is not None: problems.append("%s %s: %r for null" % (test["path"], key, cell))
         elif isinstance(value, (int, float)):
             if isinstance(cell, bool) or not isinstance(cell, (int, float)) or abs(cell - value) > 1e-12 * max(1, abs(value)):

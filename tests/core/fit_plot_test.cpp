@@ -78,7 +78,7 @@ TEST(FitPlot, FittedReadingsFilledOthersOpenAndTheLineLiesOnTheFitAtAnyMagnifica
                 EXPECT_LT(op.y1, s.areaBottom);
             }
     }
-    EXPECT_TRUE(HasText(Draw(RecoveryRow()).ops, "k = 2.29×10⁻³ cm/sec, r² = 0.995, rows 2–4"));
+    EXPECT_TRUE(HasText(Draw(RecoveryRow()).ops, "k = 2.29×10⁻³ cm/sec, r² = 0.995, 行 2–4"));
     EXPECT_TRUE(HasText(Draw(RecoveryRow()).ops, "KB-9 揚水 03  3.00–5.00 m"));
 }
 
@@ -131,6 +131,115 @@ TEST(FitPlot, SteadyStateShowsItsReadingsAndTheFormulaInputs) {
         if (op.kind == RecordedOp::kCircle) circles.push_back(op);
     EXPECT_GT(circles[1].y1, circles[0].y1);
     EXPECT_GT(drawn.scale.yBottom, drawn.scale.yTop);
+}
+
+// RecoveryRow with its 95 % interval and a check it fails.
+TestResultRow ReviewedRow() {
+    TestResultRow row = RecoveryRow();
+    std::vector<std::pair<double, double>> fitted;
+    for (const PlotReading& p : row.plot.points)
+        if (p.fitted) fitted.emplace_back(p.x, p.y + (p.row == 3 ? 0.5 : -0.25));
+    SetSlopeError(*row.fit, fitted);
+    row.kInterval = KInterval{1.9e-3, 2.8e-3};
+    row.checks = {{FitCheckKind::kLowDetermination, 0.93}};
+    return row;
+}
+
+TEST(FitPlot, CaptionGivesTheIntervalAndTheChecksFollowInRed) {
+    struct Case {
+        const char* what;
+        KInterval interval;
+        const char* kMantissa;
+        const char* kExponent;
+        const char* text;
+    } cases[] = {
+        {"the exponent of k shared", {1.9e-3, 2.8e-3}, "2.29", "-3", "(95 %: 1.9–2.8×10⁻³)"},
+        {"three digits where two read alike", {1.588e-4, 1.5996e-4}, "1.59", "-4", "(95 %: 1.59–1.60×10⁻⁴)"},
+        {"no upper bound", {3.1e-4, std::nullopt}, "3.89", "-4", "(95 %: 3.1×10⁻⁴ 以上、上限なし)"},
+        {"bounds far apart each in their own notation", {5.0e-5, 2.8e-3}, "2.29", "-3", "(95 %: 5.0×10⁻⁵–2.8×10⁻³)"},
+        {"a JFT interval down to 0", {0, 4.6e-3}, "2.29", "-3", "(95 %: 0–4.6×10⁻³)"},
+    };
+    for (const Case& c : cases) {
+        TestResultRow row = ReviewedRow();
+        row.kInterval = c.interval;
+        row.kMantissa = c.kMantissa;
+        row.kExponent = c.kExponent;
+        const std::string caption = FitPlotCaption(row, 0).front();
+        EXPECT_NE(caption.find(std::string(" ") + c.text + ", r² = 0.995, 行 2–4"), std::string::npos)
+            << c.what << ": " << caption;
+    }
+    TestResultRow jft = ReviewedRow();
+    jft.plot.kind = PlotKind::kJft;
+    EXPECT_NE(FitPlotCaption(jft, 0).front().find(", 点 2–4"), std::string::npos);
+
+    const Drawn drawn = Draw(ReviewedRow());
+    std::string red;
+    for (const RecordedOp& op : drawn.ops)
+        if (op.kind == RecordedOp::kText && op.color == kFitCheckColour) red += op.text;
+    EXPECT_EQ(red, "点検：直線性が低い r²=0.93");
+}
+
+TEST(FitPlot, SlopeBoundsAreThinDashedLinesThroughTheCentreOfTheFittedPoints) {
+    const TestResultRow row = ReviewedRow();
+    const Drawn drawn = Draw(row);
+    const FitPlotScale& s = drawn.scale;
+    auto valueX = [&](double mm) { return s.xLeft + (mm - s.areaLeft) / (s.areaRight - s.areaLeft) * (s.xRight - s.xLeft); };
+    auto valueY = [&](double mm) { return s.yBottom + (s.areaBottom - mm) / (s.areaBottom - s.areaTop) * (s.yTop - s.yBottom); };
+    const std::optional<SlopeBounds> bounds = SlopeInterval(*row.fit);
+    ASSERT_TRUE(bounds);
+    std::vector<double> slopes;
+    for (const RecordedOp& op : drawn.ops) {
+        if (op.kind != RecordedOp::kLine || op.color != kFitBoundColour) continue;
+        EXPECT_EQ(op.style, kDashed);
+        EXPECT_EQ(op.width, 1);
+        const double x1 = valueX(op.x1), y1 = valueY(op.y1), x2 = valueX(op.x2), y2 = valueY(op.y2);
+        const double slope = (y2 - y1) / (x2 - x1);
+        // Through the centre of the fitted points.
+        EXPECT_NEAR(y1 + slope * (row.fit->meanX - x1), row.fit->meanY, 1e-6);
+        EXPECT_GE(y1, s.yBottom - 1e-9);
+        EXPECT_LE(y1, s.yTop + 1e-9);
+        slopes.push_back(slope);
+    }
+    ASSERT_EQ(slopes.size(), 2u);
+    EXPECT_NEAR(slopes[0], bounds->low, 1e-6);
+    EXPECT_NEAR(slopes[1], bounds->high, 1e-6);
+
+    // Two fitted points: no bounds to draw.
+    TestResultRow two = RecoveryRow();
+    SetSlopeError(*two.fit, {{0.5, 90}, {1.5, 70}});
+    for (const RecordedOp& op : Draw(two).ops) EXPECT_FALSE(op.kind == RecordedOp::kLine && op.color == kFitBoundColour);
+}
+
+TEST(FitPlot, LongCaptionWrapsInsteadOfShrinkingBelowLegibleSize) {
+    TestResultRow row = ReviewedRow();
+    row.checks.push_back({FitCheckKind::kWindowSpread, 12.5, 3, 6});
+    row.checks.push_back({FitCheckKind::kFewPoints, 2});
+    row.plot.unplotted = 3;
+    FixedMetricsSurface inner;
+    RecordingSurface recorder(inner, 1, VerticalAxis::kDownwards);
+    const FitPlotBox narrow{10, 20, 55, 80};
+    DrawFitPlot(recorder, 1, narrow, row, 0);
+    std::vector<RecordedOp> captionLines;
+    for (const RecordedOp& op : recorder.Ops())
+        // Caption lines start at the box's left edge, below the title.
+        if (op.kind == RecordedOp::kText && std::fabs(op.x1 - (narrow.left + 1)) < 1e-9 && op.y1 > narrow.top + 5)
+            captionLines.push_back(op);
+    ASSERT_GT(captionLines.size(), FitPlotCaption(row, 0).size() + FitPlotChecks(row).size());
+    std::string joined;
+    for (const RecordedOp& op : captionLines) {
+        EXPECT_GE(op.size, 6.5) << op.text;
+        EXPECT_LE(op.w, narrow.width - 2 + 1e-9) << op.text;
+        joined += op.text;
+    }
+    // Nothing of the caption is lost at the breaks but the spaces there.
+    std::string whole;
+    for (const std::string& line : FitPlotCaption(row, 0)) whole += line;
+    for (const std::string& line : FitPlotChecks(row)) whole += line;
+    auto withoutSpaces = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    EXPECT_EQ(withoutSpaces(joined), withoutSpaces(whole));
 }
 
 }  // namespace

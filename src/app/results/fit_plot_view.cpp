@@ -1,7 +1,9 @@
 #include "app/results/fit_plot_view.h"
 
+#include "app/common/japanese_reason.h"
 #include "render/painter_surface.h"
 #include "chart/fit_plot.h"
+#include "fielddata/result_reasons.h"
 
 #include <QPainter>
 
@@ -23,6 +25,10 @@ FitPlotView::FitPlotView(QWidget* parent) : QWidget(parent) {
 }
 
 void FitPlotView::Show(std::optional<TestResultRow> row, int kUnit) {
+    // The plot words the analyses' reasons itself; a reader's reason is
+    // English until the window's translation words it.
+    if (row && !row->reason.empty() && JapaneseResultReason(row->reason).empty())
+        row->reason = JapaneseReason(row->reason).toStdString();
     row_ = std::move(row);
     kUnit_ = kUnit;
     update();

@@ -10,6 +10,8 @@
 
 #include <QAbstractTableModel>
 #include <QAction>
+#include <QBrush>
+#include <QColor>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -34,6 +36,9 @@ namespace {
 // While the window is open, the survey and its test files are looked at this often.
 constexpr int kWatchMilliseconds = 1500;
 
+const QColor kCheckedRowColour(255, 228, 228);
+const QColor kCheckTextColour(200, 0, 0);
+
 }  // namespace
 
 // The model's cells for the table view.
@@ -54,9 +59,17 @@ public:
         }
         if (role == Qt::TextAlignmentRole && model_.NumberColumn(index.column()))
             return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
+        // A coefficient that fails a check keeps its row, marked, with the checks in red.
+        if (role == Qt::BackgroundRole && model_.HasChecks(index.row())) return QBrush(kCheckedRowColour);
+        if (role == Qt::ForegroundRole && model_.ChecksColumn(index.column())) return QBrush(kCheckTextColour);
         return {};
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Vertical && model_.HasChecks(section)) {
+            if (role == Qt::DisplayRole) return QString("%1 ！").arg(section + 1);
+            if (role == Qt::ForegroundRole) return QBrush(kCheckTextColour);
+            if (role == Qt::ToolTipRole) return QString("点検で指摘があります");
+        }
         if (role != Qt::DisplayRole) return {};
         if (orientation == Qt::Horizontal) return QString::fromStdString(model_.Heading(section));
         return section + 1;

@@ -4,6 +4,7 @@
 #include "fielddata/result_reasons.h"
 #include "settings/settings.h"
 
+#include <cstdlib>
 #include <string_view>
 
 namespace qz {
@@ -11,6 +12,13 @@ namespace qz {
 namespace {
 
 bool Key(const ResultColumn& column, std::string_view key) { return key == column.key; }
+
+// Columns of coefficients: the window writes them as the chart does, the
+// clipboard as numbers Excel takes.
+bool CoefficientColumn(const ResultColumn& column) {
+    return Key(column, "k") || Key(column, "k_low") || Key(column, "k_high") || Key(column, "k_window_min") ||
+           Key(column, "k_window_max");
+}
 
 }  // namespace
 
@@ -20,9 +28,16 @@ void ResultsWindowModel::TakeColumns() {
     // The k heading follows the unit of the settings.
     columns_ = ResultColumns(settings_);
     shown_.clear();
-    // One survey: no survey column. The long path and reason columns go last.
-    for (const ResultColumn& c : columns_)
-        if (c.textTable && !c.survey && !Key(c, "path") && !Key(c, "reason")) shown_.push_back(&c);
+    // One survey: no survey column. The interval and the checks follow k, where
+    // they are seen beside it; the long path and reason columns go last.
+    auto beside = [](const ResultColumn& c) { return Key(c, "k_low") || Key(c, "k_high") || Key(c, "checks"); };
+    for (const ResultColumn& c : columns_) {
+        if (!c.textTable || c.survey || Key(c, "path") || Key(c, "reason") || beside(c)) continue;
+        shown_.push_back(&c);
+        if (Key(c, "k"))
+            for (const ResultColumn& b : columns_)
+                if (beside(b)) shown_.push_back(&b);
+    }
     for (const ResultColumn& c : columns_)
         if (Key(c, "reason") || Key(c, "path")) shown_.push_back(&c);
 }
@@ -58,12 +73,21 @@ std::string ResultsWindowModel::Cell(int row, int column) const {
     const TestResultRow& r = rows_[static_cast<size_t>(row)];
     const ResultColumn& c = Column(column);
     if (Key(c, "k")) return r.k ? KInChartNotation(r) : "";
+    if (CoefficientColumn(c)) {
+        const std::optional<std::string> value = c.value(r);
+        if (!value) return c.Shown(r);   // "上限なし" or nothing
+        return KInChartNotation(std::strtod(value->c_str(), nullptr));
+    }
     if (Key(c, "reason")) {
         const std::string japanese = JapaneseResultReason(r.reason);
         return japanese.empty() ? r.reason : japanese;
     }
     return c.Shown(r);
 }
+
+bool ResultsWindowModel::HasChecks(int row) const { return !rows_[static_cast<size_t>(row)].checks.empty(); }
+
+bool ResultsWindowModel::ChecksColumn(int column) const { return Key(Column(column), "checks"); }
 
 bool ResultsWindowModel::ReasonUntranslated(int row) const {
     const std::string& reason = rows_[static_cast<size_t>(row)].reason;
@@ -81,7 +105,7 @@ std::string ResultsWindowModel::CopyText(const std::vector<int>& rows) const {
     out += "\n";
     for (int r : rows) {
         for (int c = 0; c < ColumnCount(); ++c) {
-            const std::string cell = Key(Column(c), "k") ? Column(c).Shown(rows_[static_cast<size_t>(r)]) : Cell(r, c);
+            const std::string cell = CoefficientColumn(Column(c)) ? Column(c).Shown(rows_[static_cast<size_t>(r)]) : Cell(r, c);
             out += (c ? "\t" : "") + clean(cell);
         }
         out += "\n";

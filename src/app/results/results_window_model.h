@@ -32,6 +32,9 @@ public:
     // The cell as the window shows it: Japanese words for the set and the
     // status, the reason in Japanese where it is known, k as the chart writes it.
     std::string Cell(int row, int column) const;
+    // Whether the coefficient of the row fails a check: the window marks the row.
+    bool HasChecks(int row) const;
+    bool ChecksColumn(int column) const;
     // Whether the reason of the row is still the English of a reader.
     bool ReasonUntranslated(int row) const;
 
