@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qz {
 
@@ -22,6 +23,31 @@ namespace qz {
 // The writer replaces a write-protected file like any other: refusing one
 // (IsWriteProtected) is up to the caller, which may let the user decide.
 std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+// Several files that belong together (a survey and its strata file), written
+// as one piece of work: every new content is complete and synced under a
+// temporary name before the first of them takes its name. When one cannot be
+// made, none is renamed, and the files there stay as they were. The names are
+// then taken one by one in the order given (two renames are never one step),
+// each followed by the sync of its folder; should a later one fail, a file that
+// an earlier one made new is removed again. Links, devices and FIFOs as for
+// WriteBytesAtomically.
+struct OutputContents {
+    std::filesystem::path path;
+    const std::string* bytes;
+};
+struct OutputFailure {
+    std::filesystem::path file;
+    std::string reason;
+};
+std::optional<OutputFailure> WriteFilesAtomically(const std::vector<OutputContents>& files);
+
+// The program's own files in its settings folder (recovery copies, the list
+// of recent files): written atomically like an output, but a name is never
+// followed. A symbolic link, a hard link, a FIFO or a device standing at
+// `path` is replaced by the new file, never written through, so a planted
+// link cannot make the program write over a file of the user's.
+std::optional<std::string> WriteOwnFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
 // Whether `path` stands (through symbolic links) for an existing regular file
 // that its user may not write: one with no write permission at all (0444, or
