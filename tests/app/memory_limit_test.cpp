@@ -47,7 +47,22 @@ Ended RunLimited(const std::vector<std::string>& args, rlim_t limitBytes, const 
     return {false, WEXITSTATUS(status)};
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 TEST(MemoryLimit, LargeInputsEndWithOneLineInsteadOfAnAbort) {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves terabytes of shadow memory at start, which an address-space "
+                        "limit forbids: the limited program could not even start";
     qz::test::TempFolder folder;
     // A survey whose article fills nearly the whole size limit, and a boring
     // exchange file of the same size.
