@@ -46,8 +46,9 @@ std::optional<std::string> WriteTextPartsAtomically(const std::filesystem::path&
 std::optional<std::string> TextFileBytes(std::string_view utf8, std::string& bytes);
 
 // Text files that belong together (a survey and its strata file), converted
-// and written through WriteFilesAtomically: every one complete before the
-// first takes its name, in the order given. The reason names the file.
+// and written through WriteFilesAtomically: every one complete before any
+// takes its name, the first (the one naming the others) last. The reason
+// names the file.
 struct TextFileContents {
     std::filesystem::path path;
     std::string utf8;

@@ -84,9 +84,9 @@ std::optional<std::string> WriteSurveyFile(const std::filesystem::path& path, Su
         return std::nullopt;
     }
     // The pair is written as one: both complete before either takes its name,
-    // the strata file first, so that a crash between the two renames leaves
-    // the old survey beside a new strata file, never a survey without its own.
-    return WriteTextFilesAtomically({{strataPath, StrataFileText(survey.strata)}, {path, std::move(surveyText)}});
+    // the strata file's name first, so that a crash between the two renames
+    // leaves the old survey beside a new strata file, never a survey without its own.
+    return WriteTextFilesAtomically({{path, std::move(surveyText)}, {strataPath, StrataFileText(survey.strata)}});
 }
 
 }  // namespace qz

@@ -25,13 +25,15 @@ namespace qz {
 std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
 
 // Several files that belong together (a survey and its strata file), written
-// as one piece of work: every new content is complete and synced under a
-// temporary name before the first of them takes its name. When one cannot be
-// made, none is renamed, and the files there stay as they were. The names are
-// then taken one by one in the order given (two renames are never one step),
-// each followed by the sync of its folder; should a later one fail, a file that
-// an earlier one made new is removed again. Links, devices and FIFOs as for
-// WriteBytesAtomically.
+// as one piece of work: every new content is made, in the order given,
+// complete and synced under a temporary name before any takes its name. When
+// one cannot be made, none is renamed, and the files there stay as they were.
+// The first file is the one that names the others: the names are taken one by
+// one from the last file to the first (two renames are never one step), each
+// followed by the sync of its folder, so a crash between them never leaves
+// the first without the others' new contents. Should a rename fail, a file
+// that an earlier rename made new is removed again. Links, devices and FIFOs
+// as for WriteBytesAtomically.
 struct OutputContents {
     std::filesystem::path path;
     const std::string* bytes;

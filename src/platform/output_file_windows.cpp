@@ -231,11 +231,12 @@ std::optional<OutputFailure> WriteFilesAtomically(const std::vector<OutputConten
             return OutputFailure{files[i].path, *reason};
         }
     }
-    for (size_t i = 0; i < files.size(); ++i) {
+    // The first file names the others: it takes its name last.
+    for (size_t i = files.size(); i-- > 0;) {
         if (auto reason = Commit(prepared[i], false)) {
-            for (size_t k = i + 1; k < files.size(); ++k) Discard(prepared[k]);
+            for (size_t k = 0; k < i; ++k) Discard(prepared[k]);
             // A file made new by this write is not left without its partner.
-            for (size_t k = 0; k < i; ++k)
+            for (size_t k = i + 1; k < files.size(); ++k)
                 if (!prepared[k].existed) ::DeleteFileW(prepared[k].target.c_str());
             return OutputFailure{files[i].path, *reason};
         }

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(WriterFaults, ANamedTemporaryDoesTheWorkWhereUnnamedFilesAreRefused) {
     WriteBytes(folder / "out.txt", "old");
-    SetOutputFileFaults({.refuseUnnamedFiles = true});
+    SetOutputFileFaults({.refuseUnnamedFiles = true, .diskFullFor = {}});
     EXPECT_EQ(WriteBytesAtomically(folder / "out.txt", "new contents"), std::nullopt);
     EXPECT_EQ(ReadBytes(folder / "out.txt"), "new contents");
     EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"out.txt"}) << "the named temporary is gone";
@@ -52,7 +52,7 @@ TEST_F(WriterFaults, ANamedTemporaryDoesTheWorkWhereUnnamedFilesAreRefused) {
 }
 
 TEST_F(WriterFaults, AFolderSyncThatFailsIsReportedAsAFailedWrite) {
-    SetOutputFileFaults({.failFolderSync = true});
+    SetOutputFileFaults({.failFolderSync = true, .diskFullFor = {}});
     const auto reason = WriteBytesAtomically(folder / "out.txt", "contents");
     ASSERT_NE(reason, std::nullopt) << "a file that may vanish on a power cut is no success";
     EXPECT_NE(reason->find("could not be synced"), std::string::npos) << *reason;
