@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 namespace qz {
 namespace {
@@ -394,8 +395,9 @@ std::variant<BoringData, ReadError> ParseBoringXml(std::string_view bytes, const
     // only of blanks is still a name.
     const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
-    // A file too large for the memory there is is no broken file.
-    if (parsed.status == pugi::status_out_of_memory) return ReadError{fileName, "out of memory"};
+    // A file too large for the memory there is is no broken file: it ends
+    // the way every other allocation that fails does (one "out of memory" line).
+    if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!parsed)
         return ReadError{fileName, std::string("not an XML file: ") + parsed.description() + " (line " +
                                        std::to_string(LineAt(text, parsed.offset)) + ")"};
