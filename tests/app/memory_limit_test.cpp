@@ -1,6 +1,7 @@
 // Under a memory limit (ulimit -v) no input makes the program abort: a file
 // just below the size limit that needs more memory than is left ends the
 // command with one line and exit status 1.
+#include "support/sanitizers.h"
 #include "support/test_paths.h"
 #include "../core/temp_folder.h"
 
@@ -47,20 +48,8 @@ Ended RunLimited(const std::vector<std::string>& args, rlim_t limitBytes, const 
     return {false, WEXITSTATUS(status)};
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-
 TEST(MemoryLimit, LargeInputsEndWithOneLineInsteadOfAnAbort) {
-    if (kAddressSanitizer)
+    if (qz::test::kAddressSanitizer)
         GTEST_SKIP() << "AddressSanitizer reserves terabytes of shadow memory at start, which an address-space "
                         "limit forbids: the limited program could not even start";
     qz::test::TempFolder folder;
