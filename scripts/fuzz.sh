@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Fuzzes every reader and the whole drawing: builds the harnesses of
+# Fuzzes every reader, the csv, json and xlsx writers, the window's own files
+# (recovery note, recent files) and the whole drawing: builds the harnesses of
 # tests/fuzz with clang and -fsanitize=fuzzer,address,undefined into
 # build-fuzz/, then runs each for SECONDS (default 60) with a 5 s timeout per
 # input and a 1 GB memory limit, starting from its seed corpus. Prints per

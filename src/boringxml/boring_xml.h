@@ -23,6 +23,8 @@ inline constexpr int kLargestImportedScale = 500;
 
 inline constexpr int kMostImportedReadings = 200;
 inline constexpr int kMostImportedStrata = kStrataSlots;
+// Strata left out are named in a warning up to this many, then counted.
+inline constexpr size_t kStrataNamedInWarnings = 3;
 
 struct BoringData {
     std::string dtdVersion;             // "1.10", "2.00", "2.01", "2.10", "3.00" or "4.00"

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 namespace qz {
 namespace {
@@ -224,6 +225,7 @@ private:
     void ReadStrata(pugi::xml_node core) {
         std::vector<Stratum> left;
         int number = 0;
+        size_t notKept = 0;   // strata with a lower boundary that cannot be kept
         for (pugi::xml_node entry : core.children(names_.stratum)) {
             const std::string where = Numbered(names_.stratum, ++number);
             Stratum s;
@@ -234,15 +236,24 @@ private:
             if (s.depth <= 0) {
                 // The strata list takes a depth of 0 as a free entry and
                 // stops there, so such a stratum would hide all below it.
-                data_.warnings.push_back(where + ": a lower boundary of " + FormatSingle(s.depth) +
-                                         " m cannot be kept; the stratum " + Quoted(s.name) + " is left out");
+                // A file of thousands is named by its first few and a count.
+                if (++notKept <= kStrataNamedInWarnings)
+                    data_.warnings.push_back(where + ": a lower boundary of " + FormatSingle(s.depth) +
+                                             " m cannot be kept; the stratum " + Quoted(s.name) + " is left out");
                 continue;
             }
             (data_.strata.size() < static_cast<size_t>(kMostImportedStrata) ? data_.strata : left).push_back(s);
         }
+        if (notKept > kStrataNamedInWarnings)
+            data_.warnings.push_back(std::to_string(notKept - kStrataNamedInWarnings) +
+                                     " more strata with a lower boundary of 0 m or less are left out");
         if (!left.empty()) {
+            // The first few by name, so that one line says what went without
+            // growing with the file.
             std::string named;
-            for (const Stratum& s : left) named += (named.empty() ? "" : ", ") + Quoted(s.name) + " to " + FormatSingle(s.depth) + " m";
+            for (size_t i = 0; i < left.size() && i < kStrataNamedInWarnings; ++i)
+                named += (named.empty() ? "" : ", ") + Quoted(left[i].name) + " to " + FormatSingle(left[i].depth) + " m";
+            if (left.size() > kStrataNamedInWarnings) named += ", \u2026";
             data_.warnings.push_back(std::to_string(left.size()) + " strata after the first " +
                                      std::to_string(kMostImportedStrata) + " are left out: " + named);
         }
@@ -384,6 +395,9 @@ std::variant<BoringData, ReadError> ParseBoringXml(std::string_view bytes, const
     // only of blanks is still a name.
     const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
+    // A file too large for the memory there is is no broken file: it ends
+    // the way every other allocation that fails does (one "out of memory" line).
+    if (parsed.status == pugi::status_out_of_memory) throw std::bad_alloc();
     if (!parsed)
         return ReadError{fileName, std::string("not an XML file: ") + parsed.description() + " (line " +
                                        std::to_string(LineAt(text, parsed.offset)) + ")"};

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace qz {
+struct Settings;
 struct Survey;
 }
 
@@ -21,12 +22,16 @@ public:
     void AddSurvey(const Survey& survey, const std::string& surveyPath, bool withSurveyFile = true);
     // The settings files of the folder the command took its settings from.
     void AddSettingsFolder(const std::filesystem::path& folder);
-    // The settings files and every survey named on the command line, before
-    // any is read: an output may not replace a survey a later step still reads.
-    void AddSettingsAndSurveys(const std::filesystem::path& settingsFolder, const std::vector<std::string>& surveyPaths);
+    // The settings files and every survey named on the command line with
+    // every file it refers to, before the first output is written: an output
+    // may not replace a file that a later step of the run still reads.
+    void AddSettingsAndSurveys(const std::filesystem::path& settingsFolder, const std::vector<std::string>& surveyPaths,
+                               const Settings& settings);
 
     // "OUTPUT is an input of this command; choose another output" when
-    // `output` is the same file as one of the inputs, by file identity.
+    // `output` is the same file as one of the inputs, by file identity or,
+    // for a file that is not there yet (a later survey's logging file that
+    // this run would make), by name.
     std::optional<std::string> Refusal(const std::filesystem::path& output) const;
 
 private:

@@ -41,7 +41,7 @@ int RunDxf(const std::vector<std::string>& args) {
     // Every survey named is an input before any is read: an output may not
     // replace a survey that a later step still has to draw.
     CommandInputs inputs;
-    inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional);
+    inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional, settings);
 
     DxfSettings dxf;
     bool dxfSettingsFile = false;

@@ -97,7 +97,7 @@ int RunFit(const std::vector<std::string>& args) {
     std::filesystem::path settingsFolder;
     if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail(kFitName, *problem);
     CommandInputs inputs;
-    inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional);
+    inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional, settings);
 
     const std::unique_ptr<QGuiApplication> app = StartGuiApplication();
 

@@ -37,9 +37,9 @@ std::string UnitOf(const LoggingData& data, int kind) { return kind == kLoggingR
 // `bom`: a UTF-8 byte-order mark first, for Excel on a Japanese system.
 void PrintLoggingCsv(const LoggingData& data, const LoggingPlot& plot, int kind, const std::vector<int>& runs, bool bom) {
     if (bom) std::cout << "\xEF\xBB\xBF";
-    std::cout << "kind," << kind << "\nmaximum," << Number(plot.dataMaximum) << "\nunit," << CsvField(UnitOf(data, kind))
+    std::cout << "kind," << kind << "\nmaximum," << Number(plot.dataMaximum) << "\nunit," << CsvTextField(UnitOf(data, kind))
               << "\npoint,depth";
-    for (int r : runs) std::cout << "," << CsvField(data.runLabel[r]);
+    for (int r : runs) std::cout << "," << CsvTextField(data.runLabel[r]);
     std::cout << "\n";
     for (size_t j = 0; j < data.depth.size(); ++j) {
         std::cout << j << "," << Number(data.depth[j]);

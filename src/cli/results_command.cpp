@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "cli/survey_batch.h"
 #include "common/number_format.h"
+#include "common/output_text.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
@@ -84,7 +85,9 @@ void PrintResultsCsv(const std::vector<TestResultRow>& rows, const std::vector<R
     std::cout << "\n";
     for (const TestResultRow& row : rows) {
         for (size_t c = 0; c < columns.size(); ++c)
-            std::cout << (c ? "," : "") << CsvField(columns[c].value(row).value_or(""));
+            std::cout << (c ? "," : "")
+                      << (columns[c].number ? CsvField(columns[c].value(row).value_or(""))
+                                            : CsvTextField(columns[c].value(row).value_or("")));
         std::cout << "\n";
     }
 }
@@ -105,7 +108,7 @@ void PrintText(const std::vector<TestResultRow>& rows, const std::vector<ResultC
     std::vector<std::vector<std::string>> cells(rows.size() + 1);
     for (const ResultColumn* c : order) cells[0].push_back(c->heading);
     for (size_t r = 0; r < rows.size(); ++r)
-        for (const ResultColumn* c : order) cells[r + 1].push_back(c->Shown(rows[r]));
+        for (const ResultColumn* c : order) cells[r + 1].push_back(CellText(c->Shown(rows[r])));
     std::vector<size_t> widths(order.size(), 0);
     for (const auto& line : cells)
         for (size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], DisplayWidth(line[c]));
@@ -137,7 +140,7 @@ int RunResults(const std::vector<std::string>& args) {
     std::filesystem::path settingsFolder;
     if (auto problem = LoadCommandSettings(parsed, settings, &settingsFolder)) return Fail("results", *problem);
     CommandInputs inputs;
-    inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional);
+    inputs.AddSettingsAndSurveys(settingsFolder, parsed.positional, settings);
 
     // The listing is printed whole at the end, with the tests of every survey
     // that could be read; a survey that could not is named on standard error.

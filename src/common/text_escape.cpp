@@ -1,10 +1,14 @@
 #include "common/text_escape.h"
 
+#include "common/output_text.h"
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace qz {
 
-std::string JsonString(const std::string& text) {
+std::string JsonString(const std::string& given) {
+    const std::string text = ValidUtf8(given);
     std::string out = "\"";
     for (char ch : text) {
         unsigned char c = static_cast<unsigned char>(ch);
@@ -15,10 +19,8 @@ std::string JsonString(const std::string& text) {
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (c < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
+            if (c < 0x20 || c == 0x7F) {
+                out += "\xEF\xBF\xBD";
             } else {
                 out += ch;
             }
@@ -27,7 +29,8 @@ std::string JsonString(const std::string& text) {
     return out + "\"";
 }
 
-std::string CsvField(const std::string& text) {
+std::string CsvField(const std::string& given) {
+    const std::string text = CellText(given);
     if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
     std::string out = "\"";
     for (char c : text) {
@@ -35,6 +38,25 @@ std::string CsvField(const std::string& text) {
         out += c;
     }
     return out + "\"";
+}
+
+namespace {
+
+// Digits with a sign, a point and an exponent; "-inf" or "+nan" would be
+// formulas to a spreadsheet.
+bool IsPlainNumber(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+}  // namespace
+
+std::string CsvTextField(const std::string& text) {
+    const bool formulaLike = !text.empty() && std::string_view("=+-@\t\r").find(text[0]) != std::string_view::npos;
+    if (formulaLike && !IsPlainNumber(text)) return CsvField("'" + text);
+    return CsvField(text);
 }
 
 namespace {

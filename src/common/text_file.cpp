@@ -34,6 +34,24 @@ std::optional<std::string> WriteTextPartsAtomically(const std::filesystem::path&
     return WriteBytesAtomically(path, bytes);
 }
 
+std::optional<std::string> TextFileBytes(std::string_view utf8, std::string& bytes) {
+    bytes.clear();
+    std::string bad;
+    if (!AppendUtf8AsCp932(bytes, utf8, &bad)) return "the character \"" + bad + "\" cannot be stored in Shift-JIS";
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteTextFilesAtomically(const std::vector<TextFileContents>& files) {
+    std::vector<std::string> bytes(files.size());
+    std::vector<OutputContents> outputs;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (auto reason = TextFileBytes(files[i].utf8, bytes[i])) return Utf8FromPath(files[i].path) + ": " + *reason;
+        outputs.push_back(OutputContents{files[i].path, &bytes[i]});
+    }
+    if (auto failure = WriteFilesAtomically(outputs)) return Utf8FromPath(failure->file) + ": " + failure->reason;
+    return std::nullopt;
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string current;

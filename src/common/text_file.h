@@ -41,6 +41,20 @@ std::optional<std::string> WriteTextFileAtomically(const std::filesystem::path& 
 std::optional<std::string> WriteTextPartsAtomically(const std::filesystem::path& path,
                                                     std::initializer_list<std::string_view> utf8Parts);
 
+// The CP932 bytes of a UTF-8 text, into `bytes`; the reason when a character
+// cannot be stored in Shift-JIS.
+std::optional<std::string> TextFileBytes(std::string_view utf8, std::string& bytes);
+
+// Text files that belong together (a survey and its strata file), converted
+// and written through WriteFilesAtomically: every one complete before any
+// takes its name, the first (the one naming the others) last. The reason
+// names the file.
+struct TextFileContents {
+    std::filesystem::path path;
+    std::string utf8;
+};
+std::optional<std::string> WriteTextFilesAtomically(const std::vector<TextFileContents>& files);
+
 // Splits text into lines at CR LF, LF or CR; a final line end does not add an empty line.
 std::vector<std::string> SplitLines(const std::string& text);
 

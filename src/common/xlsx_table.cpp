@@ -1,5 +1,6 @@
 #include "common/xlsx_table.h"
 
+#include "common/output_text.h"
 #include "common/text_file.h"
 #include "platform/path_text.h"
 
@@ -32,7 +33,7 @@ std::optional<std::string> XlsxProblem(lxw_error error) {
 std::optional<std::string> WriteWorkbook(const std::filesystem::path& scratch, const XlsxTable& table) {
     lxw_workbook* book = workbook_new(Utf8FromPath(scratch).c_str());
     if (!book) return std::string("the workbook could not be started");
-    lxw_worksheet* sheet = workbook_add_worksheet(book, table.sheetName.c_str());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, CellText(table.sheetName).c_str());
     lxw_format* heading = workbook_add_format(book);
     format_set_bold(heading);
     std::map<std::string, lxw_format*> formats;
@@ -49,7 +50,7 @@ std::optional<std::string> WriteWorkbook(const std::filesystem::path& scratch, c
         }
         const lxw_col_t col = static_cast<lxw_col_t>(c);
         worksheet_set_column(sheet, col, col, column.width, nullptr);
-        worksheet_write_string(sheet, 0, col, column.heading.c_str(), heading);
+        worksheet_write_string(sheet, 0, col, CellText(column.heading).c_str(), heading);
     }
     worksheet_freeze_panes(sheet, 1, 0);
     for (size_t r = 0; r < table.rows.size(); ++r) {
@@ -59,8 +60,10 @@ std::optional<std::string> WriteWorkbook(const std::filesystem::path& scratch, c
             const lxw_col_t col = static_cast<lxw_col_t>(c);
             if (const double* number = std::get_if<double>(&cell))
                 worksheet_write_number(sheet, row, col, *number, columnFormat[c]);
+            // The workbook's XML takes only valid UTF-8 without control characters:
+            // a file name of Shift-JIS bytes would make Excel call it damaged.
             else if (const std::string* text = std::get_if<std::string>(&cell); text && !text->empty())
-                worksheet_write_string(sheet, row, col, text->c_str(), nullptr);
+                worksheet_write_string(sheet, row, col, CellText(*text).c_str(), nullptr);
         }
     }
     return XlsxProblem(workbook_close(book));

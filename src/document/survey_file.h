@@ -32,13 +32,15 @@ struct SurveyReadInfo {
 std::optional<ReadError> ReadSurveyFile(const std::filesystem::path& path, Survey& survey, const Settings& settings,
                                         SurveyReadInfo* info = nullptr);
 
-// Writes `survey` as QZR004 (atomically), then its strata file where that is
-// safe (callers saving into another folder first rewrite the references with
-// MoveReferences, document/file_reference.h). The strata file is written only when
-// the strata list was loaded or edited, only to a .CLM name, and never over
-// an existing file that is not a strata file. Returns the
-// reason when the survey file cannot be written; `strataNote` (when given)
-// receives the reason when the strata file was due but not written.
+// Writes `survey` as QZR004 with its strata file where that is safe (callers
+// saving into another folder first rewrite the references with MoveReferences,
+// document/file_reference.h). The strata file is written only when the strata
+// list was loaded or edited, only to a .CLM name, and never over an existing
+// file that is not a strata file. The two are written as one
+// (WriteTextFilesAtomically): when either cannot be written, neither is, and
+// an existing pair stays as it was. Returns the reason when the files cannot
+// be written; `strataNote` (when given) receives the reason when the strata
+// file was due but refused, the survey file being written alone.
 std::optional<std::string> WriteSurveyFile(const std::filesystem::path& path, Survey& survey, const Settings& settings,
                                            std::string* strataNote = nullptr);
 

@@ -1,4 +1,5 @@
 // The survey writer: always the current layout, QZR004.
+#include "common/same_file.h"
 #include "common/text_record.h"
 #include "document/file_reference.h"
 #include "document/strata_file.h"
@@ -61,13 +62,31 @@ std::string SurveyFileText(const Survey& s, const Settings& settings) {
 
 std::optional<std::string> WriteSurveyFile(const std::filesystem::path& path, Survey& survey, const Settings& settings,
                                            std::string* strataNote) {
-    if (auto error = WriteTextFileAtomically(path, SurveyFileText(survey, settings))) return Utf8FromPath(path) + ": " + *error;
+    std::string surveyText = SurveyFileText(survey, settings);
     // A list that was neither loaded nor edited is not the file's content:
     // writing it would wipe the strata of another survey.
-    if (survey.strataFile.empty() || !survey.strataLoadedOrEdited) return std::nullopt;
-    std::filesystem::path strataPath = ResolveReference(survey.strataFile, Utf8FromPath(path));
-    if (auto problem = WriteStrataFile(strataPath, survey.strata); problem && strataNote) *strataNote = *problem;
-    return std::nullopt;
+    const bool strataDue = !survey.strataFile.empty() && survey.strataLoadedOrEdited;
+    std::optional<std::string> refusal;
+    std::filesystem::path strataPath;
+    if (strataDue) {
+        strataPath = ResolveReference(survey.strataFile, Utf8FromPath(path));
+        std::error_code strataError, surveyError;
+        const auto strataName = std::filesystem::weakly_canonical(strataPath, strataError);
+        const auto surveyName = std::filesystem::weakly_canonical(path, surveyError);
+        if ((!strataError && !surveyError && strataName == surveyName) || SameFile(strataPath, path))
+            refusal = "the strata file " + Utf8FromPath(strataPath) + " is the survey file itself; it is not written";
+        else
+            refusal = StrataWriteRefusal(strataPath);
+    }
+    if (!strataDue || refusal) {
+        if (auto error = WriteTextFileAtomically(path, surveyText)) return Utf8FromPath(path) + ": " + *error;
+        if (refusal && strataNote) *strataNote = *refusal;
+        return std::nullopt;
+    }
+    // The pair is written as one: both complete before either takes its name,
+    // the strata file's name first, so that a crash between the two renames
+    // leaves the old survey beside a new strata file, never a survey without its own.
+    return WriteTextFilesAtomically({{path, std::move(surveyText)}, {strataPath, StrataFileText(survey.strata)}});
 }
 
 }  // namespace qz

@@ -1,4 +1,5 @@
 #include "platform/output_file.h"
+#include "platform/output_file_faults.h"
 #include "platform/output_file_parts.h"
 
 #include <chrono>
@@ -28,6 +29,16 @@ std::string RandomPart() {
 }
 
 }  // namespace
+
+namespace {
+OutputFileFaults& Faults() {
+    static OutputFileFaults faults;
+    return faults;
+}
+}  // namespace
+
+void SetOutputFileFaults(const OutputFileFaults& faults) { Faults() = faults; }
+const OutputFileFaults& CurrentOutputFileFaults() { return Faults(); }
 
 std::string TemporaryNamePrefix(const std::filesystem::path& target) {
     // FNV-1a of the file name's bytes: the same target always gets the same

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qz {
 
@@ -22,6 +23,33 @@ namespace qz {
 // The writer replaces a write-protected file like any other: refusing one
 // (IsWriteProtected) is up to the caller, which may let the user decide.
 std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+// Several files that belong together (a survey and its strata file), written
+// as one piece of work: every new content is made, in the order given,
+// complete and synced under a temporary name before any takes its name. When
+// one cannot be made, none is renamed, and the files there stay as they were.
+// The first file is the one that names the others: the names are taken one by
+// one from the last file to the first (two renames are never one step), each
+// followed by the sync of its folder, so a crash between them never leaves
+// the first without the others' new contents. Should a rename fail, a file
+// that an earlier rename made new is removed again. Links, devices and FIFOs
+// as for WriteBytesAtomically.
+struct OutputContents {
+    std::filesystem::path path;
+    const std::string* bytes;
+};
+struct OutputFailure {
+    std::filesystem::path file;
+    std::string reason;
+};
+std::optional<OutputFailure> WriteFilesAtomically(const std::vector<OutputContents>& files);
+
+// The program's own files in its settings folder (recovery copies, the list
+// of recent files): written atomically like an output, but a name is never
+// followed. A symbolic link, a hard link, a FIFO or a device standing at
+// `path` is replaced by the new file, never written through, so a planted
+// link cannot make the program write over a file of the user's.
+std::optional<std::string> WriteOwnFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
 // Whether `path` stands (through symbolic links) for an existing regular file
 // that its user may not write: one with no write permission at all (0444, or

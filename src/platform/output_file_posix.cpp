@@ -5,6 +5,7 @@
 // Where the file system refuses unnamed files, a named temporary file does
 // the same work.
 #include "platform/output_file.h"
+#include "platform/output_file_faults.h"
 #include "platform/output_file_parts.h"
 
 #include <cerrno>
@@ -140,6 +141,7 @@ std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
     int failure = fd < 0 ? errno : 0;
     if (fd >= 0) {
         if (::fsync(fd) != 0) failure = errno;
+        if (CurrentOutputFileFaults().failFolderSync) failure = EIO;
         ::close(fd);
     }
     // A file system that cannot sync folders at all keeps nothing unsynced there.
@@ -148,14 +150,26 @@ std::optional<std::string> SyncFolder(const std::filesystem::path& folder) {
            "); the file may be lost on a power cut";
 }
 
-std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& target, const struct stat* existing,
-                                              const std::string& bytes) {
+// New contents made ready under a temporary name (or, for a device or FIFO,
+// to be written in place), waiting to take the target's name.
+struct Prepared {
+    std::filesystem::path target;
+    std::filesystem::path temporary;   // empty: written in place
+    const std::string* bytes = nullptr;
+    bool existed = false;
+};
+
+// Writes, syncs and names the new contents of a regular file; the target
+// keeps its name until Commit.
+std::optional<std::string> PrepareRegularFile(const std::filesystem::path& target, const struct stat* existing,
+                                              const std::string& bytes, Prepared& prepared) {
     const std::filesystem::path folder = FolderOf(target);
+    const OutputFileFaults& faults = CurrentOutputFileFaults();
     RemoveStaleTemporaries(folder, target);
     // First as an unnamed file; when that cannot be named, once more as a named one.
     for (bool unnamed : {true, false}) {
         Temporary temporary;
-        if (!unnamed || !OpenUnnamed(folder, temporary)) {
+        if (!unnamed || faults.refuseUnnamedFiles || !OpenUnnamed(folder, temporary)) {
             if (auto reason = OpenNamed(target, temporary)) return reason;
         }
         auto fail = [&](std::string reason) -> std::optional<std::string> {
@@ -163,6 +177,7 @@ std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& targe
             if (!temporary.name.empty()) ::unlink(temporary.name.c_str());
             return reason;
         };
+        if (!faults.diskFullFor.empty() && target.filename() == faults.diskFullFor) return fail(std::strerror(ENOSPC));
         if (!WriteAll(temporary.fd, bytes)) return fail(Reason());
         TakeOwnerAndMode(temporary.fd, existing);
         if (::fsync(temporary.fd) != 0) return fail(Reason());
@@ -175,38 +190,97 @@ std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& targe
             ::unlink(temporary.name.c_str());
             return reason;
         }
-        if (std::rename(temporary.name.c_str(), target.c_str()) != 0) {
-            std::string reason = Reason();
-            ::unlink(temporary.name.c_str());
-            return reason;
-        }
-        return SyncFolder(folder);
+        prepared.target = target;
+        prepared.temporary = temporary.name;
+        prepared.existed = existing != nullptr;
+        return std::nullopt;
     }
     return "cannot create a file in the folder " + folder.string();
 }
 
-}  // namespace
-
-std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes) {
+// Makes `path` ready to be written. `follow`: a link is followed and the file
+// it ends at replaced, a device or FIFO written in place; otherwise the name
+// itself gets the new file, whatever stands there.
+std::optional<std::string> Prepare(const std::filesystem::path& path, const std::string& bytes, bool follow,
+                                   Prepared& prepared) {
+    prepared.bytes = &bytes;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
+    if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) == 0) {
         if (S_ISDIR(st.st_mode)) return std::string("is a folder");
+        if (!follow) return PrepareRegularFile(path, nullptr, bytes, prepared);
         // Devices, FIFOs and sockets (also through a link such as /dev/stdout).
-        if (!S_ISREG(st.st_mode)) return WriteInPlace(path, bytes);
+        if (!S_ISREG(st.st_mode)) {
+            prepared.target = path;
+            prepared.existed = true;
+            return std::nullopt;
+        }
         // The file the links end at is the one replaced; the links stay.
         char* real = ::realpath(path.c_str(), nullptr);
         if (!real) return Reason();
         const std::filesystem::path target(real);
         std::free(real);
-        return ReplaceRegularFile(target, &st, bytes);
+        return PrepareRegularFile(target, &st, bytes, prepared);
     }
     // The name cannot even be looked up (a plain file where a folder should
     // be, a folder that may not be searched): say that the file cannot be made.
     if (errno != ENOENT) return "cannot create the file: " + Reason();
+    if (!follow) return PrepareRegularFile(path, nullptr, bytes, prepared);
     // Nothing there yet; a link to a file not yet made gets that file.
     auto followed = output_file::FollowLinks(path);
     if (auto* reason = std::get_if<std::string>(&followed)) return *reason;
-    return ReplaceRegularFile(std::get<std::filesystem::path>(followed), nullptr, bytes);
+    return PrepareRegularFile(std::get<std::filesystem::path>(followed), nullptr, bytes, prepared);
+}
+
+void Discard(const Prepared& prepared) {
+    if (!prepared.temporary.empty()) ::unlink(prepared.temporary.c_str());
+}
+
+// The new contents take the target's name, and the folder is synced.
+std::optional<std::string> Commit(const Prepared& prepared) {
+    if (prepared.temporary.empty()) return WriteInPlace(prepared.target, *prepared.bytes);
+    if (std::rename(prepared.temporary.c_str(), prepared.target.c_str()) != 0) {
+        std::string reason = Reason();
+        Discard(prepared);
+        return reason;
+    }
+    return SyncFolder(FolderOf(prepared.target));
+}
+
+std::optional<std::string> WriteOne(const std::filesystem::path& path, const std::string& bytes, bool follow) {
+    Prepared prepared;
+    if (auto reason = Prepare(path, bytes, follow, prepared)) return reason;
+    return Commit(prepared);
+}
+
+}  // namespace
+
+std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes) {
+    return WriteOne(path, bytes, true);
+}
+
+std::optional<std::string> WriteOwnFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+    return WriteOne(path, bytes, false);
+}
+
+std::optional<OutputFailure> WriteFilesAtomically(const std::vector<OutputContents>& files) {
+    std::vector<Prepared> prepared(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (auto reason = Prepare(files[i].path, *files[i].bytes, true, prepared[i])) {
+            for (size_t k = 0; k < i; ++k) Discard(prepared[k]);
+            return OutputFailure{files[i].path, *reason};
+        }
+    }
+    // The first file names the others: it takes its name last.
+    for (size_t i = files.size(); i-- > 0;) {
+        if (auto reason = Commit(prepared[i])) {
+            for (size_t k = 0; k < i; ++k) Discard(prepared[k]);
+            // A file made new by this write is not left without its partner.
+            for (size_t k = i + 1; k < files.size(); ++k)
+                if (!prepared[k].existed) ::unlink(prepared[k].target.c_str());
+            return OutputFailure{files[i].path, *reason};
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsWriteProtected(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 // MoveFileExW with write-through for a new one. Devices and pipes (NUL,
 // \\.\COM1, \\.\pipe\...) are written in place; links are followed.
 #include "platform/output_file.h"
+#include "platform/output_file_faults.h"
 #include "platform/output_file_parts.h"
 #include "platform/path_text.h"
 #include "platform/windows_support.h"
@@ -95,8 +96,17 @@ std::variant<std::filesystem::path, std::string> FinalPath(HANDLE h) {
     }
 }
 
-std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& target, bool exists,
-                                              const std::string& bytes) {
+// New contents made ready under a temporary name (or, for a device or pipe,
+// to be written in place), waiting to take the target's name.
+struct Prepared {
+    std::filesystem::path target;
+    std::filesystem::path temporary;   // empty: written in place
+    const std::string* bytes = nullptr;
+    bool existed = false;
+};
+
+std::optional<std::string> PrepareRegularFile(const std::filesystem::path& target, bool exists,
+                                              const std::string& bytes, Prepared& prepared) {
     const std::filesystem::path folder = FolderOf(target);
     RemoveStaleTemporaries(folder, target);
     std::filesystem::path temporary;
@@ -108,16 +118,38 @@ std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& targe
     }
     if (h == INVALID_HANDLE_VALUE) return "cannot create a file in the folder " + Utf8FromPath(folder) + ": " + LastReason();
     auto fail = [&](std::string reason) -> std::optional<std::string> {
-        if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
+        ::CloseHandle(h);
         ::DeleteFileW(temporary.c_str());
         return reason;
     };
+    const OutputFileFaults& faults = CurrentOutputFileFaults();
+    if (!faults.diskFullFor.empty() && target.filename() == PathFromUtf8(faults.diskFullFor))
+        return fail(windows::Reason(ERROR_DISK_FULL));
     if (auto reason = WriteAll(h, bytes)) return fail(*reason);
     if (!::FlushFileBuffers(h)) return fail(LastReason());
     ::CloseHandle(h);
-    h = INVALID_HANDLE_VALUE;
+    prepared.target = target;
+    prepared.temporary = temporary;
+    prepared.bytes = &bytes;
+    prepared.existed = exists;
+    return std::nullopt;
+}
 
-    if (!exists) {
+void Discard(const Prepared& prepared) {
+    if (!prepared.temporary.empty()) ::DeleteFileW(prepared.temporary.c_str());
+}
+
+// The new contents take the target's name. `replaceName`: the name itself
+// is taken over whatever stands there (a link is replaced, not followed).
+std::optional<std::string> Commit(const Prepared& prepared, bool replaceName) {
+    if (prepared.temporary.empty()) return WriteInPlace(prepared.target, *prepared.bytes);
+    const std::filesystem::path& target = prepared.target;
+    const std::filesystem::path& temporary = prepared.temporary;
+    auto fail = [&](std::string reason) -> std::optional<std::string> {
+        Discard(prepared);
+        return reason;
+    };
+    if (!prepared.existed || replaceName) {
         if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return fail(LastReason());
         return std::nullopt;
@@ -140,32 +172,76 @@ std::optional<std::string> ReplaceRegularFile(const std::filesystem::path& targe
     if (replaced == INVALID_HANDLE_VALUE || !::FlushFileBuffers(replaced))
         failure = "written, but " + Utf8FromPath(target) + " could not be flushed (" + LastReason() +
                   "); the file may be lost on a power cut";
+    else if (CurrentOutputFileFaults().failFolderSync)
+        failure = "written, but " + Utf8FromPath(target) + " could not be flushed; the file may be lost on a power cut";
     if (replaced != INVALID_HANDLE_VALUE) ::CloseHandle(replaced);
     if (readOnly) ::SetFileAttributesW(target.c_str(), ::GetFileAttributesW(target.c_str()) | FILE_ATTRIBUTE_READONLY);
     return failure;
 }
 
-}  // namespace
-
-std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes) {
+// Makes `path` ready to be written: links followed, devices and pipes
+// written in place.
+std::optional<std::string> Prepare(const std::filesystem::path& path, const std::string& bytes, Prepared& prepared) {
+    prepared.bytes = &bytes;
     // Opened for nothing but its kind: this follows links and opens folders.
     HANDLE h = ::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h != INVALID_HANDLE_VALUE) {
         HandleCloser closer{h};
-        if (::GetFileType(h) != FILE_TYPE_DISK) return WriteInPlace(path, bytes);
+        if (::GetFileType(h) != FILE_TYPE_DISK) {
+            prepared.target = path;
+            prepared.existed = true;
+            return std::nullopt;
+        }
         BY_HANDLE_FILE_INFORMATION info{};
         if (!::GetFileInformationByHandle(h, &info)) return LastReason();
         if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::string("is a folder");
         auto target = FinalPath(h);
         if (auto* reason = std::get_if<std::string>(&target)) return *reason;
-        return ReplaceRegularFile(std::get<std::filesystem::path>(target), true, bytes);
+        return PrepareRegularFile(std::get<std::filesystem::path>(target), true, bytes, prepared);
     }
     const DWORD error = ::GetLastError();
     if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) return windows::Reason(error);
     // Nothing there yet; a link to a file not yet made gets that file.
     auto followed = output_file::FollowLinks(path);
     if (auto* reason = std::get_if<std::string>(&followed)) return *reason;
-    return ReplaceRegularFile(std::get<std::filesystem::path>(followed), false, bytes);
+    return PrepareRegularFile(std::get<std::filesystem::path>(followed), false, bytes, prepared);
+}
+
+}  // namespace
+
+std::optional<std::string> WriteBytesAtomically(const std::filesystem::path& path, const std::string& bytes) {
+    Prepared prepared;
+    if (auto reason = Prepare(path, bytes, prepared)) return reason;
+    return Commit(prepared, false);
+}
+
+std::optional<std::string> WriteOwnFileAtomically(const std::filesystem::path& path, const std::string& bytes) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ec))) return std::string("is a folder");
+    Prepared prepared;
+    if (auto reason = PrepareRegularFile(path, false, bytes, prepared)) return reason;
+    return Commit(prepared, true);
+}
+
+std::optional<OutputFailure> WriteFilesAtomically(const std::vector<OutputContents>& files) {
+    std::vector<Prepared> prepared(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (auto reason = Prepare(files[i].path, *files[i].bytes, prepared[i])) {
+            for (size_t k = 0; k < i; ++k) Discard(prepared[k]);
+            return OutputFailure{files[i].path, *reason};
+        }
+    }
+    // The first file names the others: it takes its name last.
+    for (size_t i = files.size(); i-- > 0;) {
+        if (auto reason = Commit(prepared[i], false)) {
+            for (size_t k = 0; k < i; ++k) Discard(prepared[k]);
+            // A file made new by this write is not left without its partner.
+            for (size_t k = i + 1; k < files.size(); ++k)
+                if (!prepared[k].existed) ::DeleteFileW(prepared[k].target.c_str());
+            return OutputFailure{files[i].path, *reason};
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsWriteProtected(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 // A test or logging file holding a text far longer than any chart cell or
 // box: every command that reads it cuts it at 4 KB, draws at once and says so
 // in exactly one line naming the file and the field.
+#include "support/sanitizers.h"
 #include "support/test_paths.h"
 #include "../core/temp_folder.h"
 
@@ -75,7 +76,10 @@ TEST(FieldFileLongTextsCommand, EveryCommandCutsTheLongTextAndNamesItOnce) {
                                                         " --settings-dir " + dir + " 2>" + dir + "/err.txt");
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         EXPECT_EQ(status, 0) << c.command << " " << c.file;
-        EXPECT_LT(seconds, 2.0) << c.command << " " << c.file;
+        // A speed guard: meaningless in a sanitizer build, which runs several times slower.
+        if (!test::kAddressSanitizer) {
+            EXPECT_LT(seconds, 2.0) << c.command << " " << c.file;
+        }
 
         const std::string err = test::ReadBytes(folder / "err.txt");
         const std::string line = std::string("quzerin ") + c.command + ": warning: " + dir + "/" + c.file + ": " +

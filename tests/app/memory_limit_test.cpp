@@ -1,6 +1,7 @@
 // Under a memory limit (ulimit -v) no input makes the program abort: a file
 // just below the size limit that needs more memory than is left ends the
 // command with one line and exit status 1.
+#include "support/sanitizers.h"
 #include "support/test_paths.h"
 #include "../core/temp_folder.h"
 
@@ -48,6 +49,9 @@ Ended RunLimited(const std::vector<std::string>& args, rlim_t limitBytes, const 
 }
 
 TEST(MemoryLimit, LargeInputsEndWithOneLineInsteadOfAnAbort) {
+    if (qz::test::kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer reserves terabytes of shadow memory at start, which an address-space "
+                        "limit forbids: the limited program could not even start";
     qz::test::TempFolder folder;
     // A survey whose article fills nearly the whole size limit, and a boring
     // exchange file of the same size.

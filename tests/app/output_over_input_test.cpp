@@ -148,4 +148,37 @@ TEST_F(OutputOverInput, ImportNeverWritesTheSurveyOverItsStrataFile) {
     EXPECT_EQ(ReadBytes(data / "t.CLM"), "not strata");
 }
 
+TEST_F(OutputOverInput, ABatchNeverWritesOverALaterSurveysInputThereOrStillToBeMade) {
+    // Y, drawn after A, reads its logging file under the name A's output takes.
+    struct Command {
+        std::string args, output;
+    } commands[] = {
+        {"chart data/A.GWA data/out/Y.GWA -o data/out/ --format png", "A.png"},
+        {"sheet data/A.GWA data/out/Y.GWA -o data/out/ --format png", "A.png"},
+        {"fit data/A.GWA data/out/Y.GWA -o data/out/ --format png", "A.png"},
+        {"dxf data/A.GWA data/out/Y.GWA -o data/out/", "A.DXF"},
+    };
+    const std::string survey = ReadBytes(data / "KB-1.GWA");
+    fs::copy_file(data / "KB-1.GWA", data / "A.GWA");
+    fs::create_directories(data / "out");
+    for (const Command& c : commands) {
+        for (bool thereAlready : {true, false}) {
+            SCOPED_TRACE(c.args + (thereAlready ? " (logging file there)" : " (logging file not there yet)"));
+            std::string y = survey;
+            y.replace(y.find("KB-1.SDT"), 8, c.output);
+            qz::test::WriteBytes(data / "out" / "Y.GWA", y);
+            const fs::path logging = data / "out" / c.output;
+            fs::remove(logging);
+            if (thereAlready) fs::copy_file(data / "KB-1.SDT", logging);
+            const Run run = Quzerin(folder.path(), c.args);
+            EXPECT_EQ(run.status, 1) << run.err;
+            EXPECT_NE(run.err.find(kRefusal), std::string::npos) << run.err;
+            EXPECT_EQ(fs::exists(logging), thereAlready);
+            if (thereAlready) {
+                EXPECT_EQ(ReadBytes(logging), ReadBytes(data / "KB-1.SDT"));
+            }
+        }
+    }
+}
+
 }  // namespace

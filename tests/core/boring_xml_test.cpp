@@ -200,6 +200,23 @@ TEST(BoringXml, ReadingsAndStrataBeyondTheTableAreNamedInAWarning) {
                              }));
 }
 
+TEST(BoringXml, ThousandsOfStrataLeftOutMakeOneShortLineEach) {
+    std::string core;
+    for (int i = 1; i <= 5000; ++i) {
+        const bool kept = i % 2 == 1;   // every other one has a boundary of 0, which cannot be kept
+        core += "<土質岩種区分><土質岩種区分_下端深度>" + std::to_string(kept ? i : 0) +
+                "</土質岩種区分_下端深度><土質岩種区分_土質岩種区分1>L" + std::to_string(i) +
+                "</土質岩種区分_土質岩種区分1></土質岩種区分>";
+    }
+    const BoringData data = Parse(Minimal("2.00", kTitle, core));
+    ASSERT_EQ(data.strata.size(), 20u);
+    ASSERT_EQ(data.warnings.size(), 5u);
+    EXPECT_EQ(data.warnings[0], "コア情報/土質岩種区分 #2: a lower boundary of 0 m cannot be kept; the stratum \"L2\" is left out");
+    EXPECT_EQ(data.warnings[3], "2497 more strata with a lower boundary of 0 m or less are left out");
+    EXPECT_EQ(data.warnings[4], "2480 strata after the first 20 are left out: \"L41\" to 41 m, \"L43\" to 43 m, "
+                                "\"L45\" to 45 m, \u2026");
+}
+
 TEST(BoringXml, EncodingIsTakenFromTheBytes) {
     struct Case {
         std::string bytes;

@@ -1,5 +1,7 @@
 #include "app/common/cut_texts_message.h"
 
+#include "common/output_text.h"
+
 #include "app/common/dialog_service.h"
 #include "app/common/japanese_reason.h"
 
@@ -17,7 +19,7 @@ QString CutTextsMessage(const std::vector<FileWarning>& warnings) {
     QString text;
     for (const std::string& file : files) {
         if (!text.isEmpty()) text += "\n\n";
-        text += "ファイル " + QString::fromStdString(file) + " の長すぎる文字列を切り詰めました。\n";
+        text += "ファイル " + QString::fromStdString(ValidUtf8(file)) + " の長すぎる文字列を切り詰めました。\n";
         for (const FileWarning& warning : warnings)
             if (warning.file == file) text += "\n" + JapaneseReason(warning.warning);
     }
@@ -25,7 +27,7 @@ QString CutTextsMessage(const std::vector<FileWarning>& warnings) {
 }
 
 QString JapaneseFileWarning(const FileWarning& warning) {
-    return QString::fromStdString(warning.file) + ": " + JapaneseReason(warning.warning);
+    return QString::fromStdString(ValidUtf8(warning.file)) + ": " + JapaneseReason(warning.warning);
 }
 
 void PrintCutTexts(const std::vector<FileWarning>& warnings) {

@@ -1,5 +1,7 @@
 #include "app/common/japanese_import_reason.h"
 
+#include "common/output_text.h"
+
 #include "app/common/japanese_reason.h"
 
 #include <QRegularExpression>
@@ -46,6 +48,8 @@ const ImportPattern kImportPatterns[] = {
      "%1 の %2 は不明なコードのため、作業後の測定としました。"},
     {"^(.+): a lower boundary of (\\S+) m cannot be kept; the stratum (\".*\") is left out$",
      "%1: 下端深度 %2 m は使えないため、地層 %3 を除きました。"},
+    {"^(\\d+) more strata with a lower boundary of 0 m or less are left out$",
+     "下端深度が 0 m 以下の地層をさらに %1 層除きました。"},
     {"^(\\d+) strata after the first (\\d+) are left out: (.+)$", "最初の %2 層より後の %1 層を除きました: %3",
      ImportPattern::LastIsStrataList},
     {"^(\\d+) water readings after the first (\\d+) are left out: (\\S+) to (\\S+)$",
@@ -72,7 +76,8 @@ QString StrataListNames(QString list) {
 }  // namespace
 
 QString JapaneseImportReason(const std::string& reason) {
-    const QString english = QString::fromStdString(reason);
+    // A file name of Shift-JIS bytes is shown as the Japanese it spells.
+    const QString english = QString::fromStdString(ValidUtf8(reason));
     for (const ImportPattern& p : kImportPatterns) {
         const QRegularExpression expression(QString::fromUtf8(p.expression));
         const auto m = expression.match(english);

@@ -1,5 +1,7 @@
 #include "app/common/japanese_reason.h"
 
+#include "common/output_text.h"
+
 #include <QRegularExpression>
 
 #include <utility>
@@ -141,7 +143,8 @@ QString Translate(const QString& reason) {
 }  // namespace
 
 QString JapaneseReason(const std::string& reason) {
-    const QString english = QString::fromStdString(reason);
+    // A file name of Shift-JIS bytes is shown as the Japanese it spells.
+    const QString english = QString::fromStdString(ValidUtf8(reason));
     // "not a survey file (the scale denominator is not a number: ...)": the
     // outer reason first, or a field pattern would swallow it.
     static const QRegularExpression wrapped(QStringLiteral("^(.+?) \\((.+)\\)$"));

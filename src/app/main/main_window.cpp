@@ -7,6 +7,7 @@
 #include "app/help/help_window.h"
 #include "app/main/main_window_lists.h"
 #include "app/main/recovery_copy.h"
+#include "platform/path_text.h"
 #include "app/main/survey_history.h"
 #include "app/main/toolbar_icons.h"
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -67,6 +69,10 @@ QZRmain::QZRmain(std::filesystem::path settingsFolder, std::unique_ptr<DialogSer
         CommitPendingEdits();
         return history_->Changed() || history_->Pending() ? &survey_ : nullptr;
     }, this);
+    recovery_->SetProblemShown([this](const std::string&) {
+        statusBar()->showMessage(QString("復元データを残せません（設定フォルダー %1 に書き込めません）。こまめに保存してください。")
+                                     .arg(QString::fromStdString(Utf8FromPath(settingsFolder_))));
+    });
     BuildMenus();
     BuildToolBar();
 
@@ -88,6 +94,11 @@ QZRmain::~QZRmain() {
     // The fields lose the focus while they are destroyed; the hooks must not
     // reach a window that is already half gone.
     delete keyMoves_;
+    // Nor may a cell or field that is left on the way commit into this
+    // window's slots: the widgets go while the survey they write to is still
+    // here, and no signal of theirs reaches the window any more.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    delete takeCentralWidget();
 }
 
 QAction* QZRmain::MenuAction(QMenu* menu, const char* objectName, const char* text) {

@@ -328,8 +328,13 @@ void QZRmain::InsertRow() { table_->InsertRow(); }
 void QZRmain::DeleteRow() { table_->DeleteRow(); }
 
 void QZRmain::closeEvent(QCloseEvent* event) {
+    // A cell or field being typed in is left first, so that its edit is in
+    // the survey before the question and no slot runs on a window on its way out.
+    QWidget* focused = focusWidget();
+    if (focused) focused->clearFocus();
     CommitPendingEdits();
     if (!MayDiscard(kExitQuestion)) {
+        if (focused) focused->setFocus(Qt::OtherFocusReason);
         event->ignore();
         return;
     }

@@ -1,10 +1,10 @@
 #include "app/main/recent_files.h"
 
 #include "common/text_file.h"
+#include "platform/file_read.h"
+#include "platform/output_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace qz {
@@ -12,9 +12,14 @@ namespace qz {
 RecentFiles::RecentFiles(std::filesystem::path settingsFolder) : file_(std::move(settingsFolder) / kFileName) {}
 
 std::vector<std::string> RecentFiles::Read() const {
-    // Read afresh each time: another window may have added to it.
-    std::ifstream in(file_, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read afresh each time: another window may have added to it. Read as any
+    // input is: a FIFO or a link to a device standing there reads as nothing.
+    auto bytes = ReadRegularFile(file_, kMaxFileBytes);
+    if (!std::holds_alternative<std::string>(bytes)) return {};
+    return Parse(std::get<std::string>(bytes));
+}
+
+std::vector<std::string> RecentFiles::Parse(const std::string& bytes) {
     std::vector<std::string> files;
     for (const std::string& line : SplitLines(bytes))
         if (!line.empty() && files.size() < kMaxFiles && std::find(files.begin(), files.end(), line) == files.end())
@@ -25,7 +30,8 @@ std::vector<std::string> RecentFiles::Read() const {
 void RecentFiles::Write(const std::vector<std::string>& files) const {
     std::string text;
     for (const std::string& file : files) text += file + "\n";
-    WriteBytesAtomically(file_, text);
+    // The program's own file: a link planted in its place is replaced, never followed.
+    WriteOwnFileAtomically(file_, text);
 }
 
 void RecentFiles::Add(const std::string& path) {

@@ -1,17 +1,18 @@
 #include "app/main/recovery_copy.h"
 
+#include "app/main/recovery_note.h"
 #include "common/text_file.h"
 #include "document/strata_file.h"
 #include "document/survey_file.h"
+#include "platform/file_lock.h"
+#include "platform/file_read.h"
+#include "platform/output_file.h"
 #include "platform/path_text.h"
 
-#include <QCoreApplication>
-#include <QLockFile>
+#include <QRandomGenerator>
 #include <QTimer>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <iostream>
 #include <map>
 #include <system_error>
@@ -41,25 +42,19 @@ fs::path LockOf(const fs::path& note) {
     return path.replace_extension(".lock");
 }
 
-std::unique_ptr<QLockFile> Lock(const fs::path& path) {
-    auto lock = std::make_unique<QLockFile>(QString::fromStdString(Utf8FromPath(path)));
-    // A window holds its lock for as long as it is open: only a run that is
-    // gone leaves a lock that may be taken over.
-    lock->setStaleLockTime(0);
-    return lock;
+// The note as any input is read: a regular file only, of a bounded size,
+// never waiting (a FIFO or a link to a device planted in the folder reads as
+// nothing). Nothing when it cannot be read.
+std::optional<std::map<std::string, std::string>> ReadNote(const fs::path& note) {
+    auto bytes = ReadRegularFile(note, kMaxRecoveryNoteBytes);
+    if (!std::holds_alternative<std::string>(bytes)) return std::nullopt;
+    return ParseRecoveryNote(std::get<std::string>(bytes));
 }
 
-// The note: one "key=value" line each (UTF-8, our own format).
-std::map<std::string, std::string> ReadNote(const fs::path& note) {
-    std::map<std::string, std::string> values;
-    // The note is UTF-8 of our own, not a CP932 file of the program's formats.
-    std::ifstream file(note, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    for (const std::string& line : SplitLines(bytes)) {
-        const auto equals = line.find('=');
-        if (equals != std::string::npos) values[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    return values;
+// Only a regular file of its own: never a link, a FIFO or a device.
+bool IsPlainFile(const fs::directory_entry& entry) {
+    std::error_code error;
+    return entry.is_regular_file(error) && !entry.is_symlink(error);
 }
 
 void RemoveSet(const fs::path& note) {
@@ -68,10 +63,21 @@ void RemoveSet(const fs::path& note) {
     fs::remove(note, ignored);
 }
 
-std::string OneLine(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    return text;
+// A name of its own for each window: the time it opened and a random part,
+// so that runs with the same process number never share one.
+std::string NewCopyName() {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-").toStdString();
+    for (int i = 0; i < 8; ++i) name += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))];
+    return name;
+}
+
+// A left copy that was recovered or kept aside needs its lock no more.
+void ReleaseLeft(const LeftRecovery& left) {
+    if (!left.lock || !left.lock->Held()) return;
+    std::error_code ignored;
+    fs::remove(LockOf(left.note), ignored);
+    left.lock->Release();
 }
 
 }  // namespace
@@ -79,22 +85,50 @@ std::string OneLine(std::string text) {
 fs::path RecoveryCopy::Folder(const fs::path& settingsFolder) { return settingsFolder / "recovery"; }
 
 RecoveryCopy::RecoveryCopy(fs::path settingsFolder, const Settings& settings, Unsaved unsaved, QObject* parent)
-    : QObject(parent), folder_(Folder(settingsFolder)), settings_(settings), unsaved_(std::move(unsaved)) {
-    static int windows = 0;
-    id_ = std::to_string(QCoreApplication::applicationPid()) + "-" + std::to_string(++windows);
+    : QObject(parent),
+      folder_(Folder(settingsFolder)),
+      settings_(settings),
+      unsaved_(std::move(unsaved)),
+      lock_(std::make_unique<FileLock>()) {
     std::error_code error;
     fs::create_directories(folder_, error);
-    lock_ = Lock(folder_ / PathFromUtf8(id_ + ".lock"));
-    lock_->tryLock(0);
+    // The lock file is made new: a name that stands already belongs to
+    // another window or to a copy left behind, and is never taken over.
+    for (int tries = 0; tries < 10 && !lock_->Held(); ++tries) {
+        id_ = NewCopyName();
+        if (lock_->TryTake(LockOf(NotePath()), FileLock::Open::kCreateNew) == FileLock::Outcome::kTaken) break;
+        lockFailure_ = lock_->Failure().empty() ? "the lock is held by another window" : lock_->Failure();
+    }
+    if (lock_->Held()) lockFailure_.clear();
     timer_ = new QTimer(this);
     timer_->setInterval(1000);
     connect(timer_, &QTimer::timeout, this, [this] { Check(); });
     timer_->start();
 }
 
-RecoveryCopy::~RecoveryCopy() { Remove(); }
+RecoveryCopy::~RecoveryCopy() {
+    Remove();
+    if (lock_->Held()) {
+        std::error_code ignored;
+        fs::remove(LockOf(NotePath()), ignored);
+        lock_->Release();
+    }
+}
 
 fs::path RecoveryCopy::NotePath() const { return folder_ / PathFromUtf8(id_ + kNoteExtension); }
+
+bool RecoveryCopy::Locked() const { return lock_->Held(); }
+
+void RecoveryCopy::SetProblemShown(std::function<void(const std::string& reason)> shown) {
+    problemShown_ = std::move(shown);
+}
+
+void RecoveryCopy::TellProblem(const std::string& reason) {
+    if (problemTold_) return;
+    problemTold_ = true;
+    std::cerr << "quzerin: no recovery copy can be kept in " << Utf8FromPath(folder_) << ": " << reason << "\n";
+    if (problemShown_) problemShown_(reason);
+}
 
 void RecoveryCopy::Check(bool now) {
     const Survey* survey = unsaved_();
@@ -128,27 +162,35 @@ void RecoveryCopy::Check(bool now) {
 }
 
 void RecoveryCopy::Write(const Survey& survey) {
+    // Without its lock a copy would look left behind to every other window.
+    if (!lock_->Held()) {
+        TellProblem(lockFailure_);
+        return;
+    }
     const fs::path note = NotePath();
     Survey copy = survey;
     // The strata travel in the copy's own strata file; the survey's own
     // reference is kept in the note.
     copy.strataFile.clear();
-    std::optional<std::string> problem = WriteTextFileAtomically(Beside(note, kSurveyExtension), SurveyFileText(copy, settings_));
-    if (!problem) problem = WriteTextFileAtomically(Beside(note, kStrataExtension), StrataFileText(survey.strata));
+    // The copy's files are the program's own: written without following a
+    // name, so that a link planted in the folder never leads to a user's file.
+    auto writeText = [](const fs::path& path, const std::string& utf8) -> std::optional<std::string> {
+        std::string bytes;
+        if (auto reason = TextFileBytes(utf8, bytes)) return reason;
+        return WriteOwnFileAtomically(path, bytes);
+    };
+    std::optional<std::string> problem = writeText(Beside(note, kSurveyExtension), SurveyFileText(copy, settings_));
+    if (!problem) problem = writeText(Beside(note, kStrataExtension), StrataFileText(survey.strata));
     if (!problem) {
-        const std::string text =
-            "path=" + OneLine(survey.surveyPath) + "\ntitle=" + OneLine(survey.surveyTitle) +
-            "\nstrataFile=" + OneLine(survey.strataFile) +
-            "\nstrataLoadedOrEdited=" + (survey.strataLoadedOrEdited ? "1" : "0") +
-            "\nwritten=" + QDateTime::currentDateTime().toString(kTimeFormat).toStdString() + "\n";
+        const std::string text = RecoveryNoteLine("path", survey.surveyPath) +
+                                 RecoveryNoteLine("title", survey.surveyTitle) +
+                                 RecoveryNoteLine("strataFile", survey.strataFile) +
+                                 RecoveryNoteLine("strataLoadedOrEdited", survey.strataLoadedOrEdited ? "1" : "0") +
+                                 RecoveryNoteLine("written", QDateTime::currentDateTime().toString(kTimeFormat).toStdString());
         // The note is written last: a copy without it is incomplete.
-        problem = WriteBytesAtomically(note, text);
+        problem = WriteOwnFileAtomically(note, text);
     }
-    static bool told = false;
-    if (problem && !told) {
-        told = true;
-        std::cerr << "quzerin: the recovery copy cannot be written to " << Utf8FromPath(folder_) << ": " << *problem << "\n";
-    }
+    if (problem) TellProblem(*problem);
 }
 
 void RecoveryCopy::Remove() {
@@ -163,14 +205,23 @@ std::vector<LeftRecovery> RecoveryCopy::FindLeftBehind() const {
         const fs::path note = entry.path();
         const std::string stem = Utf8FromPath(note.stem());
         if (note.extension() != kNoteExtension || stem.rfind(kKeptPrefix, 0) == 0 || stem == id_) continue;
-        std::shared_ptr<QLockFile> lock = Lock(LockOf(note));
-        if (!lock->tryLock(0)) continue;   // its window is still open
+        if (!IsPlainFile(entry)) continue;
+        auto lock = std::make_shared<FileLock>();
+        // Held: its window is still open. Failed: not a lock of ours.
+        if (lock->TryTake(LockOf(note), FileLock::Open::kExistingOrNew) != FileLock::Outcome::kTaken) continue;
         auto values = ReadNote(note);
+        if (!values) {
+            // Gone meanwhile (its window saved or closed), or no note of ours:
+            // the lock file taken for it goes too.
+            std::error_code ignored;
+            fs::remove(LockOf(note), ignored);
+            continue;
+        }
         LeftRecovery left;
         left.note = note;
-        left.surveyPath = values["path"];
-        left.surveyTitle = values["title"];
-        left.written = QDateTime::fromString(QString::fromStdString(values["written"]), kTimeFormat);
+        left.surveyPath = (*values)["path"];
+        left.surveyTitle = (*values)["title"];
+        left.written = QDateTime::fromString(QString::fromStdString((*values)["written"]), kTimeFormat);
         left.lock = std::move(lock);
         found.push_back(std::move(left));
     }
@@ -180,7 +231,9 @@ std::vector<LeftRecovery> RecoveryCopy::FindLeftBehind() const {
 }
 
 std::optional<std::string> RecoveryCopy::Read(const LeftRecovery& left, Survey& survey, const Settings& settings) {
-    auto values = ReadNote(left.note);
+    auto note = ReadNote(left.note);
+    if (!note) return Utf8FromPath(left.note) + ": the note of the copy cannot be read";
+    auto& values = *note;
     if (auto error = ReadSurveyFile(Beside(left.note, kSurveyExtension), survey, settings)) return error->reason;
     StrataList strata{};
     auto strataRead = ReadStrataFile(Beside(left.note, kStrataExtension), strata);
@@ -195,7 +248,7 @@ std::optional<std::string> RecoveryCopy::Read(const LeftRecovery& left, Survey& 
 
 void RecoveryCopy::Discard(const LeftRecovery& left) {
     RemoveSet(left.note);
-    if (left.lock) left.lock->unlock();
+    ReleaseLeft(left);
 }
 
 std::vector<fs::path> RecoveryCopy::KeptNotes(const fs::path& settingsFolder) {
@@ -203,7 +256,9 @@ std::vector<fs::path> RecoveryCopy::KeptNotes(const fs::path& settingsFolder) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(Folder(settingsFolder), error)) {
         const fs::path note = entry.path();
-        if (note.extension() == kNoteExtension && Utf8FromPath(note.stem()).rfind(kKeptPrefix, 0) == 0) kept.push_back(note);
+        if (note.extension() == kNoteExtension && Utf8FromPath(note.stem()).rfind(kKeptPrefix, 0) == 0 &&
+            IsPlainFile(entry))
+            kept.push_back(note);
     }
     // The names begin with the time written: oldest first.
     std::sort(kept.begin(), kept.end());
@@ -215,9 +270,13 @@ bool RecoveryCopy::KeepAside(const LeftRecovery& left,
     const fs::path folder = left.note.parent_path();
     const auto kept = KeptNotes(folder.parent_path());
     if (static_cast<int>(kept.size()) >= kKeptCopies) {
-        const QDateTime oldest = QDateTime::fromString(QString::fromStdString(ReadNote(kept.front())["written"]), kTimeFormat);
+        const auto oldestNote = ReadNote(kept.front());
+        const QDateTime oldest =
+            oldestNote && oldestNote->count("written")
+                ? QDateTime::fromString(QString::fromStdString(oldestNote->at("written")), kTimeFormat)
+                : QDateTime();
         if (!mayDropOldest(oldest)) {
-            left.lock->unlock();
+            if (left.lock) left.lock->Release();
             return false;
         }
         RemoveSet(kept.front());
@@ -228,7 +287,7 @@ bool RecoveryCopy::KeepAside(const LeftRecovery& left,
     for (const char* extension : {kSurveyExtension, kStrataExtension})
         fs::rename(Beside(left.note, extension), folder / PathFromUtf8(name + extension), error);
     fs::rename(left.note, folder / PathFromUtf8(name + kNoteExtension), error);
-    if (left.lock) left.lock->unlock();
+    ReleaseLeft(left);
     return true;
 }
 

@@ -3,8 +3,11 @@
 // copy of it (survey file, strata file and a note of where it belongs) stands
 // in the settings folder's "recovery" folder, rewritten a few seconds after
 // the last change and at least every minute while changes go on. The user's
-// own files are never written here. Each window holds a lock on its own copy,
-// so a copy whose lock is free was left by a run that ended without saving.
+// own files are never written here, nor through a link planted in the folder.
+// Each window names its copy by the time and a random part and holds an
+// operating-system lock on it (FileLock), which the system lets go of when
+// the process ends however it ends: a copy whose lock is free was left by a
+// run that ended without saving, whatever process numbers the runs had.
 #include "document/survey.h"
 #include "settings/settings.h"
 
@@ -20,10 +23,11 @@
 #include <string>
 #include <vector>
 
-class QLockFile;
 class QTimer;
 
 namespace qz {
+
+class FileLock;
 
 // A copy left behind by an earlier run.
 struct LeftRecovery {
@@ -31,7 +35,7 @@ struct LeftRecovery {
     std::string surveyPath;       // where the survey belongs (empty: never saved)
     std::string surveyTitle;
     QDateTime written;
-    std::shared_ptr<QLockFile> lock;   // held while the copy is being offered
+    std::shared_ptr<FileLock> lock;   // held while the copy is being offered
 };
 
 class RecoveryCopy : public QObject {
@@ -53,6 +57,12 @@ public:
     void Remove();
     // Where this window's copy is written.
     std::filesystem::path NotePath() const;
+    // Whether this window holds the lock of its copy: without it no copy is
+    // kept (another window would take it for one left behind).
+    bool Locked() const;
+    // Called once when no copy can be kept (a settings folder that cannot be
+    // written): the window shows `reason` (English, one line) in its own words.
+    void SetProblemShown(std::function<void(const std::string& reason)> shown);
 
     // Copies left by runs that ended without saving, newest first; each is
     // locked for this window until it is dropped.
@@ -71,12 +81,16 @@ public:
 
 private:
     void Write(const Survey& survey);
+    void TellProblem(const std::string& reason);
 
     std::filesystem::path folder_;
     const Settings& settings_;
     Unsaved unsaved_;
     std::string id_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<FileLock> lock_;
+    std::string lockFailure_;
+    std::function<void(const std::string&)> problemShown_;
+    bool problemTold_ = false;
     QTimer* timer_ = nullptr;
     std::string seen_, written_;
     std::chrono::steady_clock::time_point lastChange_{}, firstUnwritten_{};
