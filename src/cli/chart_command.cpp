@@ -57,6 +57,7 @@ std::string ExtensionOf(Output output) {
 struct ChartOptions {
     std::optional<double> zoom = 100;   // empty: the largest zoom that fits the page
     double dpi = 300;
+    bool crop = false;                  // an image or SVG of the drawing alone
 };
 
 // A survey read and laid out on its page, ready to draw.
@@ -103,7 +104,8 @@ SurfaceDrawing DrawingOf(PreparedChart& prepared, const Settings& settings) {
 }
 
 std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, Output output,
-                                          PreparedChart& prepared, const Settings& settings, double dpi) {
+                                          PreparedChart& prepared, const Settings& settings,
+                                          const ChartOptions& options) {
     const SurfaceDrawing drawChart = DrawingOf(prepared, settings);
     const PageSize& page = prepared.page;
     std::optional<std::string> failure;
@@ -116,7 +118,7 @@ std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, 
         });
         failure = WriteBytesAtomically(outPath, lines);
     } else {
-        failure = WriteDrawing(output, outPath, page, dpi, drawChart);
+        failure = WriteDrawing(output, outPath, page, options.dpi, drawChart, options.crop);
     }
     if (failure) return Utf8FromPath(outPath) + ": " + *failure;
     PrintFileWarnings(kChartName, prepared.carryOver.warnings);
@@ -125,7 +127,7 @@ std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, 
 
 int RunChart(const std::vector<std::string>& args) {
     ParsedArgs parsed =
-        ParseArgs(args, {"o", "output", "book", "format", "zoom", "paper", "dpi", "settings-dir"}, {"landscape", kForceFlag});
+        ParseArgs(args, {"o", "output", "book", "format", "zoom", "paper", "dpi", "settings-dir"}, {"landscape", kForceFlag, kCropFlag});
     if (!parsed.error.empty()) return Fail(kChartName, parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail(kChartName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
@@ -152,6 +154,8 @@ int RunChart(const std::vector<std::string>& args) {
     }
 
     ChartOptions options;
+    if (auto problem = CropProblem(parsed, *output)) return Fail(kChartName, *problem, kUsage);
+    options.crop = parsed.flag(kCropFlag);
     if (auto problem = ZoomProblem(parsed, options.zoom)) return Fail(kChartName, *problem, kUsage);
     if (auto text = parsed.value("dpi")) {
         auto value = NumberOption(*text, kMinDpi, kMaxDpi);
@@ -209,7 +213,7 @@ int RunChart(const std::vector<std::string>& args) {
         if (auto failure = PrepareChart(parsed.positional[0], settings, request, *out, noted, inputs, prepared))
             return Fail(kChartName, *failure);
         if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kChartName, *refusal);
-        if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options.dpi))
+        if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options))
             return Fail(kChartName, *failure);
         return kOk;
     }
@@ -226,16 +230,16 @@ int RunChart(const std::vector<std::string>& args) {
         if (auto failure = PrepareChart(surveyPath, settings, request, Utf8FromPath(outPath), noted, inputs, prepared))
             return failure;
         if (auto refusal = inputs.Refusal(outPath)) return surveyPath + ": " + *refusal;
-        return WriteChartFile(outPath, *output, prepared, settings, options.dpi);
+        return WriteChartFile(outPath, *output, prepared, settings, options);
     });
 }
 
 const Registration kChartRegistration{
     kChartName,
     "SURVEY.GWA... (-o OUT | -o DIR/ [--format pdf|png|bmp|svg|jsonl] | --book OUT.pdf) [--zoom PCT|fit] "
-    "[--paper A4|A3] [--landscape] [--dpi N] [--force] [--settings-dir DIR]",
+    "[--paper A4|A3] [--landscape] [--dpi N] [--crop] [--force] [--settings-dir DIR]",
     "draw the analysis chart as printed, to .png, .bmp, .pdf, .svg or .jsonl (drawing operations); "
-    "several surveys into a folder or one PDF book", &RunChart};
+    "several surveys into a folder or one PDF book; --crop cuts an image or SVG to the drawing and a 5 mm margin", &RunChart};
 
 }  // namespace
 }  // namespace qz::cli
