@@ -74,9 +74,10 @@ struct PreparedChart {
 using NotedScales = std::set<std::pair<double, int>>;
 
 // Reads the survey and lays it out on the page the page rule gives for the
-// request; its warning and the scale note go to standard error, naming `outputName`.
+// request; its warning and the scale note go to standard error, naming
+// `outputName`. A cropped image has no page to run off: the rule says nothing.
 std::optional<std::string> PrepareChart(const std::string& surveyPath, const Settings& settings,
-                                        const PageRequest& request, const std::string& outputName,
+                                        const PageRequest& request, const std::string& outputName, bool cropped,
                                         NotedScales& noted, CommandInputs& inputs, PreparedChart& prepared) {
     Survey& survey = prepared.survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
@@ -84,7 +85,7 @@ std::optional<std::string> PrepareChart(const std::string& surveyPath, const Set
     WarnMissingReferences(kChartName, survey, surveyPath);
 
     const PageDecision decision = DecidePage(request, outputName, ChartPageMeasure(survey, settings));
-    PrintPageWarnings(kChartName, decision.warnings);
+    if (!cropped) PrintPageWarnings(kChartName, decision.warnings);
     if (noted.insert({decision.zoom, survey.scaleDenominator}).second)
         PrintScaleNote(kChartName, decision.zoom, survey.scaleDenominator);
     prepared.page = PageSizeOf(decision.paper);
@@ -192,7 +193,7 @@ int RunChart(const std::vector<std::string>& args) {
             PreparedChart prepared;
             const std::string pageName =
                 Utf8FromPath(bookPath) + " page " + std::to_string(pages.PageCount() + 1) + " (" + surveyPath + ")";
-            if (auto failure = PrepareChart(surveyPath, settings, request, pageName, noted, inputs, prepared)) return failure;
+            if (auto failure = PrepareChart(surveyPath, settings, request, pageName, false, noted, inputs, prepared)) return failure;
             if (auto failure = pages.AddPage(prepared.page, DrawingOf(prepared, settings))) {
                 bookBroken = true;
                 return Utf8FromPath(bookPath) + ": " + *failure;
@@ -210,7 +211,7 @@ int RunChart(const std::vector<std::string>& args) {
     if (!toFolder) {
         if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail(kChartName, *refusal);
         PreparedChart prepared;
-        if (auto failure = PrepareChart(parsed.positional[0], settings, request, *out, noted, inputs, prepared))
+        if (auto failure = PrepareChart(parsed.positional[0], settings, request, *out, options.crop, noted, inputs, prepared))
             return Fail(kChartName, *failure);
         if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kChartName, *refusal);
         if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options))
@@ -227,7 +228,8 @@ int RunChart(const std::vector<std::string>& args) {
             return surveyPath + ": " + Utf8FromPath(outPath) + " is an earlier survey's output; not written";
         if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return refusal;
         PreparedChart prepared;
-        if (auto failure = PrepareChart(surveyPath, settings, request, Utf8FromPath(outPath), noted, inputs, prepared))
+        if (auto failure = PrepareChart(surveyPath, settings, request, Utf8FromPath(outPath), options.crop, noted, inputs,
+                                    prepared))
             return failure;
         if (auto refusal = inputs.Refusal(outPath)) return surveyPath + ": " + *refusal;
         return WriteChartFile(outPath, *output, prepared, settings, options);

@@ -96,7 +96,8 @@ int RunNup(const std::vector<std::string>& args) {
     // The page holds every slot's chart, or the one warning says what would.
     const PageDecision decision = DecidePage(PageRequestOf(parsed, settings, true, zoom), Utf8FromPath(outPath),
                                              NupPageMeasure(list, slotSurveys, settings));
-    PrintPageWarnings(kNupName, decision.warnings);
+    // A cropped image has no page to run off.
+    if (!parsed.flag(kCropFlag)) PrintPageWarnings(kNupName, decision.warnings);
     const PageSize page = PageSizeOf(decision.paper);
     NupPlacement placement(page.widthMm, page.heightMm, page.widthMm);
     placement.ApplyZoom(ZoomText(decision.zoom));

@@ -63,7 +63,8 @@ std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, co
     // The sheet is an A4 portrait form; what runs past the page is named.
     const PageDecision decision = DecidePage({PaperOf(false, false), false, 100}, Utf8FromPath(request.outPath),
                                              SheetPageMeasure(survey, settings));
-    PrintPageWarnings(kSheetName, decision.warnings);
+    // A cropped image has no page to run off.
+    if (!request.crop) PrintPageWarnings(kSheetName, decision.warnings);
 
     const SheetParameters parameters = SheetParameters::Printing(0);
     auto drawPage = [&](Surface& surface) { DrawRecordSheet(survey, settings, surface, parameters, page); };

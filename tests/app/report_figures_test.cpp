@@ -131,6 +131,14 @@ TEST_F(ReportFigures, CropIsForImagesAndSvgOfEveryDrawingCommand) {
         {"nup " + list + " -o " + Out("nup.png") + " --crop", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(test::RunQuzerin(c.command + Settings()).first, c.status) << c.command;
+    // A cropped image holds the whole drawing: no page runs short.
+    for (const std::string& command : {"chart " + kb1 + " -o " + Out("a4.png") + " --paper A4 --dpi 50 --crop",
+                                       "nup " + list + " -o " + Out("nup.png") + " --crop"}) {
+        const auto [status, errors] = test::RunCommandLine(std::string(QUZERIN_BINARY) + " " + command + Settings() +
+                                                           " 2>&1 >/dev/null");
+        EXPECT_EQ(status, 0) << command;
+        EXPECT_EQ(errors.find("the drawing needs"), std::string::npos) << command << "\n" << errors;
+    }
     // Each cropped image is smaller than the A4 page at 300 dpi it was cut from.
     for (const char* name : {"sheet.png", "fit.png"}) {
         const QImage image(QString::fromStdString(Out(name)));

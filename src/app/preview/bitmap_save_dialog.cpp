@@ -14,7 +14,7 @@ BitmapChoice AskBitmapSave(QWidget* parent, const QString& suggestedName, const 
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The system's own dialog takes no widgets of ours.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* crop = new QCheckBox("図の範囲で切り抜く（余白5mm、実際の縮尺）", &dialog);
+    auto* crop = new QCheckBox("図の範囲で切り抜く（余白5mm）", &dialog);
     crop->setObjectName("ChkCrop");
     auto* resolution = new QComboBox(&dialog);
     resolution->setObjectName("CmbCropDpi");
