@@ -57,7 +57,8 @@ constexpr double kNameStepPoints = 0.5;
 // ...keeping this much room from the layer's boundaries.
 constexpr double kNameClearanceMm = 0.15;
 // Beside the column, a name stands at most this large and this far left of
-// the column's edge; its leader ends this far inside the column.
+// the column's edge; its leader ends this far inside the column, short of
+// the boundary depths.
 constexpr double kBesideNamePoints = 7;
 constexpr double kBesideGapMm = 2;
 constexpr double kNameLeaderGapMm = 0.5;
@@ -142,7 +143,7 @@ void DrawNameBeside(ChartRun& run, const NameLines& lines, double layerMiddle) {
     run.surface.SetCurrentY(y - shift * run.M());
     run.surface.Print(text);
     run.labels.AddLabel({ink.left, ink.right, ink.bottom + shift, ink.top + shift});
-    run.Line(ink.right + kNameLeaderGapMm, (ink.bottom + ink.top) / 2 + shift, l.X1 + kNameLeaderReachMm,
+    run.Line(ink.right + kNameLeaderGapMm, (ink.bottom + ink.top) / 2 + shift, l.X0 + kNameLeaderReachMm,
              l.y(layerMiddle));
 }
 

@@ -168,7 +168,7 @@ TEST(HeaderColumn, NameTooLargeForItsLayerShrinksThenStandsBesideTheColumn) {
     bool leader = false;
     for (const RecordedOp& op : chart.ops)
         leader = leader || (op.kind == RecordedOp::kLine && op.x1 > gravel[0].x1 + gravel[0].w && op.x1 < l.X0 &&
-                            std::abs(op.y2 - l.y(0.45)) < 1e-4 && op.x2 > l.X1);
+                            std::abs(op.y2 - l.y(0.45)) < 1e-4 && op.x2 > l.X0);
     EXPECT_TRUE(leader);
 }
 
