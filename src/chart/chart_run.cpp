@@ -1,6 +1,8 @@
 #include "chart/chart_run.h"
 
 #include "chart/palette.h"
+#include "common/number_format.h"
+#include "document/survey.h"
 #include "settings/settings.h"
 
 #include <algorithm>
@@ -22,6 +24,15 @@ ChartRun::ChartRun(Survey& survey, const Settings& settings, Surface& surface, c
                    ChartCarryOver& carryOver, bool redraw)
     : survey(survey), settings(settings), surface(surface), parameters(parameters), carryOver(carryOver),
       redraw(redraw) {}
+
+void ChartRun::WarnNotDrawn(const std::string& what, float fromDepth, float toDepth, const std::string& rest) {
+    const std::string name = !survey.surveyPath.empty() ? survey.surveyPath
+                             : !survey.bvno.empty()       ? survey.bvno
+                                                          : std::string("chart");
+    Warn({{name, what + " (" + FormatSingle(fromDepth, "0.00") + "\u2013" + FormatSingle(toDepth, "0.00") +
+                     " m) does not fit; " + rest + " is not drawn",
+           true}});
+}
 
 void ChartRun::SetFontPoints(double points) { surface.SetFontSize(points * M()); }
 

@@ -102,6 +102,10 @@ struct ChartRun {
 
     // Notes what a file drawn from had to give up (see ChartCarryOver).
     void Warn(const std::vector<FileWarning>& fileWarnings) { AddWarningsOnce(carryOver.warnings, fileWarnings); }
+    // Notes a text of the survey that the chart leaves partly undrawn for
+    // want of room: "WHAT (FROM–TO m) does not fit; REST is not drawn", under
+    // the survey's file (its boring number while it has none).
+    void WarnNotDrawn(const std::string& what, float fromDepth, float toDepth, const std::string& rest);
 
     double M() const { return parameters.magnification; }
     const LineWidthSet& widths() const { return parameters.widths; }

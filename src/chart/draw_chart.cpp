@@ -5,6 +5,7 @@
 #include "chart/logging_diagram.h"
 #include "chart/pump_test_section.h"
 #include "chart/remarks_head_columns.h"
+#include "chart/text_layer_surface.h"
 #include "chart/title_frame.h"
 #include "chart/water_level_diagram.h"
 #include "document/survey.h"
@@ -31,7 +32,10 @@ void SetUp(ChartRun& run) {
 
 ChartLayout DrawChart(Survey& survey, const Settings& settings, Surface& surface, const SurfaceParameters& parameters,
                       ChartCarryOver& carryOver, bool redraw) {
-    ChartRun run(survey, settings, surface, parameters, carryOver, redraw);
+    // Numbers and labels are painted over the lines they stand on, on halos
+    // where lines cross them, whatever section drew the lines.
+    TextLayerSurface texts(surface);
+    ChartRun run(survey, settings, texts, parameters, carryOver, redraw);
     SetUp(run);
 
     DrawHeaderAndStrataColumn(run);

@@ -53,6 +53,12 @@ void ExtentSurface::LineTo(double x2, double y2, std::optional<Rgb> colour) {
     inner().LineTo(x2, y2, colour);
 }
 
+void ExtentSurface::Halo(double x1, double y1, double x2, double y2) {
+    Take(x1, y1);
+    Take(x2, y2);
+    inner().Halo(x1, y1, x2, y2);
+}
+
 void ExtentSurface::Box(double x1, double y1, double x2, double y2, std::optional<Rgb> colour) {
     Take(x1, y1);
     Take(x2, y2);

@@ -39,6 +39,7 @@ public:
     void Circle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
     void FilledCircle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
+    void Halo(double x1, double y1, double x2, double y2) override;
     // Clears the extent as well: it describes what the surface shows.
     void Cls() override;
 

@@ -44,6 +44,7 @@ public:
     void FilledCircle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override {
         inner_.FilledCircle(x, y, radius, colour);
     }
+    void Halo(double x1, double y1, double x2, double y2) override { inner_.Halo(x1, y1, x2, y2); }
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override { inner_.PSet(x, y, colour); }
     void Cls() override { inner_.Cls(); }
     void Flush() override { inner_.Flush(); }

@@ -18,6 +18,7 @@ const char* KindName(RecordedOp::Kind kind) {
     case RecordedOp::kDisc: return "disc";
     case RecordedOp::kPoint: return "point";
     case RecordedOp::kText: return "text";
+    case RecordedOp::kHalo: return "halo";
     }
     return "line";
 }
@@ -133,6 +134,11 @@ void RecordingSurface::PSet(double x, double y, std::optional<Rgb> colour) {
     inner().PSet(x, y, colour);
 }
 
+void RecordingSurface::Halo(double x1, double y1, double x2, double y2) {
+    RecordShape(RecordedOp::kHalo, x1, y1, x2, y2, Rgb{255, 255, 255});
+    inner().Halo(x1, y1, x2, y2);
+}
+
 void RecordingSurface::Cls() {
     ops_.clear();
     inner().Cls();
@@ -156,6 +162,7 @@ void AppendRecordedOpJson(std::string& out, const RecordedOp& op) {
     case RecordedOp::kLine:
     case RecordedOp::kBox:
     case RecordedOp::kFill:
+    case RecordedOp::kHalo:
         field("x1", JsonNumber(op.x1));
         field("y1", JsonNumber(op.y1));
         field("x2", JsonNumber(op.x2));

@@ -12,9 +12,9 @@
 namespace qz {
 
 struct RecordedOp {
-    enum Kind { kLine, kBox, kFill, kCircle, kPoint, kText, kDisc };
+    enum Kind { kLine, kBox, kFill, kCircle, kPoint, kText, kDisc, kHalo };
     Kind kind = kLine;
-    // Lines, boxes and fills: both corners. Circles, points and texts: x1, y1
+    // Lines, boxes, fills and halos: both corners. Circles, points and texts: x1, y1
     // (for texts the top-left corner of the text box).
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double r = 0;            // circles and discs
@@ -50,6 +50,7 @@ public:
     void Circle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
     void FilledCircle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
+    void Halo(double x1, double y1, double x2, double y2) override;
     // Clears the record as well: it holds what the surface shows.
     void Cls() override;
 

@@ -6,6 +6,7 @@
 #include "document/survey.h"
 
 #include <cmath>
+#include <string>
 
 namespace qz {
 
@@ -15,7 +16,25 @@ namespace {
 // other: a line break or a character that would start less than one "あ"
 // before the right edge begins a new line, and the text ends where a line no
 // longer has the height of "あ" above the bottom of the box. Nothing shrinks.
-void FlowText(ChartRun& run, const RemarksEntry& entry) {
+// The characters from `from` on, as the warning names them: line breaks
+// shown as "／", none at either end.
+std::string UndrawnRemark(const std::vector<char32_t>& characters, size_t from) {
+    std::string rest;
+    bool breakPending = false;
+    for (size_t i = from; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        if (c == U'\r' || c == U'\n') {
+            breakPending = !rest.empty();
+            continue;
+        }
+        if (breakPending) rest += "／";
+        breakPending = false;
+        rest += Utf8FromCharacter(c);
+    }
+    return rest;
+}
+
+void FlowText(ChartRun& run, const RemarksEntry& entry, int number) {
     const ChartLayout& l = run.layout;
     Surface& surface = run.surface;
     run.SetFontPoints(entry.fontSize);
@@ -42,7 +61,13 @@ void FlowText(ChartRun& run, const RemarksEntry& entry) {
             continue;
         }
         if (surface.CurrentX() > lastStart) newLine();
-        if (bottom - top < ch) return;
+        if (bottom - top < ch) {
+            const std::string rest = UndrawnRemark(characters, i);
+            if (!rest.empty())
+                run.WarnNotDrawn("remark " + std::to_string(number), entry.upperDepth,
+                                 entry.lowerDepth != 0 ? entry.lowerDepth : run.survey.BVdep, rest);
+            return;
+        }
         surface.PrintContinued(Utf8FromCharacter(c));
     }
 }
@@ -53,7 +78,9 @@ void DrawRemarksEntries(ChartRun& run) {
     const ChartLayout& l = run.layout;
     run.SetWidth(run.widths().WidthThin);
     run.SetStyle(kSolid);
+    int number = 0;
     for (const RemarksEntry& entry : run.survey.remarks) {
+        ++number;
         run.SetColour(Rgb{});
         for (float depth : {entry.upperDepth, entry.lowerDepth}) {
             if (depth == 0) continue;
@@ -61,7 +88,7 @@ void DrawRemarksEntries(ChartRun& run) {
             run.Line(l.X6, y, l.X7, y);
         }
         // A size of 0 or below has no characters to set.
-        if (!entry.text.empty() && entry.fontSize > 0) FlowText(run, entry);
+        if (!entry.text.empty() && entry.fontSize > 0) FlowText(run, entry, number);
     }
 }
 

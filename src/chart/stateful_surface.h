@@ -32,6 +32,7 @@ public:
     void Circle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
     void FilledCircle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) override;
     void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) override;
+    void Halo(double x1, double y1, double x2, double y2) override { DrawHalo(x1, y1, x2, y2); }
     void Cls() override;
 
     const std::string& FontName() const { return fontName_; }
@@ -52,6 +53,8 @@ protected:
         for (double r = radius; r > 0; r -= radius / 8) DrawCircle(x, y, r, colour);
     }
     virtual void DrawPoint(double x, double y, Rgb colour) = 0;
+    // A target that draws nothing has nothing to clear.
+    virtual void DrawHalo(double, double, double, double) {}
     virtual void Clear() = 0;
     virtual double MeasureWidth(const std::string& text) = 0;
     virtual double MeasureHeight(const std::string& text) = 0;

@@ -68,6 +68,11 @@ public:
     virtual void FilledCircle(double x, double y, double radius, std::optional<Rgb> colour = std::nullopt) {
         for (double r = radius; r > 0; r -= radius / 8) Circle(x, y, r, colour);
     }
+    // A white knockout behind a text about to be drawn over lines: clears the
+    // rectangle of whatever was drawn before, with no outline, so that the
+    // text stays legible where lines cross it. A target that cannot clear a
+    // part of itself (a DXF) leaves it out. The position does not move.
+    virtual void Halo(double x1, double y1, double x2, double y2) = 0;
     // A single point of the current width.
     virtual void PSet(double x, double y, std::optional<Rgb> colour = std::nullopt) = 0;
     // Clears the surface to white and the current position to the origin.

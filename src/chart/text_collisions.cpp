@@ -1,7 +1,5 @@
 #include "chart/text_collisions.h"
 
-#include "chart/label_board.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -10,14 +8,9 @@ namespace {
 
 constexpr double kTouchMm = 0.1;
 
-struct Rect {
-    double left, right, bottom, top;   // chart millimetres, y upwards
-};
+using Rect = InkBox;
 
-Rect InkOf(const RecordedOp& text) {
-    const InkBox ink = InkOfText(text.x1, text.y1, text.w, text.h);
-    return {ink.left + kTouchMm / 2, ink.right - kTouchMm / 2, ink.bottom, ink.top};
-}
+Rect InkOf(const RecordedOp& text) { return CollisionInk(text.x1, text.y1, text.w, text.h); }
 
 bool Overlap(const Rect& a, const Rect& b) {
     return std::min(a.right, b.right) - std::max(a.left, b.left) > 0 &&
@@ -46,6 +39,19 @@ bool Crosses(double x1, double y1, double x2, double y2, const Rect& r) {
     return true;
 }
 
+}  // namespace
+
+InkBox CollisionInk(double left, double top, double width, double height) {
+    const InkBox ink = InkOfText(left, top, width, height);
+    return {ink.left + kTouchMm / 2, ink.right - kTouchMm / 2, ink.bottom, ink.top};
+}
+
+bool SegmentCrossesInk(double x1, double y1, double x2, double y2, const InkBox& ink) {
+    return Crosses(x1, y1, x2, y2, ink);
+}
+
+namespace {
+
 bool LineCrosses(const RecordedOp& op, const Rect& r) {
     if (op.kind == RecordedOp::kLine) return Crosses(op.x1, op.y1, op.x2, op.y2, r);
     if (op.kind != RecordedOp::kBox) return false;
@@ -67,6 +73,30 @@ std::vector<TextCollision> FindTextCollisions(const std::vector<RecordedOp>& ops
                 found.push_back({TextCollision::kTextOverText, texts[a], texts[b]});
         for (size_t i = 0; i < ops.size(); ++i)
             if (LineCrosses(ops[i], ink)) found.push_back({TextCollision::kLineThroughText, texts[a], i});
+    }
+    return found;
+}
+
+std::vector<TextCollision> FindLineTouches(const std::vector<RecordedOp>& ops) {
+    std::vector<TextCollision> found;
+    for (size_t t = 0; t < ops.size(); ++t) {
+        const RecordedOp& text = ops[t];
+        if (text.kind != RecordedOp::kText || !(text.w > 0) || !(text.h > 0)) continue;
+        const Rect ink = InkOf(text);
+        // The last halo before the text that covers its letters hides every
+        // line drawn before that halo.
+        size_t hiddenBefore = 0;
+        for (size_t i = t; i-- > 0;) {
+            const RecordedOp& halo = ops[i];
+            if (halo.kind != RecordedOp::kHalo) continue;
+            if (std::min(halo.x1, halo.x2) <= ink.left && std::max(halo.x1, halo.x2) >= ink.right &&
+                std::min(halo.y1, halo.y2) <= ink.bottom && std::max(halo.y1, halo.y2) >= ink.top) {
+                hiddenBefore = i;
+                break;
+            }
+        }
+        for (size_t i = hiddenBefore; i < ops.size(); ++i)
+            if (i != t && LineCrosses(ops[i], ink)) found.push_back({TextCollision::kLineThroughText, t, i});
     }
     return found;
 }

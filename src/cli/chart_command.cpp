@@ -57,6 +57,7 @@ std::string ExtensionOf(Output output) {
 struct ChartOptions {
     std::optional<double> zoom = 100;   // empty: the largest zoom that fits the page
     double dpi = 300;
+    bool crop = false;                  // an image or SVG of the drawing alone
 };
 
 // A survey read and laid out on its page, ready to draw.
@@ -73,9 +74,10 @@ struct PreparedChart {
 using NotedScales = std::set<std::pair<double, int>>;
 
 // Reads the survey and lays it out on the page the page rule gives for the
-// request; its warning and the scale note go to standard error, naming `outputName`.
+// request; its warning and the scale note go to standard error, naming
+// `outputName`. A cropped image has no page to run off: the rule says nothing.
 std::optional<std::string> PrepareChart(const std::string& surveyPath, const Settings& settings,
-                                        const PageRequest& request, const std::string& outputName,
+                                        const PageRequest& request, const std::string& outputName, bool cropped,
                                         NotedScales& noted, CommandInputs& inputs, PreparedChart& prepared) {
     Survey& survey = prepared.survey;
     if (auto error = LoadCommandSurvey(surveyPath, settings, survey)) return error->file + ": " + error->reason;
@@ -83,7 +85,7 @@ std::optional<std::string> PrepareChart(const std::string& surveyPath, const Set
     WarnMissingReferences(kChartName, survey, surveyPath);
 
     const PageDecision decision = DecidePage(request, outputName, ChartPageMeasure(survey, settings));
-    PrintPageWarnings(kChartName, decision.warnings);
+    if (!cropped) PrintPageWarnings(kChartName, decision.warnings);
     if (noted.insert({decision.zoom, survey.scaleDenominator}).second)
         PrintScaleNote(kChartName, decision.zoom, survey.scaleDenominator);
     prepared.page = PageSizeOf(decision.paper);
@@ -103,7 +105,8 @@ SurfaceDrawing DrawingOf(PreparedChart& prepared, const Settings& settings) {
 }
 
 std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, Output output,
-                                          PreparedChart& prepared, const Settings& settings, double dpi) {
+                                          PreparedChart& prepared, const Settings& settings,
+                                          const ChartOptions& options) {
     const SurfaceDrawing drawChart = DrawingOf(prepared, settings);
     const PageSize& page = prepared.page;
     std::optional<std::string> failure;
@@ -116,7 +119,7 @@ std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, 
         });
         failure = WriteBytesAtomically(outPath, lines);
     } else {
-        failure = WriteDrawing(output, outPath, page, dpi, drawChart);
+        failure = WriteDrawing(output, outPath, page, options.dpi, drawChart, options.crop);
     }
     if (failure) return Utf8FromPath(outPath) + ": " + *failure;
     PrintFileWarnings(kChartName, prepared.carryOver.warnings);
@@ -125,7 +128,7 @@ std::optional<std::string> WriteChartFile(const std::filesystem::path& outPath, 
 
 int RunChart(const std::vector<std::string>& args) {
     ParsedArgs parsed =
-        ParseArgs(args, {"o", "output", "book", "format", "zoom", "paper", "dpi", "settings-dir"}, {"landscape", kForceFlag});
+        ParseArgs(args, {"o", "output", "book", "format", "zoom", "paper", "dpi", "settings-dir"}, {"landscape", kForceFlag, kCropFlag});
     if (!parsed.error.empty()) return Fail(kChartName, parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail(kChartName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
@@ -152,6 +155,8 @@ int RunChart(const std::vector<std::string>& args) {
     }
 
     ChartOptions options;
+    if (auto problem = CropProblem(parsed, *output)) return Fail(kChartName, *problem, kUsage);
+    options.crop = parsed.flag(kCropFlag);
     if (auto problem = ZoomProblem(parsed, options.zoom)) return Fail(kChartName, *problem, kUsage);
     if (auto text = parsed.value("dpi")) {
         auto value = NumberOption(*text, kMinDpi, kMaxDpi);
@@ -188,7 +193,7 @@ int RunChart(const std::vector<std::string>& args) {
             PreparedChart prepared;
             const std::string pageName =
                 Utf8FromPath(bookPath) + " page " + std::to_string(pages.PageCount() + 1) + " (" + surveyPath + ")";
-            if (auto failure = PrepareChart(surveyPath, settings, request, pageName, noted, inputs, prepared)) return failure;
+            if (auto failure = PrepareChart(surveyPath, settings, request, pageName, false, noted, inputs, prepared)) return failure;
             if (auto failure = pages.AddPage(prepared.page, DrawingOf(prepared, settings))) {
                 bookBroken = true;
                 return Utf8FromPath(bookPath) + ": " + *failure;
@@ -206,10 +211,10 @@ int RunChart(const std::vector<std::string>& args) {
     if (!toFolder) {
         if (auto refusal = WriteProtectionRefusal(NativePath(*out), parsed)) return Fail(kChartName, *refusal);
         PreparedChart prepared;
-        if (auto failure = PrepareChart(parsed.positional[0], settings, request, *out, noted, inputs, prepared))
+        if (auto failure = PrepareChart(parsed.positional[0], settings, request, *out, options.crop, noted, inputs, prepared))
             return Fail(kChartName, *failure);
         if (auto refusal = inputs.Refusal(NativePath(*out))) return Fail(kChartName, *refusal);
-        if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options.dpi))
+        if (auto failure = WriteChartFile(NativePath(*out), *output, prepared, settings, options))
             return Fail(kChartName, *failure);
         return kOk;
     }
@@ -223,19 +228,20 @@ int RunChart(const std::vector<std::string>& args) {
             return surveyPath + ": " + Utf8FromPath(outPath) + " is an earlier survey's output; not written";
         if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return refusal;
         PreparedChart prepared;
-        if (auto failure = PrepareChart(surveyPath, settings, request, Utf8FromPath(outPath), noted, inputs, prepared))
+        if (auto failure = PrepareChart(surveyPath, settings, request, Utf8FromPath(outPath), options.crop, noted, inputs,
+                                    prepared))
             return failure;
         if (auto refusal = inputs.Refusal(outPath)) return surveyPath + ": " + *refusal;
-        return WriteChartFile(outPath, *output, prepared, settings, options.dpi);
+        return WriteChartFile(outPath, *output, prepared, settings, options);
     });
 }
 
 const Registration kChartRegistration{
     kChartName,
     "SURVEY.GWA... (-o OUT | -o DIR/ [--format pdf|png|bmp|svg|jsonl] | --book OUT.pdf) [--zoom PCT|fit] "
-    "[--paper A4|A3] [--landscape] [--dpi N] [--force] [--settings-dir DIR]",
+    "[--paper A4|A3] [--landscape] [--dpi N] [--crop] [--force] [--settings-dir DIR]",
     "draw the analysis chart as printed, to .png, .bmp, .pdf, .svg or .jsonl (drawing operations); "
-    "several surveys into a folder or one PDF book", &RunChart};
+    "several surveys into a folder or one PDF book; --crop cuts an image or SVG to the drawing and a 5 mm margin", &RunChart};
 
 }  // namespace
 }  // namespace qz::cli

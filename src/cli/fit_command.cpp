@@ -52,13 +52,13 @@ void PrintRowWarnings(const std::vector<TestResultRow>& rows) {
 }
 
 std::optional<std::string> WritePlots(const std::filesystem::path& path, Output output, int page,
-                                      const std::vector<TestResultRow>& rows, const Settings& settings) {
+                                      const std::vector<TestResultRow>& rows, const Settings& settings, bool crop) {
     const int kUnit = settings.kUnit;
     auto drawPage = [&](Surface& surface) { DrawFitPage(surface, rows, page, kUnit); };
     switch (output) {
-    case Output::kPng: return WriteChartImage(path, "PNG", kFitA4Portrait, kFitImageDotsPerInch, drawPage);
-    case Output::kBmp: return WriteChartImage(path, "BMP", kFitA4Portrait, kFitImageDotsPerInch, drawPage);
-    case Output::kSvg: return WriteChartSvg(path, kFitA4Portrait, drawPage);
+    case Output::kPng:
+    case Output::kBmp:
+    case Output::kSvg: return WriteDrawing(output, path, kFitA4Portrait, kFitImageDotsPerInch, drawPage, crop);
     case Output::kPdf:
         return WritePagesPdf(path, kFitA4Portrait, FitPageCount(rows.size()),
                              [&](int n, Surface& surface) { DrawFitPage(surface, rows, n, kUnit); });
@@ -72,7 +72,7 @@ std::optional<std::string> WritePlots(const std::filesystem::path& path, Output 
 }
 
 int RunFit(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"}, {kForceFlag});
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"}, {kForceFlag, kCropFlag});
     if (!parsed.error.empty()) return Fail(kFitName, parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail(kFitName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
@@ -84,6 +84,8 @@ int RunFit(const std::vector<std::string>& args) {
     const std::string extension = "." + parsed.value("format").value_or("pdf");
     const std::optional<Output> output = toFolder ? OutputOf(PathFromUtf8("fit" + extension)) : OutputOf(outPath);
     if (!output) return Fail(kFitName, "the output must be .pdf, .png, .bmp, .svg or .jsonl", kUsage);
+    if (auto problem = CropProblem(parsed, *output)) return Fail(kFitName, *problem, kUsage);
+    const bool crop = parsed.flag(kCropFlag);
     int page = 1;
     if (auto text = parsed.value("page")) {
         if (*output == Output::kPdf || *output == Output::kJsonLines)
@@ -118,7 +120,7 @@ int RunFit(const std::vector<std::string>& args) {
         if (auto problem = checkPage(rows, "the surveys")) return Fail(kFitName, *problem, kUsage);
         if (auto refusal = inputs.Refusal(outPath)) return Fail(kFitName, *refusal);
         if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kFitName, *refusal);
-        if (auto failure = WritePlots(outPath, *output, page, rows, settings))
+        if (auto failure = WritePlots(outPath, *output, page, rows, settings, crop))
             return Fail(kFitName, Utf8FromPath(outPath) + ": " + *failure);
         PrintRowWarnings(rows);
         return status;
@@ -133,16 +135,16 @@ int RunFit(const std::vector<std::string>& args) {
         if (auto problem = checkPage(rows, surveyPath)) return problem;
         if (auto refusal = inputs.Refusal(file)) return surveyPath + ": " + *refusal;
         if (auto refusal = WriteProtectionRefusal(file, parsed)) return refusal;
-        if (auto failure = WritePlots(file, *output, page, rows, settings)) return Utf8FromPath(file) + ": " + *failure;
+        if (auto failure = WritePlots(file, *output, page, rows, settings, crop)) return Utf8FromPath(file) + ": " + *failure;
         PrintRowWarnings(rows);
         return std::nullopt;
     });
 }
 
 const Registration kFitRegistration{
-    kFitName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--force] [--settings-dir DIR]",
+    kFitName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--crop] [--force] [--settings-dir DIR]",
     "draw every test's fit plot (readings, fitted line, k and r²), six to an A4 page: .pdf and .jsonl every page, "
-    "page N (1) to .png, .bmp or .svg",
+    "page N (1) to .png, .bmp or .svg (--crop: cut to the drawing and a 5 mm margin)",
     &RunFit};
 
 }  // namespace

@@ -46,7 +46,7 @@ std::string SlotLine(int slot, const CompositionSlot& entry) {
 }
 
 int RunNup(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "zoom", "paper", "settings-dir"}, {"landscape", kForceFlag});
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "zoom", "paper", "settings-dir"}, {"landscape", kForceFlag, kCropFlag});
     if (!parsed.error.empty()) return Fail(kNupName, parsed.error, kUsage);
     if (parsed.positional.size() != 1) return Fail(kNupName, "name one composition file (.CMB)", kUsage);
     std::optional<std::string> out = parsed.output();
@@ -54,6 +54,7 @@ int RunNup(const std::vector<std::string>& args) {
     const std::filesystem::path outPath = NativePath(*out);
     const std::optional<Output> output = OutputOf(outPath);
     if (!output) return Fail(kNupName, "the output must end in .png, .bmp, .pdf, .svg or .jsonl", kUsage);
+    if (auto problem = CropProblem(parsed, *output)) return Fail(kNupName, *problem, kUsage);
     if (auto refusal = WriteProtectionRefusal(outPath, parsed)) return Fail(kNupName, *refusal);
     std::optional<double> zoom;
     if (auto problem = ZoomProblem(parsed, zoom)) return Fail(kNupName, *problem, kUsage);
@@ -95,7 +96,8 @@ int RunNup(const std::vector<std::string>& args) {
     // The page holds every slot's chart, or the one warning says what would.
     const PageDecision decision = DecidePage(PageRequestOf(parsed, settings, true, zoom), Utf8FromPath(outPath),
                                              NupPageMeasure(list, slotSurveys, settings));
-    PrintPageWarnings(kNupName, decision.warnings);
+    // A cropped image has no page to run off.
+    if (!parsed.flag(kCropFlag)) PrintPageWarnings(kNupName, decision.warnings);
     const PageSize page = PageSizeOf(decision.paper);
     NupPlacement placement(page.widthMm, page.heightMm, page.widthMm);
     placement.ApplyZoom(ZoomText(decision.zoom));
@@ -123,7 +125,7 @@ int RunNup(const std::vector<std::string>& args) {
     } else {
         failure = WriteDrawing(*output, outPath, page, kImageDotsPerInch, [&](Surface& surface) {
             for (auto& [slot, survey] : slotSurveys) drawSlot(survey, surface, printing(slot));
-        });
+        }, parsed.flag(kCropFlag));
     }
     if (!failure) PrintFileWarnings(kNupName, drawnWarnings);
     for (const SlotFailure& left : failures)
@@ -133,7 +135,7 @@ int RunNup(const std::vector<std::string>& args) {
 }
 
 const Registration kNupRegistration{
-    kNupName, "LIST.CMB -o OUT [--zoom PCT|fit] [--paper A4|A3] [--landscape] [--force] [--settings-dir DIR]",
+    kNupName, "LIST.CMB -o OUT [--zoom PCT|fit] [--paper A4|A3] [--landscape] [--crop] [--force] [--settings-dir DIR]",
     "draw the N-up page of a composition file as printed, to .png, .bmp, .pdf, .svg or .jsonl", &RunNup};
 
 }  // namespace

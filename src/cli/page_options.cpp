@@ -1,5 +1,7 @@
 #include "cli/page_options.h"
 
+#include "render/cropped_drawing.h"
+
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -100,7 +102,11 @@ void PrintScaleNote(const char* command, double zoom, int scaleDenominator) {
 }
 
 std::optional<std::string> WriteDrawing(Output output, const std::filesystem::path& path, const PageSize& page,
-                                        double dotsPerInch, const SurfaceDrawing& draw) {
+                                        double dotsPerInch, const SurfaceDrawing& draw, bool crop) {
+    if (crop && output != Output::kPdf && output != Output::kJsonLines) {
+        const CroppedDrawing cropped = CropToDrawing(page, draw);
+        return WriteDrawing(output, path, cropped.page, dotsPerInch, cropped.draw, false);
+    }
     switch (output) {
     case Output::kPng: return WriteChartImage(path, "PNG", page, dotsPerInch, draw);
     case Output::kBmp: return WriteChartImage(path, "BMP", page, dotsPerInch, draw);
@@ -109,6 +115,12 @@ std::optional<std::string> WriteDrawing(Output output, const std::filesystem::pa
     case Output::kJsonLines: break;
     }
     return "no drawing is written as JSON lines";
+}
+
+std::optional<std::string> CropProblem(const ParsedArgs& parsed, Output output) {
+    if (!parsed.flag(kCropFlag) || output == Output::kPng || output == Output::kBmp || output == Output::kSvg)
+        return std::nullopt;
+    return "--crop applies to .png, .bmp and .svg; a PDF keeps its page";
 }
 
 }  // namespace qz::cli

@@ -52,7 +52,14 @@ void PrintScaleNote(const char* command, double zoom, int scaleDenominator);
 
 // Writes the drawing as an image (PNG, BMP at `dotsPerInch`), a PDF or an
 // SVG of the page; returns the reason on failure. Not for JSON lines.
+// `crop` cuts an image or SVG to the drawing and a white margin.
 std::optional<std::string> WriteDrawing(Output output, const std::filesystem::path& path, const PageSize& page,
-                                        double dotsPerInch, const SurfaceDrawing& draw);
+                                        double dotsPerInch, const SurfaceDrawing& draw, bool crop = false);
+
+// --crop: images and SVGs cut to the drawing's extent plus a margin.
+inline constexpr const char* kCropFlag = "crop";
+// The wrong-usage message when --crop is given for an output other than an
+// image or an SVG (a PDF, a print and a book keep the page).
+std::optional<std::string> CropProblem(const ParsedArgs& parsed, Output output);
 
 }  // namespace qz::cli

@@ -96,6 +96,7 @@ int RunPrint(const std::vector<std::string>& args) {
     PrintPageWarnings(kPrintName, warnings);
     if (auto failure = PrintChart(survey, settings, printer, preview, carryOver))
         return Fail(kPrintName, printer.name().toStdString() + ": " + failure->toStdString());
+    PrintFileWarnings(kPrintName, carryOver.warnings);
     return kOk;
 }
 

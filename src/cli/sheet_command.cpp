@@ -35,6 +35,7 @@ struct SheetRequest {
     std::filesystem::path outPath;
     Output output = Output::kPdf;
     std::optional<int> page;   // images and SVG only; page 1 when not given
+    bool crop = false;         // images and SVG: the sheet's drawing alone
 };
 
 // A page number: the whole text a whole number of 1 or more.
@@ -62,15 +63,19 @@ std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, co
     // The sheet is an A4 portrait form; what runs past the page is named.
     const PageDecision decision = DecidePage({PaperOf(false, false), false, 100}, Utf8FromPath(request.outPath),
                                              SheetPageMeasure(survey, settings));
-    PrintPageWarnings(kSheetName, decision.warnings);
+    // A cropped image has no page to run off.
+    if (!request.crop) PrintPageWarnings(kSheetName, decision.warnings);
 
     const SheetParameters parameters = SheetParameters::Printing(0);
     auto drawPage = [&](Surface& surface) { DrawRecordSheet(survey, settings, surface, parameters, page); };
     std::optional<std::string> failure;
     switch (request.output) {
-    case Output::kPng: failure = WriteChartImage(request.outPath, "PNG", kA4Portrait, kSheetImageDotsPerInch, drawPage); break;
-    case Output::kBmp: failure = WriteChartImage(request.outPath, "BMP", kA4Portrait, kSheetImageDotsPerInch, drawPage); break;
-    case Output::kSvg: failure = WriteChartSvg(request.outPath, kA4Portrait, drawPage); break;
+    case Output::kPng:
+    case Output::kBmp:
+    case Output::kSvg:
+        failure = WriteDrawing(request.output, request.outPath, kA4Portrait, kSheetImageDotsPerInch, drawPage,
+                               request.crop);
+        break;
     case Output::kPdf: failure = WriteRecordSheetPdf(request.outPath, kA4Portrait, survey, settings, 1, count); break;
     case Output::kJsonLines: {
         std::string lines;
@@ -84,7 +89,7 @@ std::optional<SheetFailure> WriteSheetOfSurvey(const std::string& surveyFile, co
 }
 
 int RunSheet(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"}, {kForceFlag});
+    ParsedArgs parsed = ParseArgs(args, {"o", "output", "format", "page", "settings-dir"}, {kForceFlag, kCropFlag});
     if (!parsed.error.empty()) return Fail(kSheetName, parsed.error, kUsage);
     if (parsed.positional.empty()) return Fail(kSheetName, "name at least one survey file (.GWA)", kUsage);
     std::optional<std::string> out = parsed.output();
@@ -99,6 +104,8 @@ int RunSheet(const std::vector<std::string>& args) {
     if (!toFolder && parsed.value("format")) return Fail(kSheetName, "--format is for an output folder (-o DIR/)", kUsage);
     if (!output) return Fail(kSheetName, "the output must be .pdf, .png, .bmp, .svg or .jsonl", kUsage);
     request.output = *output;
+    if (auto problem = CropProblem(parsed, request.output)) return Fail(kSheetName, *problem, kUsage);
+    request.crop = parsed.flag(kCropFlag);
     if (auto text = parsed.value("page")) {
         if (request.output == Output::kPdf || request.output == Output::kJsonLines)
             return Fail(kSheetName, "--page applies to .png, .bmp and .svg; .pdf and .jsonl hold every page", kUsage);
@@ -137,8 +144,9 @@ int RunSheet(const std::vector<std::string>& args) {
 }
 
 const Registration kSheetRegistration{
-    kSheetName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--force] [--settings-dir DIR]",
-    "draw the measurement-record sheet as printed: every page to .pdf or .jsonl, page N (1) to .png, .bmp or .svg",
+    kSheetName, "SURVEY.GWA... -o OUT.pdf|.png|.bmp|.svg|.jsonl|DIR/ [--format pdf|png|bmp|svg|jsonl] [--page N] [--crop] [--force] [--settings-dir DIR]",
+    "draw the measurement-record sheet as printed: every page to .pdf or .jsonl, page N (1) to .png, .bmp or .svg "
+    "(--crop: cut to the drawing and a 5 mm margin)",
     &RunSheet};
 
 }  // namespace

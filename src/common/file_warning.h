@@ -10,6 +10,9 @@ namespace qz {
 struct FileWarning {
     std::string file;      // the file as it was read
     std::string warning;   // "a run label is longer than 4096 bytes; it is cut there"
+    // A text the drawing had no room for, rather than one cut where the file
+    // was read: windows show these on their warning line.
+    bool notDrawn = false;
 
     // "FILE: WARNING", as standard error shows it.
     std::string Text() const { return file + ": " + warning; }

@@ -196,6 +196,7 @@ protected:
     void DrawRectangle(double, double, double, double, Rgb, bool) override {}
     void DrawCircle(double, double, double, Rgb) override {}
     void DrawPoint(double, double, Rgb) override {}
+    void DrawHalo(double, double, double, double) override {}
     void Clear() override {}
 };
 

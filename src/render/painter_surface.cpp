@@ -290,6 +290,13 @@ void PainterSurface::DrawPoint(double x, double y, Rgb colour) {
     painter_.drawPoint(QPointF(DeviceX(x), DeviceY(y)));
 }
 
+void PainterSurface::DrawHalo(double x1, double y1, double x2, double y2) {
+    // The lines held back lie under the halo: they go first.
+    Flush();
+    painter_.fillRect(QRectF(QPointF(DeviceX(x1), DeviceY(y1)), QPointF(DeviceX(x2), DeviceY(y2))).normalized(),
+                      Qt::white);
+}
+
 void PainterSurface::Clear() {
     pendingLine_.clear();
     pendingCircles_.clear();

@@ -60,6 +60,7 @@ protected:
     void DrawCircle(double x, double y, double radius, Rgb colour) override;
     void DrawFilledCircle(double x, double y, double radius, Rgb colour) override;
     void DrawPoint(double x, double y, Rgb colour) override;
+    void DrawHalo(double x1, double y1, double x2, double y2) override;
     void Clear() override;
     double MeasureWidth(const std::string& text) override;
     double MeasureHeight(const std::string& text) override;

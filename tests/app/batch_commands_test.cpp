@@ -46,9 +46,14 @@ TEST_F(BatchCommands, ChartIntoFolderWritesEachSurveyAndNamesTheUnreadableOne) {
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("charts/KB-1.svg")));
     EXPECT_TRUE(std::filesystem::is_regular_file(Path("charts/KB-2.svg")));
     EXPECT_FALSE(std::filesystem::exists(Path("charts/broken.svg")));
-    // Without a terminal nothing but the error: one line naming the file.
+    // Without a terminal nothing but the error, one line naming the file, and
+    // KB-1's first remark, which its box cannot hold.
     const std::string errors = Errors();
-    EXPECT_TRUE(std::regex_match(errors, std::regex("quzerin chart: [^\n]*broken\\.GWA: [^\n]+\n"))) << errors;
+    const std::string remark =
+        "quzerin chart: warning: " + kKb1 + ": remark 1 (0.00\u20131.20 m) does not fit; 礫混じり is not drawn\n";
+    ASSERT_TRUE(errors.starts_with(remark)) << errors;
+    EXPECT_TRUE(std::regex_match(errors.substr(remark.size()), std::regex("quzerin chart: [^\n]*broken\\.GWA: [^\n]+\n")))
+        << errors;
     EXPECT_EQ(out, "");
 }
 

@@ -120,8 +120,11 @@ TEST_F(CutTextsWindows, NupWindowNamesTheCutTextsOfItsSlotsOnce) {
     ASSERT_TRUE(window.EnterZoom("50"));
     ASSERT_TRUE(window.EnterZoom("80"));
     EXPECT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(err.Text(), "quzerin: warning: " + first + ": the boring number is longer than 4096 bytes; it is cut there\n"
-                          "quzerin: warning: " + logging + ": a run label is longer than 4096 bytes; it is cut there\n");
+    // KB-1's first remark, which its box cannot hold, stands on the warning line instead of the message.
+    EXPECT_EQ(err.Text(), "quzerin: warning: " + (folder / "KB-1.GWA").string() +
+                              ": remark 1 (0.00\u20131.20 m) does not fit; 礫混じり is not drawn\n"
+                              "quzerin: warning: " + first + ": the boring number is longer than 4096 bytes; it is cut there\n"
+                              "quzerin: warning: " + logging + ": a run label is longer than 4096 bytes; it is cut there\n");
 }
 
 TEST_F(CutTextsWindows, PreviewShowsACutRunLabelOnItsWarningLineAndSaysItOnce) {
@@ -139,8 +142,11 @@ TEST_F(CutTextsWindows, PreviewShowsACutRunLabelOnItsWarningLineAndSaysItOnce) {
     ASSERT_TRUE(view.EnterZoom("100"));
     EXPECT_TRUE(view.pageWarning().contains(QString::fromStdString(logging) + ": " + kCutRunLabel))
         << view.pageWarning().toStdString();
-    EXPECT_EQ(view.fileWarnings().size(), 1u);
-    EXPECT_EQ(err.Text(), "quzerin: warning: " + logging + ": a run label is longer than 4096 bytes; it is cut there\n");
+    // Beside it, KB-1's first remark, which its box cannot hold.
+    EXPECT_EQ(view.fileWarnings().size(), 2u);
+    EXPECT_EQ(err.Text(), "quzerin: warning: " + logging + ": a run label is longer than 4096 bytes; it is cut there\n"
+                          "quzerin: warning: " + (folder / "KB-1.GWA").string() +
+                              ": remark 1 (0.00\u20131.20 m) does not fit; 礫混じり is not drawn\n");
 }
 
 TEST_F(CutTextsWindows, LoggingAndDxfDialogsNameACutRunLabelOnOpening) {

@@ -20,6 +20,10 @@ TEST(JapaneseReason, KnownReasonsAreTranslatedWholeFieldNamesIncluded) {
          "地下水解析図のデータファイルではありません。（縮尺が数値ではありません: \"IHDR\"）"},
         {"Permission denied", "アクセスが許可されていません。"},
         {"the character \"☃\" cannot be stored in Shift-JIS", "文字 \"☃\" はシフトJISで保存できません。"},
+        {"remark 1 (0.00\u20131.20 m) does not fit; 礫混じり is not drawn",
+         "備考欄の記事 1（0.00\u20131.20 m）が欄に収まりません。「礫混じり」は描かれていません。"},
+        {"the name of stratum 3 (1.00\u20131.50 m) does not fit; 礫 (2) is not drawn",
+         "地層 3 の名前（1.00\u20131.50 m）が欄に収まりません。「礫 (2)」は描かれていません。"},
     };
     for (const Case& c : cases) EXPECT_EQ(JapaneseReason(c.english).toStdString(), c.japanese) << c.english;
 }

@@ -211,6 +211,20 @@ TEST_F(NupWindowsTest, UnreadableSlotIsNamedAfterTheDrawingAndTheOthersAreDrawn)
     EXPECT_EQ(dialogs.asked.size(), 1u);
 }
 
+TEST_F(NupWindowsTest, RemarkAChartCannotDrawStandsOnTheWarningLineNotInAMessage) {
+    CompositionList list;
+    const std::string kb1 = (kNupWindowsExamples + "/KB-1.GWA").toStdString();
+    list.entries[0] = {kb1, 10, 20, 0};
+    FrmCrosVew window(list, context);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.asked.empty());
+    const QString line = QString::fromStdString(kb1) +
+                         ": 備考欄の記事 1（0.00\u20131.20 m）が欄に収まりません。「礫混じり」は描かれていません。";
+    EXPECT_EQ(window.pageWarning().count(line), 1) << window.pageWarning().toStdString();
+    ASSERT_TRUE(window.EnterZoom("50"));
+    EXPECT_EQ(window.pageWarning().count(line), 1) << window.pageWarning().toStdString();
+}
+
 TEST_F(NupWindowsTest, ZoomThatIsNoPositiveNumberLeavesThePicture) {
     CompositionList list;
     list.entries[3] = {(kNupWindowsExamples + "/KB-2.GWA").toStdString(), 10, 20, 0};

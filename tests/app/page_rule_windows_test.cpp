@@ -55,7 +55,8 @@ TEST_F(WindowPageRule, FirstPreviewOfTheExampleIsWholeWithoutPrinterOrPaper) {
     Read("KB-1.GWA");
     FrmView view(survey, settings, printer);
     ExpectPage(view.pageSizeMm(), 420, 297);
-    EXPECT_TRUE(view.pageWarning().isEmpty()) << view.pageWarning().toStdString();
+    // The line names only KB-1's first remark, which its box cannot hold.
+    EXPECT_TRUE(view.pageWarnings().empty()) << view.pageWarning().toStdString();
     EXPECT_FALSE(view.windowTitle().contains("はみ出し"));
 }
 
@@ -75,10 +76,10 @@ TEST_F(WindowPageRule, FitButtonFitsTheExampleOnA4Portrait) {
     EXPECT_LT(fitted, 100);
     EXPECT_GT(fitted, 20);
     EXPECT_EQ(view.findChild<QLineEdit*>("Resize1")->text().toDouble(), fitted);
-    EXPECT_TRUE(view.pageWarning().isEmpty()) << view.pageWarning().toStdString();
+    EXPECT_TRUE(view.pageWarnings().empty()) << view.pageWarning().toStdString();
     // One per cent more runs off the page again.
     ASSERT_TRUE(view.EnterZoom(QString::number(fitted + 1)));
-    EXPECT_FALSE(view.pageWarning().isEmpty());
+    EXPECT_FALSE(view.pageWarnings().empty());
 }
 
 // Answers the save dialog with one file and notes what else was shown.
@@ -121,7 +122,9 @@ TEST_F(NupPageRule, PageTooSmallForEverySlotSaysSoAndFitMakesItHold) {
     EXPECT_TRUE(window.pageWarning().contains("A3 横")) << window.pageWarning().toStdString();
     QTest::mouseClick(window.findChild<QPushButton*>("CmdFit"), Qt::LeftButton);
     EXPECT_LT(window.placement().zoom(), 100);
-    EXPECT_TRUE(window.pageWarning().isEmpty()) << window.pageWarning().toStdString();
+    // What stays is KB-1's first remark, which its box cannot hold.
+    EXPECT_FALSE(window.pageWarning().contains("A3 横")) << window.pageWarning().toStdString();
+    EXPECT_TRUE(window.pageWarning().contains("礫混じり")) << window.pageWarning().toStdString();
 }
 
 TEST_F(NupPageRule, PrintingWithoutPrinterSavesThePageAsPdf) {

@@ -3,6 +3,7 @@
 #include "support/test_paths.h"
 #include "app/preview/preview_window.h"
 #include "document/survey.h"
+#include "document/survey_file.h"
 #include "settings/settings.h"
 
 #include <QDir>
@@ -68,6 +69,8 @@ struct ViewFixture : ::testing::Test {
     CurrentPrinter printer;
     QStringList told;
     QString bitmapAnswer;
+    bool cropAnswer = false;
+    int dotsPerInchAnswer = 300;
     QString pdfAnswer;
     int bitmapAsked = 0;
     std::unique_ptr<FrmView> view;
@@ -77,7 +80,7 @@ struct ViewFixture : ::testing::Test {
         prompts.bitmapName = [this](QWidget*, const QString& suggested, const QString&) {
             ++bitmapAsked;
             EXPECT_EQ(suggested, "Bitmap.bmp");
-            return bitmapAnswer;
+            return BitmapChoice(bitmapAnswer, cropAnswer, dotsPerInchAnswer);
         };
         prompts.tell = [this](QWidget*, const QString& message) { told << message; };
         prompts.pdfName = [this](QWidget*, const QString&, const QString&) { return pdfAnswer; };
@@ -181,6 +184,25 @@ TEST_F(ViewFixture, BitmapHoldsThePicture) {
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), view->picture().convertToFormat(QImage::Format_RGB32));
 }
 
+TEST_F(ViewFixture, CroppedBitmapIsTheDrawingAloneAtTheChosenResolution) {
+    QTemporaryDir dir;
+    bitmapAnswer = dir.filePath("chart.bmp");
+    cropAnswer = true;
+    dotsPerInchAnswer = 150;
+    Click("CmdBMP");
+    QImage saved(bitmapAnswer, "BMP");
+    ASSERT_FALSE(saved.isNull());
+    const double pixelsPerMm = 150 / 25.4;
+    EXPECT_LT(saved.width(), view->pageSizeMm().width() * pixelsPerMm);
+    EXPECT_LT(saved.height(), view->pageSizeMm().height() * pixelsPerMm / 2);
+    // 5 mm of white on every side of the drawing.
+    const QRect ink = PreviewInk(saved);
+    EXPECT_NEAR(ink.left() / pixelsPerMm, 5, 0.6);
+    EXPECT_NEAR(ink.top() / pixelsPerMm, 5, 0.6);
+    EXPECT_NEAR((saved.width() - 1 - ink.right()) / pixelsPerMm, 5, 0.6);
+    EXPECT_NEAR((saved.height() - 1 - ink.bottom()) / pixelsPerMm, 5, 0.6);
+}
+
 TEST_F(ViewFixture, BitmapThatCannotBeSavedShowsNothing) {
     bitmapAnswer = "/nonexistent-folder/chart.bmp";
     Click("CmdBMP");
@@ -218,6 +240,22 @@ TEST_F(ViewFixture, EnteringTheZoomOrPitchBoxSelectsItsText) {
 TEST_F(ViewFixture, CloseButtonClosesTheWindow) {
     Click("Command1_1");
     EXPECT_FALSE(view->isVisible());
+}
+
+// A text the chart has no room for is named on the warning line, once.
+TEST(FrmViewWarnings, RemarkThatDoesNotFitIsNamedOnTheWarningLine) {
+    Settings settings;
+    Survey survey;
+    survey.TakeStartSettings(settings);
+    survey.Reset(settings);
+    ASSERT_FALSE(ReadSurveyFile(std::filesystem::path(QUZERIN_EXAMPLES) / "KB-1.GWA", survey, settings));
+    CurrentPrinter printer;
+    FrmView view(survey, settings, printer);
+    const QString line = QString::fromStdString(survey.surveyPath) +
+                         QString::fromUtf8(": 備考欄の記事 1（0.00\u20131.20 m）が欄に収まりません。「礫混じり」は描かれていません。");
+    EXPECT_EQ(view.pageWarning().count(line), 1) << view.pageWarning().toStdString();
+    view.EnterZoom("150");
+    EXPECT_EQ(view.pageWarning().count(line), 1) << view.pageWarning().toStdString();
 }
 
 // Zoom and moves redraw the logging diagram from the data read when the

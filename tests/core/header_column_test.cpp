@@ -1,6 +1,9 @@
+#include "chart/label_board.h"
 #include "chart_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace qz {
 namespace {
@@ -120,7 +123,7 @@ TEST(HeaderColumn, NamesAcrossTheColumnSplitIntoLinesByLength) {
     const Case cases[] = {
         {"礫混り砂", 2, {"礫混り砂"}, 2.0 / 0.35},          // 2.5 mm per character: across, 10/5 mm each
         {"SAND", 8, {"SAND"}, 2.0 / 0.35},                    // single-byte first character: across even in 40 mm
-        {"砂", 0.5f, {"砂"}, 10},                              // 2.5 mm: across at 5 / 0.35, held to 10 pt
+        {"S", 2, {"S"}, 10},                                   // across at 5 / 0.35, held to 10 pt
         {"細砂混じり", 1, {"細砂混", "じり"}, 2.5 / 0.35},
         {"砂質シルト混じり礫", 1, {"砂質シル", "ト混じり"}, 2.0 / 0.35},   // the ninth character is lost
     };
@@ -137,6 +140,48 @@ TEST(HeaderColumn, NamesAcrossTheColumnSplitIntoLinesByLength) {
         }
         EXPECT_FALSE(chart.HasText("礫")) << c.name;
     }
+}
+
+// Whether the box of a text lies between the two levels (y upwards).
+bool BoxBetween(const RecordedOp& text, double top, double bottom) {
+    return text.y1 <= top && text.y1 - text.h >= bottom;
+}
+
+TEST(HeaderColumn, NameTooLargeForItsLayerShrinksThenStandsBesideTheColumn) {
+    // 1/200: 0.4 m are 2 mm, 0.1 m are 0.5 mm.
+    Survey survey = StrataSurvey(10, 200, {{0.4f, "盛土"}, {0.5f, "礫"}, {10, "砂"}});
+    auto chart = RecordChart(survey, Settings{});
+    const ChartLayout& l = chart.layout;
+    auto fill = chart.Texts("盛土");
+    ASSERT_EQ(fill.size(), 1u);
+    // The rule's 10 / 3 / 0.35 points would reach over both boundaries.
+    EXPECT_LT(fill[0].size, 10 / 3.0 / 0.35 - 0.4);
+    EXPECT_GE(fill[0].size, 4);
+    EXPECT_TRUE(BoxBetween(fill[0], l.y(0), l.y(0.4))) << fill[0].y1;
+    EXPECT_NEAR(fill[0].x1 + fill[0].w / 2, (l.X1 + l.X2) / 2, 1e-9);
+
+    // Not even the smallest size fits half a millimetre: the name stands
+    // left of the column, a leader joining it to its layer.
+    auto gravel = chart.Texts("礫");
+    ASSERT_EQ(gravel.size(), 1u);
+    EXPECT_LE(gravel[0].x1 + gravel[0].w, l.X0 - 2 + 1e-9);
+    bool leader = false;
+    for (const RecordedOp& op : chart.ops)
+        leader = leader || (op.kind == RecordedOp::kLine && op.x1 > gravel[0].x1 + gravel[0].w && op.x1 < l.X0 &&
+                            std::abs(op.y2 - l.y(0.45)) < 1e-4 && op.x2 > l.X0);
+    EXPECT_TRUE(leader);
+}
+
+TEST(HeaderColumn, NameCutAfterItsEighthCharacterIsNamed) {
+    Survey survey = StrataSurvey(10, 200, {{1, "砂質シルト混じり礫"}, {10, "砂質シルト混じり礫"}});
+    survey.surveyPath = "T.GWA";
+    FixedMetricsSurface metrics;
+    ChartCarryOver carryOver;
+    DrawChart(survey, Settings{}, metrics, SurfaceParameters{}, carryOver);
+    // The second stands vertically, every character drawn.
+    ASSERT_EQ(carryOver.warnings.size(), 1u);
+    EXPECT_EQ(carryOver.warnings[0].Text(),
+              "T.GWA: the name of stratum 1 (0.00\u20131.00 m) does not fit; 礫 is not drawn");
 }
 
 }  // namespace

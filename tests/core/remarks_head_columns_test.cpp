@@ -139,6 +139,32 @@ TEST(RemarksHeadColumns, RemarksTextIsFlowedIntoItsBoxAndCutAtItsBottom) {
     EXPECT_TRUE(hidden.HasText("備　　考"));
 }
 
+TEST(RemarksHeadColumns, RemarkCutAtItsBottomIsNamedOnceBesideTheChart) {
+    Survey survey = SwitchedSurvey(1, 0, 0);
+    survey.bvno = "KB-1";
+    // 0 to 1.2 m at 1/200 is a box 6 mm high: one line of 9 pt fits, the second does not.
+    survey.remarks[0] = {0, 1.2f, 9, "盛土\n礫混じり"};
+    survey.remarks[1] = {2, 4, 9, "被圧地下水を確認"};
+    FixedMetricsSurface metrics;
+    SurfaceParameters parameters;
+    ChartCarryOver carryOver;
+    // Drawn twice, as a window redraws: named once.
+    DrawChart(survey, ColumnSettings(), metrics, parameters, carryOver);
+    DrawChart(survey, ColumnSettings(), metrics, parameters, carryOver);
+    ASSERT_EQ(carryOver.warnings.size(), 1u);
+    EXPECT_EQ(carryOver.warnings[0].Text(), "KB-1: remark 1 (0.00\u20131.20 m) does not fit; 礫混じり is not drawn");
+    EXPECT_TRUE(carryOver.warnings[0].notDrawn);
+
+    // A survey read from a file goes by the file; an undrawn rest keeps its line breaks as "／".
+    survey.remarks[0] = {0, 1.2f, 9, "盛土\n礫混じり\n\n粘土"};
+    survey.surveyPath = "KB-1.GWA";
+    ChartCarryOver named;
+    DrawChart(survey, ColumnSettings(), metrics, parameters, named);
+    ASSERT_EQ(named.warnings.size(), 1u);
+    EXPECT_EQ(named.warnings[0].Text(),
+              "KB-1.GWA: remark 1 (0.00\u20131.20 m) does not fit; 礫混じり／粘土 is not drawn");
+}
+
 // A 3 m hole whose drilling rows give rising levels of 1.2 m over 1.1 to
 // 2.0 m and falling levels of 1.6 m over 2.1 to 3.0 m; depths above stay
 // without direction.

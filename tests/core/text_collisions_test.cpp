@@ -44,5 +44,31 @@ TEST(TextCollisions, FindsTextsOverTextsAndLinesThroughTexts) {
               "line through \"GL\"\n");
 }
 
+RecordedOp Halo(double x1, double y1, double x2, double y2) { return Shape(RecordedOp::kHalo, x1, y1, x2, y2); }
+
+TEST(TextCollisions, LineTouchesCountWhatTheOrderOfPaintingLeavesOverTheLetters) {
+    // "1.20" has its letters from x 30 to 35 and y about 47.4 to 49.6.
+    const RecordedOp text = Text("1.20", 30, 50, 5);
+    const RecordedOp line = Shape(RecordedOp::kLine, 32, 40, 32, 60);
+    const RecordedOp covering = Halo(29.8, 50, 35.2, 47);
+    const RecordedOp tooSmall = Halo(31, 49, 34, 48);
+    struct Case {
+        const char* what;
+        std::vector<RecordedOp> ops;
+        size_t touches;
+    };
+    const Case cases[] = {
+        {"line after the text", {text, line}, 1},
+        {"line before the text, no halo", {line, text}, 1},
+        {"line, halo, text", {line, covering, text}, 0},
+        {"halo, line, text", {covering, line, text}, 1},
+        {"line, halo too small, text", {line, tooSmall, text}, 1},
+        {"line, halo, text, line again", {line, covering, text, line}, 1},
+        {"a fill is no line", {Shape(RecordedOp::kFill, 0, 0, 100, 100), text}, 0},
+        {"box outline after the text", {text, Shape(RecordedOp::kBox, 33, 45, 40, 52)}, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FindLineTouches(c.ops).size(), c.touches) << c.what;
+}
+
 }  // namespace
 }  // namespace qz

@@ -105,6 +105,11 @@ QString FieldName(const QString& english) {
     static const QRegularExpression entry(QStringLiteral("^the (depth|name) of entry (\\d+)$"));
     if (auto m = entry.match(english); m.hasMatch())
         return QStringLiteral("%1番目の%2").arg(m.captured(2), m.captured(1) == "depth" ? "深度" : "名前");
+    // Texts of the survey that the chart draws.
+    static const QRegularExpression remark(QStringLiteral("^remark (\\d+)$"));
+    if (auto m = remark.match(english); m.hasMatch()) return QStringLiteral("備考欄の記事 %1").arg(m.captured(1));
+    static const QRegularExpression stratum(QStringLiteral("^the name of stratum (\\d+)$"));
+    if (auto m = stratum.match(english); m.hasMatch()) return QStringLiteral("地層 %1 の名前").arg(m.captured(1));
     return english;
 }
 
@@ -122,6 +127,7 @@ const Pattern kPatterns[] = {
     {"^the character (\".*\") cannot be stored in Shift-JIS$", "文字 %1 はシフトJISで保存できません。"},
     {"^(.+) is longer than (\\d+) bytes; it is cut there$", "%1が %2 バイトを超えているため、そこで切り詰めました。"},
     {"^the file is larger than (\\d+) MB$", "ファイルが %1 MB を超えているため、読み込みません。"},
+    {"^(.+) \\((.+)\\) does not fit; (.+) is not drawn$", "%1（%2）が欄に収まりません。「%3」は描かれていません。"},
     {"^the borehole-log file ends before its first stratum line \\(line 22\\)$",
      "柱状図ファイルが最初の地層の行（22行目）の前で終わっています。"},
 };

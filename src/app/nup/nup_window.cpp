@@ -137,7 +137,10 @@ PageMeasure FrmCrosVew::Measure() { return NupPageMeasure(list_, slotSurveys_, c
 void FrmCrosVew::ShowPageRule() {
     const Paper paper = PaperOfSize(pageMm_.width(), pageMm_.height());
     const PageDecision decision = DecidePage({paper, false, placement_.zoom()}, "", Measure());
-    ShowPageWarnings(LblPageWarning, decision.warnings);
+    std::vector<FileWarning> notDrawn;
+    for (const FileWarning& warning : cutTexts_)
+        if (warning.notDrawn) notDrawn.push_back(warning);
+    ShowPageWarnings(LblPageWarning, decision.warnings, notDrawn);
 }
 
 QString FrmCrosVew::pageWarning() const {
@@ -164,8 +167,12 @@ void FrmCrosVew::TellLeftOut() {
 
 void FrmCrosVew::TellCutTexts() {
     // Every drawing reads the files again; a cut text is named once per opening.
-    const std::vector<FileWarning> fresh(cutTexts_.begin() + static_cast<long>(cutTextsTold_), cutTexts_.end());
+    // Texts a chart had no room for stand on the warning line instead.
+    std::vector<FileWarning> fresh, notDrawn;
+    for (size_t i = cutTextsTold_; i < cutTexts_.size(); ++i)
+        (cutTexts_[i].notDrawn ? notDrawn : fresh).push_back(cutTexts_[i]);
     cutTextsTold_ = cutTexts_.size();
+    PrintCutTexts(notDrawn);
     qz::TellCutTexts(context_.dialogs, this, kNupCaption, fresh);
 }
 

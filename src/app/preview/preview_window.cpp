@@ -9,6 +9,7 @@
 #include "document/survey.h"
 #include "platform/path_text.h"
 #include "render/chart_output.h"
+#include "render/cropped_drawing.h"
 #include "render/chart_printing.h"
 #include "render/page_measures.h"
 #include "render/painter_surface.h"
@@ -50,9 +51,7 @@ QFont UiFont(double points, bool bold = false) {
 
 FrmView::Prompts FrmView::StandardPrompts() {
     Prompts prompts;
-    prompts.bitmapName = [](QWidget* parent, const QString& suggestedName, const QString& filter) {
-        return QFileDialog::getSaveFileName(parent, QString(), suggestedName, filter);
-    };
+    prompts.bitmapName = &AskBitmapSave;
     prompts.tell = [](QWidget* parent, const QString& message) {
         QMessageBox::warning(parent, "プレビュー", message);
     };
@@ -254,14 +253,26 @@ void FrmView::OnPrint() {
 }
 
 void FrmView::OnBitmap() {
-    QString name = prompts_.bitmapName(this, "Bitmap.bmp", "ビットマップファイル (*.bmp);;すべてのファイル (*.*)");
+    const BitmapChoice choice =
+        prompts_.bitmapName(this, "Bitmap.bmp", "ビットマップファイル (*.bmp);;すべてのファイル (*.*)");
+    const QString& name = choice.name;
     if (name.isEmpty()) return;
     if (const QString question = WriteProtectedQuestion({NativePath(name.toStdString())});
         !question.isEmpty() && !(prompts_.ask && prompts_.ask(this, question)))
         return;
     // A failure to save shows nothing, like a cancelled dialog, and leaves
     // any file of that name as it was.
-    WriteImageFile(PathFromUtf8(name.toStdString()), image_, "BMP");
+    if (!choice.crop) {
+        WriteImageFile(PathFromUtf8(name.toStdString()), image_, "BMP");
+        return;
+    }
+    // The drawing alone as printing draws it at this zoom, at the resolution chosen.
+    const SurfaceParameters parameters = preview_.Printing(settings_);
+    const CroppedDrawing cropped =
+        CropToDrawing(PageSize{pageMm_.width(), pageMm_.height()}, [&](Surface& surface) {
+            DrawChart(survey_, settings_, surface, parameters, carryOver_, true);
+        });
+    WriteChartImage(PathFromUtf8(name.toStdString()), "BMP", cropped.page, choice.dotsPerInch, cropped.draw);
 }
 
 bool FrmView::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // FrmView, "プレビュー": the analysis chart on a picture shaped like the
 // printer's page, with zoom, moves, printing and bitmap output.
+#include "app/preview/bitmap_save_dialog.h"
 #include "render/current_printer.h"
 #include "chart/chart_run.h"
 #include "fielddata/field_file_stamps.h"
@@ -28,8 +29,9 @@ class FrmView : public QDialog {
 public:
     // What the window asks of the user; tests put their own answers in.
     struct Prompts {
-        // The bitmap file name: empty when the user cancels.
-        std::function<QString(QWidget* parent, const QString& suggestedName, const QString& filter)> bitmapName;
+        // The bitmap file name (empty when the user cancels) and whether the
+        // bitmap is cut to the drawing.
+        std::function<BitmapChoice(QWidget* parent, const QString& suggestedName, const QString& filter)> bitmapName;
         // A message the user has to acknowledge.
         std::function<void(QWidget* parent, const QString& message)> tell;
         // A question whose Yes replaces a file: true for Yes. Without it, No.
