@@ -2,6 +2,7 @@
 // FrmView, "プレビュー": the analysis chart on a picture shaped like the
 // printer's page, with zoom, moves, printing and bitmap output.
 #include "render/current_printer.h"
+#include "render/preview_drawing.h"
 #include "chart/chart_run.h"
 #include "fielddata/field_file_stamps.h"
 #include "print/chart_preview.h"
@@ -64,6 +65,9 @@ public:
     // What the field files of the last drawing had to give up (texts cut
     // where they were read); the warning line shows them too.
     const std::vector<FileWarning>& fileWarnings() const { return carryOver_.warnings; }
+    // The chart runs drawn so far, on the picture and to measure the printed
+    // page (not printing): a picture costs one unless the page is measured anew.
+    int chartRuns() const { return drawing_.chartRuns(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +86,8 @@ private:
     const Settings& settings_;
     CurrentPrinter& printer_;
     Prompts prompts_;
+    // Before the page: the page may be chosen by what the chart covers.
+    PreviewDrawing drawing_;
     QSizeF pageMm_;
     ChartPreview preview_;
     ChartCarryOver carryOver_;
