@@ -96,12 +96,18 @@ Paper ChoosePaper(const PageRequest& request, const PageMeasure& measure) {
 std::optional<bool> SurelyHolds(const Paper& paper, const ZoomedExtent& known) {
     const DrawnExtent& e = known.extent;
     if (known.exact || e.empty()) return Holds(paper, e);
-    // The distance of the nearest edge of the drawing from the paper's edge,
-    // negative where the drawing runs past it.
-    const double room =
-        std::min({e.left, e.top, paper.widthMm - e.right, paper.heightMm - e.bottom});
-    if (room > known.uncertaintyMm) return true;
-    if (room < -known.uncertaintyMm) return false;
+    // The drawing lies somewhere between the estimate shrunk and grown by
+    // the uncertainty on every side; the page rule's own slack applies to both.
+    auto widened = [&e](double by) {
+        DrawnExtent w = e;
+        w.left -= by;
+        w.top -= by;
+        w.right += by;
+        w.bottom += by;
+        return w;
+    };
+    if (Holds(paper, widened(known.uncertaintyMm))) return true;
+    if (!Holds(paper, widened(-known.uncertaintyMm))) return false;
     return std::nullopt;
 }
 
