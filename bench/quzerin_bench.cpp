@@ -4,10 +4,16 @@
 #include "heavy_survey.h"
 #include "iconv_cp932.h"
 
+#include "render/chart_measure.h"
+#include "render/chart_output.h"
+#include "render/chart_printing.h"
+#include "render/current_printer.h"
+#include "render/preview_drawing.h"
 #include "render/painter_surface.h"
 #include "chart/draw_chart.h"
 #include "chart/fixed_metrics_surface.h"
 #include "chart/recording_surface.h"
+#include "chart/run_counting_surface.h"
 #include "common/cp932.h"
 #include "common/text_file.h"
 #include "document/survey_file.h"
@@ -15,6 +21,7 @@
 #include "dxf/dxf_opening.h"
 #include "fielddata/field_file_cache.h"
 #include "print/chart_preview.h"
+#include "print/page_rule.h"
 #include "settings/settings.h"
 
 #include <QGuiApplication>
@@ -212,6 +219,66 @@ void ConversionFigures(int runs, const std::vector<std::filesystem::path>& field
         if (Wanted(names[f])) Report(names[f], figures[f]);
 }
 
+// The preview on the heavy survey as the window draws it when a user opens
+// it and moves the chart with the arrow buttons (no printer: the window takes
+// the page that holds the chart). Runs are counted, not timed.
+struct PreviewOpened {
+    PreviewDrawing drawing;
+    QSizeF pageMm;
+    ChartPreview preview;
+    QImage picture;
+    ChartCarryOver carryOver;
+    PreviewOpened(Survey& survey, const Settings& settings, const CurrentPrinter& printer)
+        : drawing(survey, settings),
+          pageMm(drawing.PageMm(printer)),
+          preview(PreviewOfPage(pageMm, survey)),
+          picture(PreviewPictureSize(pageMm), QImage::Format_RGB32) {
+        Show(false);
+    }
+    void Show(bool redraw) {
+        drawing.DrawPicture(picture, preview, carryOver, redraw);
+        drawing.PageWarnings(preview, pageMm, carryOver);
+    }
+    void Move(PreviewMove move) {
+        preview.Move(move, "100");
+        Show(true);
+    }
+};
+
+void PreviewFigures(int runs, Survey& survey, const Settings& settings) {
+    if (!Wanted("preview_open_heavy") && !Wanted("preview_move_heavy")) return;
+    CurrentPrinter printer;
+    Figure("preview_open_heavy_ms", runs, [&] { PreviewOpened opened(survey, settings, printer); });
+    PreviewOpened opened(survey, settings, printer);
+    if (Wanted("preview_open_heavy_runs")) Report("preview_open_heavy_runs", opened.drawing.chartRuns());
+    const int runsBefore = opened.drawing.chartRuns();
+    opened.Move(PreviewMove::kRight);
+    if (Wanted("preview_move_heavy_runs"))
+        Report("preview_move_heavy_runs", opened.drawing.chartRuns() - runsBefore);
+    bool toTheLeft = true;
+    Figure("preview_move_heavy_ms", runs, [&] {
+        opened.Move(toTheLeft ? PreviewMove::kLeft : PreviewMove::kRight);
+        toTheLeft = !toTheLeft;
+    });
+}
+
+// The chart runs of `quzerin chart HEAVY.GWA -o x.pdf`: the page rule's
+// measurements and the drawing written.
+void ChartPdfRuns(Survey& survey, const Settings& settings, const std::filesystem::path& folder) {
+    if (!Wanted("chart_pdf_heavy_runs")) return;
+    ChartMeasure measure(survey, settings);
+    const PageDecision decision = DecidePage({}, "chart", measure.PageMeasureAtHome(), measure.PageEstimateAtHome());
+    ChartPreview preview(decision.paper.widthMm, decision.paper.heightMm, decision.paper.widthMm, survey);
+    preview.ApplyZoom(ZoomText(decision.zoom));
+    const SurfaceParameters parameters = preview.Printing(settings);
+    int written = 0;
+    WriteChartPdf(folder / "runs.pdf", PageSize{decision.paper.widthMm, decision.paper.heightMm}, [&](Surface& surface) {
+        RunCountingSurface counted(surface, written);
+        DrawChart(survey, settings, counted, parameters);
+    });
+    Report("chart_pdf_heavy_runs", measure.runs() + written);
+}
+
 // The CPU time (user and system) of one run of the program as a new
 // process, its output thrown away; negative when it could not run or failed.
 double ColdRunMs(const std::vector<std::string>& args) {
@@ -255,6 +322,8 @@ void ColdFigures(int runs, const std::filesystem::path& folder) {
         {"cold_results_ms", "cold_results_ratio", {"results", survey, "--settings-dir", settingsDir}},
         {"cold_chart_jsonl_ms", "cold_chart_jsonl_ratio",
          {"chart", survey, "-o", (folder / "cold.jsonl").string(), "--settings-dir", settingsDir}},
+        {"cold_fit_pdf_heavy_ms", "",
+         {"fit", survey, "-o", (folder / "cold-fit.pdf").string(), "--settings-dir", settingsDir}},
     };
     bool wanted = false;
     for (const Cold& c : colds) wanted = wanted || Wanted(c.name) || (*c.ratioName && Wanted(c.ratioName));
@@ -368,6 +437,9 @@ int Run(int runs) {
     };
     Figure("lookup_crowded_ms", runs, [&] { headlessRun(crowded); });
     Figure("lookup_empty_ms", runs, [&] { headlessRun(empty); });
+
+    PreviewFigures(runs, heavy, settings);
+    ChartPdfRuns(heavy, settings, folder);
 
     if (!quzerinBinary.empty()) ColdFigures(runs, folder);
 

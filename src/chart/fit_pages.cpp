@@ -53,7 +53,8 @@ void DrawFitPage(Surface& surface, const std::vector<TestResultRow>& rows, int p
     surface.SetScale(0, 0);
     const size_t first = static_cast<size_t>(page - 1) * kFitPlotsPerPage;
     for (size_t i = first; i < rows.size() && i < first + kFitPlotsPerPage; ++i)
-        DrawFitPlot(surface, 1, FitPlotBoxOnPage(static_cast<int>(i - first)), rows[i], kUnit);
+        DrawFitPlot(surface, 1, FitPlotBoxOnPage(static_cast<int>(i - first)), rows[i], kUnit,
+                    FitMarkers::kDistinguishable);
     DrawFooter(surface, page, FitPageCount(rows.size()));
     surface.Flush();
 }

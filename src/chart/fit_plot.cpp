@@ -10,7 +10,9 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace qz {
 
@@ -25,6 +27,33 @@ constexpr double kCaptionLineMm = 4;
 constexpr double kReadingRadiusMm = 0.8;
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kGrid{200, 200, 200};
+
+// The hollow markers drawn so far in a plot, in cells a quarter of a
+// marker's radius wide, so that a plot of thousands of readings finds its
+// near neighbours without comparing every pair.
+class HollowMarkersDrawn {
+public:
+    // True (and the marker noted) when no marker drawn lies within a quarter
+    // of the radius of (x, y), in plot millimetres.
+    bool TakeIfApart(double x, double y) {
+        const long long column = static_cast<long long>(std::floor(x / kApartMm));
+        const long long row = static_cast<long long>(std::floor(y / kApartMm));
+        for (long long c = column - 1; c <= column + 1; ++c)
+            for (long long r = row - 1; r <= row + 1; ++r) {
+                const auto found = cells_.find(Key(c, r));
+                if (found == cells_.end()) continue;
+                for (const auto& [drawnX, drawnY] : found->second)
+                    if (std::hypot(x - drawnX, y - drawnY) <= kApartMm) return false;
+            }
+        cells_[Key(column, row)].emplace_back(x, y);
+        return true;
+    }
+
+private:
+    static constexpr double kApartMm = kReadingRadiusMm / 4;
+    static long long Key(long long column, long long row) { return column * 2000003 + row; }
+    std::unordered_map<long long, std::vector<std::pair<double, double>>> cells_;
+};
 
 struct Range {
     double low = 0, high = 1;
@@ -325,7 +354,7 @@ std::vector<std::string> FitPlotChecks(const TestResultRow& row) {
 }
 
 FitPlotScale DrawFitPlot(Surface& surface, double magnification, const FitPlotBox& box, const TestResultRow& row,
-                         int kUnit) {
+                         int kUnit, FitMarkers markers) {
     const double M = magnification;
     surface.SetFontName(kFitPlotFont);
     surface.SetForeColor(kBlack);
@@ -392,9 +421,12 @@ FitPlotScale DrawFitPlot(Surface& surface, double magnification, const FitPlotBo
     p.yDownwards = row.plot.kind == PlotKind::kSteady;
     DrawAxes(p, XTitle(row), YTitle(row));
 
+    HollowMarkersDrawn hollowDrawn;
     for (const PlotReading& r : row.plot.points) {
-        if (r.fitted) surface.FilledCircle(p.X(r.x) * M, p.Y(r.y) * M, kReadingRadiusMm * M, kFittedReadingColour);
-        else surface.Circle(p.X(r.x) * M, p.Y(r.y) * M, kReadingRadiusMm * M, kBlack);
+        const double x = p.X(r.x), y = p.Y(r.y);
+        if (r.fitted) surface.FilledCircle(x * M, y * M, kReadingRadiusMm * M, kFittedReadingColour);
+        else if (markers == FitMarkers::kEveryReading || hollowDrawn.TakeIfApart(x, y))
+            surface.Circle(x * M, y * M, kReadingRadiusMm * M, kBlack);
     }
     if (lineX) {
         surface.SetDrawWidth(2);

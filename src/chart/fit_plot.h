@@ -47,7 +47,14 @@ std::vector<std::string> FitPlotCaption(const TestResultRow& row, int kUnit);
 // The checks the coefficient fails, drawn in red under the caption.
 std::vector<std::string> FitPlotChecks(const TestResultRow& row);
 
+// Which readings get a marker: every one (a record of the drawing, a
+// window), or on paper and in images only those that can be told apart: a
+// hollow marker within a quarter of its radius of a hollow marker already
+// drawn in the plot looks the same drawn or not. Filled markers (fitted
+// readings) are always drawn.
+enum class FitMarkers { kEveryReading, kDistinguishable };
+
 FitPlotScale DrawFitPlot(Surface& surface, double magnification, const FitPlotBox& box, const TestResultRow& row,
-                         int kUnit);
+                         int kUnit, FitMarkers markers = FitMarkers::kEveryReading);
 
 }  // namespace qz

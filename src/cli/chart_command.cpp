@@ -1,7 +1,7 @@
 // quzerin chart: the analysis chart of a survey as printing draws it, written
 // to an image, a PDF, an SVG or the recorded drawing operations.
 #include "render/chart_output.h"
-#include "render/page_measures.h"
+#include "render/chart_measure.h"
 #include "render/painter_surface.h"
 #include "chart/draw_chart.h"
 #include "chart/extent_surface.h"
@@ -84,7 +84,10 @@ std::optional<std::string> PrepareChart(const std::string& surveyPath, const Set
     inputs.AddSurvey(survey, surveyPath);
     WarnMissingReferences(kChartName, survey, surveyPath);
 
-    const PageDecision decision = DecidePage(request, outputName, ChartPageMeasure(survey, settings));
+    // One measurement serves every paper; a fitting zoom is derived from it.
+    ChartMeasure measure(survey, settings);
+    const PageDecision decision =
+        DecidePage(request, outputName, measure.PageMeasureAtHome(), measure.PageEstimateAtHome());
     if (!cropped) PrintPageWarnings(kChartName, decision.warnings);
     if (noted.insert({decision.zoom, survey.scaleDenominator}).second)
         PrintScaleNote(kChartName, decision.zoom, survey.scaleDenominator);

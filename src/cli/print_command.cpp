@@ -11,7 +11,7 @@
 #include "platform/path_text.h"
 #include "render/chart_printing.h"
 #include "render/current_printer.h"
-#include "render/page_measures.h"
+#include "render/chart_measure.h"
 #include "render/painter_surface.h"
 #include "render/printer_page.h"
 #include "settings/settings.h"
@@ -87,11 +87,13 @@ int RunPrint(const std::vector<std::string>& args) {
 
     // The chart as the preview would show it on opening, at the zoom asked for.
     PainterSurface::InstallFontSubstitutions();
-    const QSizeF pageMm = WindowPageMm(printer, settings, ChartPageMeasure(survey, settings));
+    ChartMeasure measure(survey, settings);
+    const QSizeF pageMm = WindowPageMm(printer, settings, measure.PageMeasureAtHome());
     ChartPreview preview = PreviewOfPage(pageMm, survey);
     if (zoom) preview.ApplyZoom(*zoom);
     ChartCarryOver carryOver;
-    std::vector<PageWarning> warnings = PrintedChartWarnings(survey, settings, preview, pageMm, carryOver);
+    std::vector<PageWarning> warnings = PrintedChartWarnings(measure, settings, preview, pageMm);
+    AddWarningsOnce(carryOver.warnings, measure.fileWarnings());
     for (PageWarning& warning : warnings) warning.output = printer.name().toStdString();
     PrintPageWarnings(kPrintName, warnings);
     if (auto failure = PrintChart(survey, settings, printer, preview, carryOver))

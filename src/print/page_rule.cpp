@@ -82,7 +82,63 @@ int LargestFittingZoom(const Paper& paper, const PageMeasure& measure, int highe
     return low;
 }
 
+Paper ChoosePaper(const PageRequest& request, const PageMeasure& measure) {
+    if (request.paper) return *request.paper;
+    // The page is chosen at the zoom asked for, a fitting zoom at full size.
+    const double choosingZoom = request.zoom.value_or(100);
+    for (const Paper& paper : kPapers) {
+        if (request.landscapeOnly && !paper.landscape()) continue;
+        if (Holds(paper, measure(paper, choosingZoom))) return paper;
+    }
+    return kPapers.back();
+}
+
+std::optional<bool> SurelyHolds(const Paper& paper, const ZoomedExtent& known) {
+    const DrawnExtent& e = known.extent;
+    if (known.exact || e.empty()) return Holds(paper, e);
+    // The drawing lies somewhere between the estimate shrunk and grown by
+    // the uncertainty on every side; the page rule's own slack applies to both.
+    auto widened = [&e](double by) {
+        DrawnExtent w = e;
+        w.left -= by;
+        w.top -= by;
+        w.right += by;
+        w.bottom += by;
+        return w;
+    };
+    if (Holds(paper, widened(known.uncertaintyMm))) return true;
+    if (!Holds(paper, widened(-known.uncertaintyMm))) return false;
+    return std::nullopt;
+}
+
+int DerivedFittingZoom(const Paper& paper, const PageEstimate& estimate, const PageMeasure& measure, int highest) {
+    // Each pass measures one zoom that the estimates cannot settle; the
+    // measured zoom is exact from then on, so the passes end.
+    for (;;) {
+        int fitting = 0;
+        for (int zoom = highest; zoom >= 1; --zoom)
+            if (Holds(paper, estimate(paper, zoom).extent)) {
+                fitting = zoom;
+                break;
+            }
+        // Settled when the fitting zoom surely holds and the next one surely does not.
+        int unsettled = 0;
+        if (fitting >= 1 && !SurelyHolds(paper, estimate(paper, fitting)).has_value())
+            unsettled = fitting;
+        else if (fitting < highest && !SurelyHolds(paper, estimate(paper, fitting + 1)).has_value())
+            unsettled = fitting + 1;
+        if (unsettled == 0) return fitting;
+        measure(paper, unsettled);
+        if (!estimate(paper, unsettled).exact) return LargestFittingZoom(paper, measure, highest);
+    }
+}
+
 PageDecision DecidePage(const PageRequest& request, const std::string& outputName, const PageMeasure& drawnExtent) {
+    return DecidePage(request, outputName, drawnExtent, nullptr);
+}
+
+PageDecision DecidePage(const PageRequest& request, const std::string& outputName, const PageMeasure& drawnExtent,
+                        const PageEstimate& estimate) {
     // Every measurement draws the chart once; none is drawn twice.
     std::map<std::tuple<double, double, double>, DrawnExtent> measured;
     const PageMeasure measure = [&](const Paper& paper, double zoom) {
@@ -90,29 +146,22 @@ PageDecision DecidePage(const PageRequest& request, const std::string& outputNam
         if (auto found = measured.find(key); found != measured.end()) return found->second;
         return measured.emplace(key, drawnExtent(paper, zoom)).first->second;
     };
+    auto fittingZoom = [&](const Paper& paper, int highest) {
+        return estimate ? DerivedFittingZoom(paper, estimate, measure, highest)
+                        : LargestFittingZoom(paper, measure, highest);
+    };
     PageDecision decision;
-    // The page is chosen at the zoom asked for, a fitting zoom at full size.
-    const double choosingZoom = request.zoom.value_or(100);
-    if (request.paper) {
-        decision.paper = *request.paper;
-    } else {
-        decision.paper = kPapers.back();
-        for (const Paper& paper : kPapers) {
-            if (request.landscapeOnly && !paper.landscape()) continue;
-            if (Holds(paper, measure(paper, choosingZoom))) {
-                decision.paper = paper;
-                break;
-            }
-        }
-    }
+    decision.paper = ChoosePaper(request, measure);
 
     if (request.zoom) {
         decision.zoom = *request.zoom;
     } else {
-        const int fitting = LargestFittingZoom(decision.paper, measure);
+        const int fitting = fittingZoom(decision.paper, 1000);
         decision.zoom = std::max(fitting, 1);
     }
 
+    // A derived fitting zoom that surely holds needs no measurement to say so.
+    if (estimate && SurelyHolds(decision.paper, estimate(decision.paper, decision.zoom)) == true) return decision;
     const DrawnExtent extent = measure(decision.paper, decision.zoom);
     if (!Holds(decision.paper, extent)) {
         PageWarning warning;
@@ -123,8 +172,7 @@ PageDecision DecidePage(const PageRequest& request, const std::string& outputNam
         warning.zoom = decision.zoom;
         // The zoom asked for does not fit, so a fitting one lies below it.
         warning.fittingZoom =
-            request.zoom ? LargestFittingZoom(decision.paper, measure,
-                                              std::max(1, static_cast<int>(std::ceil(*request.zoom)) - 1))
+            request.zoom ? fittingZoom(decision.paper, std::max(1, static_cast<int>(std::ceil(*request.zoom)) - 1))
                          : 0;
         decision.warnings.push_back(warning);
     }

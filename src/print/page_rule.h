@@ -35,6 +35,17 @@ Paper PaperOfSize(double widthMm, double heightMm);
 // in millimetres from the paper's top-left corner.
 using PageMeasure = std::function<DrawnExtent(const Paper& paper, double zoom)>;
 
+// What the drawing covers at a zoom as far as it is known without drawing:
+// exact where it was measured at that zoom, else derived from a measurement
+// at another zoom (the drawing grows nearly, not exactly, in proportion).
+struct ZoomedExtent {
+    DrawnExtent extent;
+    bool exact = false;
+    // How far (mm) the drawing's edges may lie from the estimate's.
+    double uncertaintyMm = 0;
+};
+using PageEstimate = std::function<ZoomedExtent(const Paper& paper, double zoom)>;
+
 struct PageRequest {
     std::optional<Paper> paper;       // given or remembered; without it the smallest that holds the drawing
     bool landscapeOnly = false;       // without a paper: only the landscape ones
@@ -64,6 +75,12 @@ struct PageDecision {
 };
 
 PageDecision DecidePage(const PageRequest& request, const std::string& outputName, const PageMeasure& measure);
+// The paper alone: the one given, else the smallest that holds the drawing.
+Paper ChoosePaper(const PageRequest& request, const PageMeasure& measure);
+// The same for a drawing whose extent at one zoom tells where it lies at
+// another: a fitting zoom is derived and measured only to confirm it.
+PageDecision DecidePage(const PageRequest& request, const std::string& outputName, const PageMeasure& measure,
+                        const PageEstimate& estimate);
 
 // The size the drawing needs on `paper` with its margins: it is placed from
 // the paper's left and bottom edges, so the margins there count, and any part
@@ -74,6 +91,17 @@ double NeededHeightMm(const DrawnExtent& extent, const Paper& paper);
 // The largest whole zoom from 1 to `highest` at which the drawing lies on
 // the paper, 0 when none does (the drawing shrinks as the zoom does).
 int LargestFittingZoom(const Paper& paper, const PageMeasure& measure, int highest = 1000);
+
+// The same zoom as LargestFittingZoom, derived from the estimate: the
+// largest zoom the estimate holds, measured (and the search gone on from the
+// measurement) only where an estimate lies too close to the paper's edge to
+// tell it from the drawing.
+int DerivedFittingZoom(const Paper& paper, const PageEstimate& estimate, const PageMeasure& measure,
+                       int highest = 1000);
+
+// Whether the extent lies on the paper, when that is certain: an estimate
+// within its uncertainty of an edge may be on either side of it.
+std::optional<bool> SurelyHolds(const Paper& paper, const ZoomedExtent& known);
 
 // A zoom as the preview's zoom box and the command line show it: "70", "72.5".
 std::string ZoomText(double zoom);

@@ -1,11 +1,10 @@
 #include "render/chart_printing.h"
 
 #include "chart/draw_chart.h"
-#include "chart/extent_surface.h"
 #include "document/survey.h"
 #include "render/chart_output.h"
 #include "render/current_printer.h"
-#include "render/page_measures.h"
+#include "render/chart_measure.h"
 #include "render/screen_picture.h"
 
 #include <cmath>
@@ -26,17 +25,12 @@ ChartPreview PreviewOfPage(const QSizeF& pageMm, const Survey& survey) {
                         PreviewPictureSize(pageMm).width() * 25.4 / kScreenDotsPerInch, survey);
 }
 
-std::vector<PageWarning> PrintedChartWarnings(Survey& survey, const Settings& settings, const ChartPreview& preview,
-                                              const QSizeF& pageMm, ChartCarryOver& carryOver) {
+std::vector<PageWarning> PrintedChartWarnings(ChartMeasure& measure, const Settings& settings,
+                                              const ChartPreview& preview, const QSizeF& pageMm) {
     // Judged on the printed chart (printing fonts and widths, the moves
     // included): what runs past the paper would not be printed.
-    DrawnExtent printed;
-    MeasureOnly([&](Surface& measuring) {
-        ExtentSurface measured(measuring);
-        DrawChart(survey, settings, measured, preview.Printing(settings), carryOver, true);
-        printed = measured.Extent();
-    });
     const Paper paper = PaperOfSize(pageMm.width(), pageMm.height());
+    const DrawnExtent printed = measure.OnPaper(preview.Printing(settings), paper);
     std::vector<PageWarning> warnings;
     if (!printed.Within(paper.widthMm, paper.heightMm)) {
         PageWarning warning;
@@ -44,7 +38,7 @@ std::vector<PageWarning> PrintedChartWarnings(Survey& survey, const Settings& se
         warning.neededHeightMm = NeededHeightMm(printed, paper);
         warning.paper = paper;
         warning.zoom = preview.zoom();
-        warning.fittingZoom = LargestFittingZoom(paper, ChartPageMeasure(survey, settings));
+        warning.fittingZoom = measure.FittingZoom(paper);
         warnings.push_back(warning);
     }
     return warnings;

@@ -15,6 +15,7 @@
 
 namespace qz {
 
+class ChartMeasure;
 class CurrentPrinter;
 struct ChartCarryOver;
 struct Settings;
@@ -27,9 +28,10 @@ QSize PreviewPictureSize(const QSizeF& pageMm);
 ChartPreview PreviewOfPage(const QSizeF& pageMm, const Survey& survey);
 
 // The page rule on the chart printed at the preview's zoom and position:
-// one warning when it does not lie on the page, none when it does.
-std::vector<PageWarning> PrintedChartWarnings(Survey& survey, const Settings& settings, const ChartPreview& preview,
-                                              const QSizeF& pageMm, ChartCarryOver& carryOver);
+// one warning when it does not lie on the page, none when it does. The
+// chart is measured through `measure`, which keeps what it measured.
+std::vector<PageWarning> PrintedChartWarnings(ChartMeasure& measure, const Settings& settings,
+                                              const ChartPreview& preview, const QSizeF& pageMm);
 
 // Prints the chart at the preview's zoom and position through the current
 // printer; returns why it was not printed.

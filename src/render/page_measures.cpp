@@ -8,6 +8,8 @@
 #include "sheet/record_sheet.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace qz {
 
@@ -44,7 +46,10 @@ PageMeasure NupPageMeasure(const CompositionList& list, std::vector<std::pair<in
 }
 
 PageMeasure SheetPageMeasure(const Survey& survey, const Settings& settings) {
-    return [&survey, &settings](const Paper&, double) {
+    // The sheet is the same on every paper and at every zoom: measured once.
+    auto kept = std::make_shared<std::optional<DrawnExtent>>();
+    return [&survey, &settings, kept](const Paper&, double) {
+        if (*kept) return **kept;
         DrawnExtent extent;
         MeasureOnly([&](Surface& measuring) {
             const int count = SheetPageCount(survey);
@@ -59,6 +64,7 @@ PageMeasure SheetPageMeasure(const Survey& survey, const Settings& settings) {
                 extent.bottom = std::max(extent.bottom, one.bottom);
             }
         });
+        *kept = extent;
         return extent;
     };
 }

@@ -176,6 +176,11 @@ void PainterSurface::UseNoBrush() {
 }
 
 void PainterSurface::Flush() {
+    if (!pendingDiscs_.isEmpty()) {
+        UseDotPen(pendingDiscPen_, pendingDiscRadius_);
+        painter_.drawPoints(pendingDiscs_.constData(), static_cast<int>(pendingDiscs_.size()));
+        pendingDiscs_.clear();
+    }
     if (pendingLine_.isEmpty() && pendingCircles_.empty()) return;
     UsePen(pendingPen_);
     UseNoBrush();
@@ -276,12 +281,17 @@ void PainterSurface::DrawCircle(double x, double y, double radius, Rgb colour) {
 }
 
 void PainterSurface::DrawFilledCircle(double x, double y, double radius, Rgb colour) {
-    Flush();
-    UsePen(PenOf(colour));
-    painter_.setBrush(ColourOf(colour));
-    brushless_ = false;
+    // A disc is a dot of its outer size: in a PDF a dot is a two-point path
+    // where a circle takes four curves, and a run of discs of one size and
+    // colour goes to the painter as one path.
     const double r = radius * PixelsPerMillimetre();
-    painter_.drawEllipse(QPointF(DeviceX(x), DeviceY(y)), r, r);
+    const PenKey pen = PenOf(colour);
+    if (pendingDiscs_.isEmpty() || !(pen == pendingDiscPen_) || r != pendingDiscRadius_) {
+        Flush();
+        pendingDiscPen_ = pen;
+        pendingDiscRadius_ = r;
+    }
+    pendingDiscs_.push_back(QPointF(DeviceX(x), DeviceY(y)));
 }
 
 void PainterSurface::DrawPoint(double x, double y, Rgb colour) {
@@ -298,6 +308,7 @@ void PainterSurface::DrawHalo(double x1, double y1, double x2, double y2) {
 }
 
 void PainterSurface::Clear() {
+    pendingDiscs_.clear();
     pendingLine_.clear();
     pendingCircles_.clear();
     QPaintDevice* device = painter_.device();

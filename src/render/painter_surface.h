@@ -113,6 +113,10 @@ private:
         double radius;   // device pixels
     };
     std::vector<PendingCircle> pendingCircles_;
+    // Discs held back to be drawn as dots together (radius in device pixels).
+    QVector<QPointF> pendingDiscs_;
+    PenKey pendingDiscPen_;
+    double pendingDiscRadius_ = 0;
     void StrokeCircle(const PenKey& pen, const QPointF& centre, double radius);
     void UseDotPen(const PenKey& key, double radius);
 };

@@ -7,7 +7,7 @@ namespace qz {
 
 QSizeF WindowPageMm(const CurrentPrinter& printer, const Settings& settings, const PageMeasure& measure) {
     if (printer.isInstalled() || settings.printer.paperRemembered) return printer.PageSizeMm();
-    const Paper paper = DecidePage({}, "", measure).paper;
+    const Paper paper = ChoosePaper({}, measure);
     return {paper.widthMm, paper.heightMm};
 }
 

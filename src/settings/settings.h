@@ -18,6 +18,8 @@ struct PrinterSettings {
     // Whether the paper above was chosen (read from the settings file or set
     // in the printer settings dialog) rather than left at its start value.
     bool paperRemembered = false;
+
+    bool operator==(const PrinterSettings&) const = default;
 };
 
 struct Settings {
@@ -92,6 +94,8 @@ struct Settings {
     // Set on platforms where the program shows its own printer dialog; the
     // Apli keys are written only then.
     bool ownPrinterDialog = true;
+
+    bool operator==(const Settings&) const = default;
 };
 
 }  // namespace qz

@@ -3,6 +3,7 @@
 // either lies on its page or the decision carries exactly one warning, and
 // the fitting zoom always lies on it.
 #include "support/test_paths.h"
+#include "render/chart_measure.h"
 #include "render/page_measures.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
@@ -53,6 +54,31 @@ TEST(PageRuleOnCharts, EveryPaperAndZoomHoldsOrWarnsOnceAndFitHolds) {
             EXPECT_FALSE(measure(paper, fit.zoom + 1).Within(paper.widthMm, paper.heightMm))
                 << name << " " << paper.name << ": " << fit.zoom << " is not the largest";
         }
+    }
+}
+
+TEST(PageRuleOnCharts, DerivedFittingZoomIsTheSearchedOneOnEveryPaper) {
+    const Settings settings = StartDefaults();
+    const std::filesystem::path examples = QUZERIN_EXAMPLES;
+    QTemporaryDir dir;
+    std::vector<std::pair<std::string, Survey>> surveys;
+    for (const char* name : {"KB-1.GWA", "KB-2.GWA"}) {
+        Survey survey;
+        survey.TakeStartSettings(settings);
+        survey.Reset(settings);
+        ASSERT_FALSE(ReadSurveyFile(examples / name, survey, settings)) << name;
+        surveys.emplace_back(name, survey);
+    }
+    surveys.emplace_back("heavy", bench::WriteHeavySurvey(dir.path().toStdString(), examples, bench::HeavySizes()));
+
+    for (auto& [name, survey] : surveys) {
+        ChartMeasure derived(survey, settings);
+        for (const Paper& paper : StandardPapers()) {
+            const int searched = LargestFittingZoom(paper, ChartPageMeasure(survey, settings));
+            EXPECT_EQ(derived.FittingZoom(paper), searched) << name << " " << paper.name;
+        }
+        // One measurement at 100 % and at most one more to confirm a zoom per paper.
+        EXPECT_LE(derived.runs(), 1 + static_cast<int>(StandardPapers().size())) << name;
     }
 }
 

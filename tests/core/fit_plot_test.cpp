@@ -1,4 +1,5 @@
 // The fit plot of one test, recorded: readings, the fitted line and the caption.
+#include "chart/fit_pages.h"
 #include "chart/fit_plot.h"
 #include "chart/fixed_metrics_surface.h"
 #include "chart/recording_surface.h"
@@ -36,10 +37,10 @@ struct Drawn {
     FitPlotScale scale;
 };
 
-Drawn Draw(const TestResultRow& row, double magnification = 1) {
+Drawn Draw(const TestResultRow& row, double magnification = 1, FitMarkers markers = FitMarkers::kEveryReading) {
     FixedMetricsSurface inner;
     RecordingSurface recorder(inner, magnification, VerticalAxis::kDownwards);
-    const FitPlotScale scale = DrawFitPlot(recorder, magnification, {10, 20, 90, 80}, row, 0);
+    const FitPlotScale scale = DrawFitPlot(recorder, magnification, {10, 20, 90, 80}, row, 0, markers);
     return {recorder.Ops(), scale};
 }
 
@@ -240,6 +241,34 @@ TEST(FitPlot, LongCaptionWrapsInsteadOfShrinkingBelowLegibleSize) {
         return text;
     };
     EXPECT_EQ(withoutSpaces(joined), withoutSpaces(whole));
+}
+
+TEST(FitPlot, PaperLeavesOutHollowMarkersOnTopOfOthersButEveryFittedOneAndTheRecordKeepAll) {
+    // Every reading twice, the copy a hair's breadth away; one more hollow
+    // reading clearly apart from the others (about 0.6 mm).
+    TestResultRow row = RecoveryRow();
+    const std::vector<PlotReading> once = row.plot.points;
+    for (const PlotReading& r : once) row.plot.points.push_back({r.x + 1e-6, r.y, r.row, r.fitted});
+    row.plot.points.push_back({once[0].x + 0.02, once[0].y, 6, false});
+
+    for (double magnification : {1.0, 2.5}) {
+        const Drawn every = Draw(row, magnification);
+        EXPECT_EQ(Count(every.ops, RecordedOp::kCircle), 5);
+        EXPECT_EQ(Count(every.ops, RecordedOp::kDisc), 6);
+        const Drawn paper = Draw(row, magnification, FitMarkers::kDistinguishable);
+        EXPECT_EQ(Count(paper.ops, RecordedOp::kCircle), 3) << magnification;
+        EXPECT_EQ(Count(paper.ops, RecordedOp::kDisc), 6) << magnification;
+    }
+
+    FixedMetricsSurface measuring;
+    const std::string lines = FitPagesJsonLines({row}, 0, measuring);
+    auto occurrences = [&](const std::string& what) {
+        int n = 0;
+        for (size_t at = lines.find(what); at != std::string::npos; at = lines.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(occurrences("\"op\":\"circle\""), 5);
+    EXPECT_EQ(occurrences("\"op\":\"disc\""), 6);
 }
 
 }  // namespace

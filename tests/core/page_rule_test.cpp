@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -60,6 +61,45 @@ TEST(PageRule, PaperZoomAndWarningOfEveryRequest) {
         ASSERT_EQ(decision.warnings.size(), 1u) << c.what;
         EXPECT_EQ(decision.warnings[0].fittingZoom, c.fittingZoom) << c.what;
         EXPECT_EQ(decision.warnings[0].paper.name, c.paper) << c.what;
+    }
+}
+
+TEST(PageRule, DerivedFittingZoomIsTheSearchedOneAndMeasuresOnlyNearTheEdge) {
+    struct Case {
+        const char* what;
+        double width, height, bulge;
+        Paper paper;
+        int mostMeasured;
+    };
+    const Case cases[] = {
+        {"in proportion, far from the edge", 380, 250, 0, kA4Portrait, 0},
+        {"in proportion, enlarged", 150, 200, 0, kA3Landscape, 0},
+        {"growing faster, near the edge", 380, 250, 3, kA4Portrait, 2},
+        {"growing slower", 500, 250, -3, kA3Landscape, 2},
+        {"nothing fits", 100000, 250, 0, kA4Portrait, 0},
+    };
+    for (const Case& c : cases) {
+        // The real drawing grows by (width + bulge × zoom / 100) × zoom / 100.
+        auto real = [&](const Paper& paper, double zoom) {
+            return Drawing(c.width + c.bulge * zoom / 100, c.height)(paper, zoom);
+        };
+        std::map<double, DrawnExtent> measured = {{100, real(c.paper, 100)}};
+        int measurements = 0;
+        const PageMeasure measure = [&](const Paper& paper, double zoom) {
+            ++measurements;
+            return measured[zoom] = real(paper, zoom);
+        };
+        const PageEstimate estimate = [&](const Paper& paper, double zoom) {
+            if (auto found = measured.find(zoom); found != measured.end()) return ZoomedExtent{found->second, true, 0};
+            // The measurement at 100 % scaled about the drawing's corner on the paper.
+            DrawnExtent scaled = measured.at(100);
+            scaled.right = scaled.left + (scaled.right - scaled.left) * zoom / 100;
+            scaled.top = scaled.bottom - (scaled.bottom - scaled.top) * zoom / 100;
+            (void)paper;
+            return ZoomedExtent{scaled, false, 0.5};
+        };
+        EXPECT_EQ(DerivedFittingZoom(c.paper, estimate, measure), LargestFittingZoom(c.paper, real)) << c.what;
+        EXPECT_LE(measurements, c.mostMeasured) << c.what;
     }
 }
 

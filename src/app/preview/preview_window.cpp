@@ -4,14 +4,12 @@
 #include "app/common/write_protection_question.h"
 #include "app/preview/window_page.h"
 #include "chart/draw_chart.h"
-#include "chart/extent_surface.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 #include "platform/path_text.h"
 #include "render/chart_output.h"
 #include "render/cropped_drawing.h"
 #include "render/chart_printing.h"
-#include "render/page_measures.h"
 #include "render/painter_surface.h"
 #include "render/screen_picture.h"
 
@@ -73,7 +71,8 @@ FrmView::FrmView(Survey& survey, const Settings& settings, CurrentPrinter& print
       settings_(settings),
       printer_(printer),
       prompts_(std::move(prompts)),
-      pageMm_(WindowPageMm(printer, settings, ChartPageMeasure(survey, settings))),
+      drawing_(survey, settings),
+      pageMm_(drawing_.PageMm(printer)),
       preview_(PreviewOfPage(pageMm_, survey)) {
     setObjectName("FrmView");
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -178,14 +177,9 @@ void FrmView::BuildControls(QSize pictureSize) {
 }
 
 void FrmView::Draw(bool redraw) {
-    image_.fill(Qt::white);
-    QPainter painter(&image_);
-    PainterSurface surface(painter, kScreenDotsPerInch);
-    ExtentSurface measured(surface);
     // A full drawing reads the files again: what they cut is collected afresh.
     if (!redraw) carryOver_.warnings.clear();
-    DrawChart(survey_, settings_, measured, preview_.Screen(), carryOver_, redraw);
-    painter.end();
+    drawing_.DrawPicture(image_, preview_, carryOver_, redraw);
     std::vector<FileWarning> fresh;
     for (const FileWarning& warning : carryOver_.warnings)
         if (std::find(fileWarningsTold_.begin(), fileWarningsTold_.end(), warning) == fileWarningsTold_.end())
@@ -197,7 +191,7 @@ void FrmView::Draw(bool redraw) {
 }
 
 void FrmView::ShowPageRule() {
-    std::vector<PageWarning> warnings = PrintedChartWarnings(survey_, settings_, preview_, pageMm_, carryOver_);
+    std::vector<PageWarning> warnings = drawing_.PageWarnings(preview_, pageMm_, carryOver_);
     ShowPageWarnings(LblPageWarning, warnings, carryOver_.warnings);
     pageWarnings_ = warnings;
     setWindowTitle(warnings.empty() ? QString::fromUtf8(kCaption)
@@ -207,8 +201,7 @@ void FrmView::ShowPageRule() {
 QString FrmView::pageWarning() const { return !LblPageWarning->isHidden() ? LblPageWarning->text() : QString(); }
 
 bool FrmView::FitToPage() {
-    const Paper paper = PaperOfSize(pageMm_.width(), pageMm_.height());
-    const int zoom = LargestFittingZoom(paper, ChartPageMeasure(survey_, settings_));
+    const int zoom = drawing_.FittingZoom(pageMm_);
     if (zoom <= 0) return false;
     return EnterZoom(QString::fromStdString(ZoomText(zoom)));
 }

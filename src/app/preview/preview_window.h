@@ -3,6 +3,7 @@
 // printer's page, with zoom, moves, printing and bitmap output.
 #include "app/preview/bitmap_save_dialog.h"
 #include "render/current_printer.h"
+#include "render/preview_drawing.h"
 #include "chart/chart_run.h"
 #include "fielddata/field_file_stamps.h"
 #include "print/chart_preview.h"
@@ -66,6 +67,9 @@ public:
     // What the field files of the last drawing had to give up (texts cut
     // where they were read); the warning line shows them too.
     const std::vector<FileWarning>& fileWarnings() const { return carryOver_.warnings; }
+    // The chart runs drawn so far, on the picture and to measure the printed
+    // page (not printing): a picture costs one unless the page is measured anew.
+    int chartRuns() const { return drawing_.chartRuns(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +88,8 @@ private:
     const Settings& settings_;
     CurrentPrinter& printer_;
     Prompts prompts_;
+    // Before the page: the page may be chosen by what the chart covers.
+    PreviewDrawing drawing_;
     QSizeF pageMm_;
     ChartPreview preview_;
     ChartCarryOver carryOver_;
