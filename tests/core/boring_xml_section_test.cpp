@@ -1,9 +1,9 @@
-// (Named with the boring exchange tests: builds without the XML reader leave it out.)
 // The groundwater section of the examples (KB-1, KB-2 and the boring
 // exchange file of KB-3), checked from its JSON lines: each column from its
 // distance, GH and drilled depth, each level mark from GH - level, the
 // dashed surface between the marks and the strata boundaries; and the DXF
-// as ezdxf reads it, layer by layer.
+// as ezdxf reads it, layer by layer. Named with the boring exchange tests:
+// builds without the XML reader leave it out.
 #include "section/section_file.h"
 #include "section/section_gather.h"
 #include "section/section_outputs.h"
@@ -120,16 +120,27 @@ TEST(SectionDrawing, ColumnsLevelsSurfaceAndBoundariesOfTheExamples) {
         }
     }
 
-    // The dashed surface runs from the end of one mark's line to the start of the next.
+    // The dashed surface runs from the end of one mark's line to the start of
+    // the next (in pieces where it passes a text).
     std::vector<std::string> dashed;
     for (const std::string& op : groups[0].operations)
         if (JsonText(op, "style") == "dashed") dashed.push_back(op);
-    ASSERT_EQ(dashed.size(), 2u);
+    ASSERT_GE(dashed.size(), 2u);
+    auto near = [](double a, double b) { return std::fabs(a - b) < 1e-3; };
     for (int k = 0; k < 2; ++k) {
-        EXPECT_NEAR(JsonNumber(dashed[k], "x1"), marks[k].first + 4, 1e-3);
-        EXPECT_NEAR(JsonNumber(dashed[k], "y1"), marks[k].second, 1e-3);
-        EXPECT_NEAR(JsonNumber(dashed[k], "x2"), marks[k + 1].first - 4, 1e-3);
-        EXPECT_NEAR(JsonNumber(dashed[k], "y2"), marks[k + 1].second, 1e-3);
+        const double x1 = marks[k].first + 4, y1 = marks[k].second, x2 = marks[k + 1].first - 4, y2 = marks[k + 1].second;
+        int starts = 0, ends = 0;
+        for (const std::string& op : dashed) {
+            starts += near(JsonNumber(op, "x1"), x1) && near(JsonNumber(op, "y1"), y1);
+            ends += near(JsonNumber(op, "x2"), x2) && near(JsonNumber(op, "y2"), y2);
+            // Every piece lies on the line between the two marks.
+            const double t = (JsonNumber(op, "x1") - x1) / (x2 - x1);
+            if (t >= -1e-9 && t <= 1 + 1e-9) {
+                EXPECT_NEAR(JsonNumber(op, "y1"), y1 + (y2 - y1) * t, 1e-2) << op;
+            }
+        }
+        EXPECT_EQ(starts, 1) << "from mark " << k;
+        EXPECT_EQ(ends, 1) << "to mark " << k + 1;
     }
 }
 
