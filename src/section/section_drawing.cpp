@@ -50,6 +50,56 @@ std::string ElevationText(double elevation, double step) {
     return text == "-0" ? "0" : text;
 }
 
+struct SectionRect {
+    double left, right, bottom, top;
+};
+
+// The parts of the segment from (x1, y1) to (x2, y2) outside every rectangle,
+// as spans of its parameter from 0 to 1: grid lines and the groundwater
+// surface leave the names, values and columns clear.
+std::vector<std::pair<double, double>> ClearSpans(double x1, double y1, double x2, double y2,
+                                                  const std::vector<SectionRect>& rects) {
+    std::vector<std::pair<double, double>> spans{{0.0, 1.0}};
+    const double dx = x2 - x1, dy = y2 - y1;
+    for (const SectionRect& r : rects) {
+        // Liang-Barsky: the parameters at which the segment is inside the rectangle.
+        double in = 0, out = 1;
+        bool misses = false;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {x1 - r.left, r.right - x1, y1 - r.bottom, r.top - y1};
+        for (int k = 0; k < 4 && !misses; ++k) {
+            if (p[k] == 0) {
+                misses = q[k] < 0;
+            } else if (p[k] < 0) {
+                in = std::max(in, q[k] / p[k]);
+            } else {
+                out = std::min(out, q[k] / p[k]);
+            }
+        }
+        if (misses || in >= out) continue;
+        std::vector<std::pair<double, double>> left;
+        for (const auto& [from, to] : spans) {
+            if (to <= in || from >= out) {
+                left.emplace_back(from, to);
+                continue;
+            }
+            if (from < in) left.emplace_back(from, in);
+            if (to > out) left.emplace_back(out, to);
+        }
+        spans = std::move(left);
+    }
+    return spans;
+}
+
+void ClearedLine(SectionPen& pen, double x1, double y1, double x2, double y2, int style, int pixels,
+                 const std::vector<SectionRect>& rects) {
+    for (const auto& [from, to] : ClearSpans(x1, y1, x2, y2, rects)) {
+        // Pieces shorter than a dash would only speckle the drawing.
+        if (std::hypot(x2 - x1, y2 - y1) * (to - from) < 0.3) continue;
+        pen.Line(x1 + (x2 - x1) * from, y1 + (y2 - y1) * from, x1 + (x2 - x1) * to, y1 + (y2 - y1) * to, style, pixels);
+    }
+}
+
 SectionWarning OverlapWarning(const SectionBorehole& a, const SectionBorehole& b, int horizontalScale) {
     const std::string scale = "1/" + std::to_string(horizontalScale);
     return {"the columns of " + a.name + " and " + b.name + " overlap at the horizontal scale " + scale +
@@ -129,6 +179,17 @@ SectionDrawing LayOutSection(const SectionData& data) {
     const double yLow = lowStep * stepY, yHigh = highStep * stepY;
     const double xLeft = content.left - kAxisClearance, xRight = content.right + kAxisClearance;
 
+    // What lines pass around: every text with a little air, and the columns.
+    constexpr double kTextAir = 0.3;
+    std::vector<SectionRect> texts, textsAndColumns;
+    for (const SectionShape& s : columns.shapes)
+        if (s.kind == SectionShape::Kind::kText)
+            texts.push_back({s.x1 - kTextAir, s.x1 + s.width + kTextAir, s.y1 - s.height - kTextAir, s.y1 + kTextAir});
+    textsAndColumns = texts;
+    for (const SectionColumnMark& mark : columns.columns)
+        textsAndColumns.push_back({mark.x - kColumnHalfWidth - kLevelLineOverhang, mark.x + kColumnHalfWidth + kLevelLineOverhang,
+                                   mark.bottom, std::max(mark.top, mark.level.value_or(mark.top) + 2.0)});
+
     SectionPen axes(d, SectionLayer::kAxes);
     SectionPen grid(d, SectionLayer::kAxes, Rgb{160, 160, 160});
     SectionPen axisTexts(d, SectionLayer::kTexts);
@@ -138,7 +199,7 @@ SectionDrawing LayOutSection(const SectionData& data) {
     for (double k = lowStep; k <= highStep + 1e-9; ++k) {
         const double y = k * stepY;
         const std::string label = ElevationText(k * step, step);
-        if (k > lowStep) grid.Line(xLeft, y, xRight, y, kDotted);
+        if (k > lowStep) ClearedLine(grid, xLeft, y, xRight, y, kDotted, 1, textsAndColumns);
         axes.Line(xLeft - kSectionTick, y, xLeft, y);
         axes.Line(xRight, y, xRight + kSectionTick, y);
         axisTexts.TextRightAligned(xLeft - kSectionTick - 0.5, y + textHeight / 2, label, kSectionAxisPoints);
@@ -175,8 +236,8 @@ SectionDrawing LayOutSection(const SectionData& data) {
     SectionPen surface(d, SectionLayer::kLevels, Rgb{0, 0, 255});
     for (size_t k = 1; k < order.size(); ++k) {
         if (!levels[k - 1].y || !levels[k].y) continue;
-        surface.Line(xs[k - 1] + kColumnHalfWidth + kLevelLineOverhang, *levels[k - 1].y,
-                     xs[k] - kColumnHalfWidth - kLevelLineOverhang, *levels[k].y, kDashed);
+        ClearedLine(surface, xs[k - 1] + kColumnHalfWidth + kLevelLineOverhang, *levels[k - 1].y,
+                    xs[k] - kColumnHalfWidth - kLevelLineOverhang, *levels[k].y, kDashed, 2, texts);
     }
 
     const size_t frameShapes = d.shapes.size();
