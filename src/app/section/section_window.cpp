@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUndoCommand>
 #include <QVBoxLayout>
 
@@ -293,7 +294,10 @@ void FrmSection::OnDistanceEdited(int row) {
         showing_ = false;
         LblWarning->setText("距離は数値 (m) で入力してください。空欄なら座標から求めます。");
         GrdBoreholes->setCurrentItem(item);
-        GrdBoreholes->editItem(item);
+        // After the editor that gave the text has closed.
+        QTimer::singleShot(0, this, [this, row] {
+            if (QTableWidgetItem* again = GrdBoreholes->item(row, kDistanceColumn)) GrdBoreholes->editItem(again);
+        });
         return;
     }
     if (typed.plan) Change(typed.plan, "距離");

@@ -65,6 +65,11 @@ void FrmSection::Redraw() {
         paper_ = PaperOfSize(pageMm.width(), pageMm.height());
         const PageDecision decision = DecidePage({paper_, false, requestedZoom_}, "", measure);
         zoom_ = decision.zoom;
+        // The picture takes the page's shape at a height that shows the column texts.
+        constexpr int kSectionPictureHeight = 640;
+        Picture1->setFixedSize(static_cast<int>(kSectionPictureHeight * paper_.widthMm / paper_.heightMm),
+                               kSectionPictureHeight);
+        LblWarning->setFixedWidth(std::max(Picture1->width(), 640));
         const double dotsPerInch = std::min(Picture1->width() / (paper_.widthMm / 25.4),
                                             Picture1->height() / (paper_.heightMm / 25.4));
         picture_ = RenderChartImage({paper_.widthMm, paper_.heightMm}, dotsPerInch,
@@ -109,7 +114,7 @@ void FrmSection::Redraw() {
                          .arg(data_->horizontalScale);
         if (data_->distancesComputed)
                 GrdBoreholes->item(row, kComputedColumn)
-                    ->setText(QString::fromStdString(FormatNumber(b.distance, "0.000")));
+                    ->setText(QString::fromStdString(FormatNumber(b.distance, "0.###")));
         }
     }
     showing_ = false;
