@@ -5,10 +5,12 @@
 // survey name and the display scale where the file gives them, the strata and
 // the water levels taken while drilling. Permeability tests in the
 // file are not read: a survey's tests come from the field files.
+#include "common/geodesic.h"
 #include "common/text_file.h"
 #include "document/survey.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +38,8 @@ struct BoringData {
     std::vector<Stratum> strata;        // lower boundaries in file order, at most 20
     std::vector<DrillingRow> rows;      // one per water reading in date order, at most 200
     std::vector<std::string> warnings;  // what was left out or taken as 0
+    // 経度緯度情報 with its 測地系; none when the file gives no usable position.
+    std::optional<GeoPosition> position;
 };
 
 // Reads the file; a reason names the file and, where there is one, the

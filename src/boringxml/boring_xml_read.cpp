@@ -147,6 +147,7 @@ public:
         if (!Trimmed(surveyName).empty()) data_.surveyName = surveyName;
         if (BoundTextField(data_.surveyName)) data_.warnings.push_back(CutFieldWarning("標題情報/調査基本情報/調査名"));
         ReadDisplayScale(root);
+        ReadPosition(title);
         if (BoundTextField(data_.bvno)) data_.warnings.push_back(CutFieldWarning("標題情報/調査基本情報/ボーリング名"));
         pugi::xml_node basic = Need(title, "ボーリング基本情報", "標題情報");
         data_.GLHigt = MeasureOrZero(basic, "孔口標高", "標題情報/ボーリング基本情報");
@@ -220,6 +221,74 @@ private:
             return;
         }
         data_.scaleDenominator = static_cast<int>(*value);
+    }
+
+    // The borehole's position: degrees, minutes and seconds of latitude and
+    // longitude, with the geodetic system they are measured in. A position
+    // that is partly given, out of range or without a known system is named
+    // and not used (nothing else in a survey needs it).
+    void ReadPosition(pugi::xml_node title) {
+        const pugi::xml_node element = title.find_node([](pugi::xml_node node) {
+            return node.type() == pugi::node_element && std::string_view(node.name()) == "経度緯度情報";
+        });
+        if (!element) return;
+        const std::string where = "標題情報/経度緯度情報";
+        const char* parts[2][3] = {{"緯度_度", "緯度_分", "緯度_秒"}, {"経度_度", "経度_分", "経度_秒"}};
+        double degrees[2] = {0, 0};
+        int given = 0, missing = 0;
+        for (int axis = 0; axis < 2; ++axis) {
+            for (int k = 0; k < 3; ++k) {
+                std::string_view text = Trimmed(element.child(parts[axis][k]).text().get());
+                if (text.empty()) {
+                    ++missing;
+                    continue;
+                }
+                const auto value = ParseNumber(text);
+                if (!value || *value < 0 || (k > 0 && *value >= 60)) {
+                    data_.warnings.push_back(Path(where, parts[axis][k]) + " " + Quoted(text) +
+                                             " is no angle; the position is not used");
+                    return;
+                }
+                ++given;
+                degrees[axis] += *value / (k == 0 ? 1 : k == 1 ? 60 : 3600);
+            }
+        }
+        if (given == 0) return;
+        // Degrees alone may carry the fraction; minutes without degrees are no position.
+        const bool degreesGiven = !Trimmed(element.child("緯度_度").text().get()).empty() &&
+                                  !Trimmed(element.child("経度_度").text().get()).empty();
+        if (!degreesGiven || (missing != 0 && missing != 4)) {
+            data_.warnings.push_back(where + " is given only in part; the position is not used");
+            return;
+        }
+        if (degrees[0] > 90 || degrees[1] > 180) {
+            data_.warnings.push_back(where + " lies outside the earth's latitudes and longitudes; the position is not used");
+            return;
+        }
+        const pugi::xml_node systemNode = title.find_node([](pugi::xml_node node) {
+            return node.type() == pugi::node_element && std::string_view(node.name()).ends_with("測地系");
+        });
+        const std::string_view code = Trimmed(systemNode.text().get());
+        const auto system = GeodeticSystemOf(code);
+        if (!system) {
+            data_.warnings.push_back(systemNode ? where + ": the 測地系 " + Quoted(code) + " is not known; the position is not used"
+                                                : where + " names no 測地系; the position is not used");
+            return;
+        }
+        data_.position = GeoPosition{degrees[0], degrees[1], *system};
+    }
+
+    // The code of the delivery rules (0 the Tokyo datum, 1 JGD2000, 2
+    // JGD2011), or the system's name as some files write it.
+    static std::optional<GeodeticSystem> GeodeticSystemOf(std::string_view code) {
+        if (code == "0" || code == "00" || code.find("日本測地系") != std::string_view::npos ||
+            code.find("Tokyo") != std::string_view::npos || code.find("TOKYO") != std::string_view::npos)
+            return GeodeticSystem::kTokyo;
+        if (code == "2" || code == "02" || code.find("2011") != std::string_view::npos) return GeodeticSystem::kJgd2011;
+        if (code == "1" || code == "01" || code.find("2000") != std::string_view::npos ||
+            code.find("世界測地系") != std::string_view::npos)
+            return GeodeticSystem::kJgd2000;
+        return std::nullopt;
     }
 
     void ReadStrata(pugi::xml_node core) {

@@ -79,6 +79,17 @@ void DxfEntityList::WriteLine(const DxfPen& pen, DxfPoint from, DxfPoint to) {
     ++counts_.lines;
 }
 
+void DxfEntityList::WriteCircle(const DxfPen& pen, DxfPoint centre, float radius) {
+    pair("  0", "CIRCLE");
+    layerPair(pen);
+    lineTypePair(pen);
+    colourPair(pen);
+    coordinate(" 10", centre.x);
+    coordinate(" 20", centre.y);
+    coordinate(" 40", radius);
+    ++counts_.circles;
+}
+
 void DxfEntityList::WriteText(const DxfPen& pen, DxfPoint at, float height, float rotation, const std::string& text) {
     pair("  0", "TEXT");
     layerPair(pen);

@@ -29,7 +29,8 @@ inline constexpr const char* kFallbackLayer = "0";
 
 struct DxfEntityCounts {
     int lines = 0, texts = 0, solids = 0, polylines = 0, vertices = 0;
-    int entities() const { return lines + texts + solids + polylines; }
+    int circles = 0;
+    int entities() const { return lines + texts + solids + polylines + circles; }
 };
 
 class DxfEntityList {
@@ -37,6 +38,8 @@ public:
     explicit DxfEntityList(float correction = 1) : correction_(correction) {}
 
     void WriteLine(const DxfPen& pen, DxfPoint from, DxfPoint to);
+    // A circle of R12 (the chart composition has none; the section's soil patterns do).
+    void WriteCircle(const DxfPen& pen, DxfPoint centre, float radius);
     void WriteText(const DxfPen& pen, DxfPoint at, float height, float rotation, const std::string& text);
     // Triangles are passed with the fourth corner repeating the third.
     void WriteSolid(const DxfPen& pen, DxfPoint p0, DxfPoint p1, DxfPoint p2, DxfPoint p3);

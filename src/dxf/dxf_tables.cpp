@@ -128,8 +128,11 @@ std::vector<std::string> StyleList() {
     return l;
 }
 
-std::vector<std::string> LayerList(const DxfSettings& settings) {
-    std::vector<std::string> names = DxfLayerNames(settings);
+std::vector<std::string> LayerList(const DxfSettings& settings) { return DxfLayerTable(DxfLayerNames(settings)); }
+
+}  // namespace
+
+std::vector<std::string> DxfLayerTable(const std::vector<std::string>& names) {
     std::vector<std::string> l;
     Add(l, "0", "TABLE");
     Add(l, "2", "LAYER");
@@ -146,8 +149,6 @@ std::vector<std::string> LayerList(const DxfSettings& settings) {
     Add(l, "0", "ENDSEC");
     return l;
 }
-
-}  // namespace
 
 std::string DxfLineTypeName(int16_t index) {
     if (index < 0 || index >= kDxfLineTypes) return kLineTypes[0].name;

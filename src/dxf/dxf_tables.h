@@ -33,4 +33,8 @@ std::string DxfLineTypeName(int16_t index);
 // drawn, each once, followed by "ADD_LINE".
 std::vector<std::string> DxfLayerNames(const DxfSettings& settings);
 
+// The LAYER table of these names (closing TABLES), as BuildHeaderAndTables
+// writes it: for drawings with layers of their own.
+std::vector<std::string> DxfLayerTable(const std::vector<std::string>& names);
+
 }  // namespace qz

@@ -72,7 +72,7 @@ TEST(SourceLayers, TheCoreIncludesNeitherQtNorTheLayersAboveIt) {
     static const std::regex above(R"(^[<"](Q[A-Za-z]*|app/|render/|cli/)[>"/.])");
     std::vector<IncludeLine> wrong;
     for (const char* folder : {"platform", "common", "settings", "document", "fielddata", "boringxml", "chart", "dxf",
-                               "sheet", "composition", "print"})
+                               "sheet", "composition", "print", "section"})
         for (const IncludeLine& line : IncludesBelow(SourceRoot() / "src" / folder))
             if (std::regex_search(line.target, above)) wrong.push_back(line);
     EXPECT_TRUE(wrong.empty()) << "core files that include Qt or a layer above the core:" << Listed(wrong);

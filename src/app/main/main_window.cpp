@@ -116,6 +116,8 @@ void QZRmain::BuildMenus() {
     file->addSeparator();
     actions_.importXml = MenuAction(file, "mnuImportXml", "ボーリング交換用データの読込(&X)...");
     file->addSeparator();
+    actions_.section = MenuAction(file, "mnuSection", "断面図(&C)...");
+    file->addSeparator();
     actions_.dxf = MenuAction(file, "mnuDxf", "ＤＸＦ出力(&D)");
     file->addSeparator();
     recentEnd_ = file->addSeparator();

@@ -85,6 +85,8 @@ public slots:
     void ShowAbout();
     void ShowPreview();
     void ShowComposition();
+    // The section window "断面図" over the open survey's file, once it is saved.
+    void ShowSection();
     // The modeless results window "試験結果一覧"; asking again brings it to the front.
     void ShowResults();
 
@@ -179,6 +181,7 @@ private:
     struct Actions {
         QAction *newSurvey, *open, *saveAs, *save, *dxf, *exit;
         QAction* importXml;
+        QAction* section;
         QAction *preview, *recordSheet, *nUp, *printerSettings;
         QAction *undo, *redo;
         QAction *strata, *remarks, *logging, *insertRow, *deleteRow, *options;

@@ -12,9 +12,11 @@
 #include "app/main/survey_history.h"
 #include "app/remarks_editor/remarks_editor_dialog.h"
 #include "app/results/results_window.h"
+#include "app/section/section_window.h"
 #include "app/strata_editor/strata_editor_dialog.h"
 
 #include "common/number_format.h"
+#include "common/text_file.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -102,6 +104,7 @@ void QZRmain::ConnectCommands() {
     });
 
     connectCommand(actions_.nUp, &QZRmain::ShowComposition);
+    connectCommand(actions_.section, &QZRmain::ShowSection);
     connectCommand(actions_.results, &QZRmain::ShowResults);
 
     connectCommand(actions_.strata, [this] {
@@ -173,6 +176,13 @@ void QZRmain::ShowResults() {
     results_->show();
     results_->raise();
     results_->activateWindow();
+}
+
+void QZRmain::ShowSection() {
+    CommitPendingEdits();
+    std::optional<std::filesystem::path> saved;
+    if (!history_->Changed() && !survey_.surveyPath.empty()) saved = NativePath(survey_.surveyPath);
+    RunSectionCommand(this, {settings_, printer_, *dialogs_, saved, {}});
 }
 
 void QZRmain::ShowPreview() {
