@@ -294,3 +294,21 @@ TEST(SectionLevel, TheChoiceTakesItsRowOfTheDrillingTable) {
 
 }  // namespace
 }  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST(SectionDrawing, ASectionTooLargeForAnyPaperIsRefusedBeforeItIsLaidOut) {
+    SectionPlan plan;
+    plan.horizontalScale = 10;
+    plan.boreholes = {{"KB-1.GWA", 0}, {"KB-2.GWA", 900000}};
+    auto wide = GatherSection(plan, kSectionExamples / "site.SEC", StartDefaults());
+    ASSERT_TRUE(std::holds_alternative<ReadError>(wide));
+    EXPECT_NE(std::get<ReadError>(wide).reason.find("90000.0 m wide on paper at 1/10"), std::string::npos)
+        << std::get<ReadError>(wide).reason;
+    plan.horizontalScale = 100000;
+    EXPECT_TRUE(std::holds_alternative<SectionData>(GatherSection(plan, kSectionExamples / "site.SEC", StartDefaults())));
+}
+
+}  // namespace
+}  // namespace qz
