@@ -5,6 +5,7 @@
 #include "iconv_cp932.h"
 
 #include "render/painter_surface.h"
+#include "render/section_output.h"
 #include "chart/draw_chart.h"
 #include "chart/fixed_metrics_surface.h"
 #include "chart/recording_surface.h"
@@ -15,6 +16,8 @@
 #include "dxf/dxf_opening.h"
 #include "fielddata/field_file_cache.h"
 #include "print/chart_preview.h"
+#include "section/section_gather.h"
+#include "section/section_paint.h"
 #include "settings/settings.h"
 
 #include <QGuiApplication>
@@ -368,6 +371,20 @@ int Run(int runs) {
     };
     Figure("lookup_crowded_ms", runs, [&] { headlessRun(crowded); });
     Figure("lookup_empty_ms", runs, [&] { headlessRun(empty); });
+
+    // A section of 50 boreholes from their files (the example survey at
+    // 20 m steps, its tests analysed anew each run), laid out and painted
+    // on a page image at the zoom that fits A3 landscape.
+    SectionPlan fifty;
+    for (int i = 0; i < 50; ++i) fifty.boreholes.push_back({(examples / "KB-1.GWA").string(), 20.0 * i});
+    Figure("section_50_ms", runs, [&] {
+        ClearFieldFileCache();
+        auto gathered = GatherSection(fifty, {}, settings);
+        const SectionDrawing drawing = LayOutSection(std::get<SectionData>(gathered));
+        const PageDecision page = DecidePage(PageRequest{PaperOf(true, true), false, std::nullopt}, "", SectionPageMeasure(drawing));
+        RenderChartImage({page.paper.widthMm, page.paper.heightMm}, kScreenDotsPerInch,
+                         SectionPageDrawing(drawing, page.paper, page.zoom));
+    });
 
     if (!quzerinBinary.empty()) ColdFigures(runs, folder);
 
