@@ -10,6 +10,7 @@
 #include "render/current_printer.h"
 #include "render/preview_drawing.h"
 #include "render/painter_surface.h"
+#include "render/section_output.h"
 #include "chart/draw_chart.h"
 #include "chart/fixed_metrics_surface.h"
 #include "chart/recording_surface.h"
@@ -22,6 +23,8 @@
 #include "fielddata/field_file_cache.h"
 #include "print/chart_preview.h"
 #include "print/page_rule.h"
+#include "section/section_gather.h"
+#include "section/section_paint.h"
 #include "settings/settings.h"
 
 #include <QGuiApplication>
@@ -440,6 +443,19 @@ int Run(int runs) {
 
     PreviewFigures(runs, heavy, settings);
     ChartPdfRuns(heavy, settings, folder);
+    // A section of 50 boreholes from their files (the example survey at
+    // 20 m steps, its tests analysed anew each run), laid out and painted
+    // on a page image at the zoom that fits A3 landscape.
+    SectionPlan fifty;
+    for (int i = 0; i < 50; ++i) fifty.boreholes.push_back({(examples / "KB-1.GWA").string(), 20.0 * i});
+    Figure("section_50_ms", runs, [&] {
+        ClearFieldFileCache();
+        auto gathered = GatherSection(fifty, {}, settings);
+        const SectionDrawing drawing = LayOutSection(std::get<SectionData>(gathered));
+        const PageDecision page = DecidePage(PageRequest{PaperOf(true, true), false, std::nullopt}, "", SectionPageMeasure(drawing));
+        RenderChartImage({page.paper.widthMm, page.paper.heightMm}, kScreenDotsPerInch,
+                         SectionPageDrawing(drawing, page.paper, page.zoom));
+    });
 
     if (!quzerinBinary.empty()) ColdFigures(runs, folder);
 

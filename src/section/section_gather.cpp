@@ -103,6 +103,31 @@ void AddTests(SectionBorehole& b, const Survey& survey, const Settings& settings
     }
 }
 
+// Far beyond any section that is printed or plotted; a drawing larger than
+// this comes from a slip in a scale, a distance or a depth, and its patterns
+// alone would fill the memory.
+constexpr double kLargestSectionMillimetres = 50000;
+
+std::optional<std::string> PaperSizeProblem(const SectionData& data) {
+    double low = 1e300, high = -1e300, left = 1e300, right = -1e300;
+    for (const SectionBorehole& b : data.boreholes) {
+        const double level = b.levelKind == SectionBorehole::Level::kMeasured ? -static_cast<double>(b.level) : 0;
+        high = std::max(high, static_cast<double>(b.groundElevation) + std::max(0.0, level));
+        low = std::min(low, static_cast<double>(b.groundElevation) - std::max(0.0f, b.drilledDepth));
+        left = std::min(left, b.distance);
+        right = std::max(right, b.distance);
+    }
+    const double height = (high - low) * 1000 / data.verticalScale;
+    const double width = (right - left) * 1000 / data.horizontalScale;
+    if (height > kLargestSectionMillimetres)
+        return "the section would be " + FormatNumber(height / 1000, "0.0") + " m tall on paper at 1/" +
+               std::to_string(data.verticalScale) + "; choose a smaller vertical scale or check the elevations";
+    if (width > kLargestSectionMillimetres)
+        return "the section would be " + FormatNumber(width / 1000, "0.0") + " m wide on paper at 1/" +
+               std::to_string(data.horizontalScale) + "; choose a smaller horizontal scale or check the distances";
+    return std::nullopt;
+}
+
 }  // namespace
 
 ChosenLevel ChooseLevel(const Survey& survey, const LevelChoice& choice) {
@@ -222,6 +247,7 @@ std::variant<SectionData, ReadError> GatherSection(const SectionPlan& plan, cons
         for (size_t i = 0; i < computed.size(); ++i) data.boreholes[i].distance = computed[i];
         data.distancesComputed = true;
     }
+    if (auto problem = PaperSizeProblem(data)) return ReadError{planName, *problem};
     return data;
 }
 

@@ -4,6 +4,7 @@
 // dashed surface between the marks and the strata boundaries; and the DXF
 // as ezdxf reads it, layer by layer. Named with the boring exchange tests:
 // builds without the XML reader leave it out.
+#include "boringxml/boring_xml.h"
 #include "section/section_file.h"
 #include "section/section_gather.h"
 #include "section/section_outputs.h"
@@ -289,6 +290,74 @@ TEST(SectionLevel, TheChoiceTakesItsRowOfTheDrillingTable) {
         EXPECT_EQ(chosen.kind, c.kind) << c.choice;
         EXPECT_EQ(chosen.level, c.level) << c.choice;
         EXPECT_EQ(chosen.row, c.row) << c.choice;
+    }
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST(SectionDrawing, ASectionTooLargeForAnyPaperIsRefusedBeforeItIsLaidOut) {
+    SectionPlan plan;
+    plan.horizontalScale = 10;
+    plan.boreholes = {{"KB-1.GWA", 0}, {"KB-2.GWA", 900000}};
+    auto wide = GatherSection(plan, kSectionExamples / "site.SEC", StartDefaults());
+    ASSERT_TRUE(std::holds_alternative<ReadError>(wide));
+    EXPECT_NE(std::get<ReadError>(wide).reason.find("90000.0 m wide on paper at 1/10"), std::string::npos)
+        << std::get<ReadError>(wide).reason;
+    plan.horizontalScale = 100000;
+    EXPECT_TRUE(std::holds_alternative<SectionData>(GatherSection(plan, kSectionExamples / "site.SEC", StartDefaults())));
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST(BoringXmlPosition, APositionIsTakenWholeWithItsSystemOrNamedAndLeft) {
+    auto withPosition = [](const std::string& inner) {
+        std::string text = PlacedBoring("P", "0", "2");
+        const size_t from = text.find("<経度緯度情報>"), to = text.find("</経度緯度情報>");
+        return text.substr(0, from) + "<経度緯度情報>" + inner + text.substr(to);
+    };
+    struct Case {
+        std::string inner;
+        std::optional<GeoPosition> position;
+        const char* warning;   // empty: none
+    };
+    const Case cases[] = {
+        {"<緯度_度>35</緯度_度><緯度_分>30</緯度_分><緯度_秒>36</緯度_秒><経度_度>139</経度_度><経度_分>45</経度_分>"
+         "<経度_秒>0</経度_秒><測地系>1</測地系>",
+         GeoPosition{35.51, 139.75, GeodeticSystem::kJgd2000}, ""},
+        {"<緯度_度>35.25</緯度_度><経度_度>139.5</経度_度><測地系>日本測地系</測地系>",
+         GeoPosition{35.25, 139.5, GeodeticSystem::kTokyo}, ""},
+        {"<緯度_度>35</緯度_度><緯度_分>30</緯度_分><経度_度>139</経度_度><測地系>2</測地系>", std::nullopt, "only in part"},
+        {"<緯度_度>35</緯度_度><緯度_分>61</緯度_分><緯度_秒>0</緯度_秒><経度_度>139</経度_度><経度_分>0</経度_分>"
+         "<経度_秒>0</経度_秒><測地系>2</測地系>",
+         std::nullopt, "is no angle"},
+        {"<緯度_度>35</緯度_度><経度_度>139</経度_度>", std::nullopt, "names no 測地系"},
+        {"<緯度_度>35</緯度_度><経度_度>139</経度_度><測地系>WGS84</測地系>", std::nullopt, "is not known"},
+        {"<緯度_度></緯度_度><経度_度></経度_度><測地系>2</測地系>", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        auto read = ParseBoringXml(withPosition(c.inner), "P.XML");
+        ASSERT_TRUE(std::holds_alternative<BoringData>(read)) << c.inner;
+        const BoringData& data = std::get<BoringData>(read);
+        ASSERT_EQ(data.position.has_value(), c.position.has_value()) << c.inner;
+        if (c.position) {
+            EXPECT_NEAR(data.position->latitude, c.position->latitude, 1e-12) << c.inner;
+            EXPECT_NEAR(data.position->longitude, c.position->longitude, 1e-12) << c.inner;
+            EXPECT_EQ(data.position->system, c.position->system) << c.inner;
+        }
+        const std::string warnings = data.warnings.empty() ? "" : data.warnings.back();
+        if (*c.warning) {
+            EXPECT_NE(warnings.find(c.warning), std::string::npos) << c.inner << " warned: " << warnings;
+        } else {
+            EXPECT_TRUE(data.warnings.empty()) << c.inner << " warned: " << warnings;
+        }
     }
 }
 
