@@ -5,6 +5,8 @@
 // Its construction is the program's start-up, its close the program's exit.
 #include "app/preview/current_printer.h"
 #include "app/common/dialog_service.h"
+#include "app/common/field_refusal.h"
+#include "app/main/survey_field_rules.h"
 #include "app/main/recent_files.h"
 #include "app/nup/composition_dialog_model.h"
 #include "document/survey.h"
@@ -133,6 +135,9 @@ private:
     bool TitleLineBreak(QWidget* field, QKeyEvent* event);
     void LeaveField(QWidget* field);
     void ShowOnLeaving(QWidget* field);
+    // The value a number field holds, as a number text.
+    std::string StoredText(QLineEdit* field) const;
+    void LeaveScaleBox();
     void SetRowButtons(bool enabled);
     void SetReferenceButtons(bool aqt, bool jft);
     void DisableTableAndReferenceButtons();
@@ -175,6 +180,9 @@ private:
     DrillingTable* table_;
     KeyMoveFilter* keyMoves_ = nullptr;   // Enter and arrow-key moves of the fields
     std::map<QLineEdit*, std::function<void(const QString&)>> stores_;   // change rules
+    std::map<const QWidget*, SurveyNumberField> numberFields_;
+    FieldRefusal refusal_;   // a number field left with a text it refuses
+    QString scaleEntered_;   // the scale box's text when it was entered
 
     struct Actions {
         QAction *newSurvey, *open, *saveAs, *save, *dxf, *exit;
