@@ -26,6 +26,7 @@ char AsciiOfTyped(char32_t c) {
         return '-';
     case U'＋': return '+';
     case U'／': return '/';
+    case U'，': return ',';
     case U'Ｅ': return 'E';
     case U'ｅ': return 'e';
     case U'　': return ' ';

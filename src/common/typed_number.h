@@ -13,8 +13,8 @@
 
 namespace qz {
 
-// The text with the input method's full-width digits, signs, point, slash and
-// spaces as their ASCII forms, blanks at both ends removed.
+// The text with the input method's full-width digits, signs, point, slash,
+// comma and spaces as their ASCII forms, blanks at both ends removed.
 std::string AsciiTypedText(std::string_view typed);
 
 // The finite number the whole text is (blanks around it allowed): a sign,
