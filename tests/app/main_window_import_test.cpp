@@ -41,7 +41,7 @@ TEST_F(MainWindowImportTest, MenuItemOpensTheFileIntoANewUnsavedSurvey) {
     ASSERT_EQ(dialogs->asked.size(), 3u);
     EXPECT_EQ(dialogs->asked[0].kind, "question");
     EXPECT_EQ(dialogs->asked[0].text,
-              "ファイル 新規データ の内容が変更されています。\n\n変更内容は破棄されますが、続けますか。");
+              "新規データの内容が変更されています。\n\n変更内容は破棄されますが、続けますか。");
     EXPECT_EQ(dialogs->asked[1].kind, "open");
     EXPECT_EQ(dialogs->asked[1].filter, kXmlFilter);
     // A casing depth left blank is taken as 0, and said so.
@@ -71,7 +71,7 @@ TEST_F(MainWindowImportTest, MenuItemOpensTheFileIntoANewUnsavedSurvey) {
         EXPECT_EQ(Text(Cell("Bwl", i)), lines[i].level);
     }
     EXPECT_EQ(window->survey().strata[0], (Stratum{2.4f, "　シルト混じり砂 "}));
-    EXPECT_EQ(window->windowTitle(), "地下水解析図 - 新規データ");
+    EXPECT_EQ(window->windowTitle().remove("[*]"), "地下水解析図 - 新規データ");
     EXPECT_EQ(window->survey().surveyPath, "");
     EXPECT_TRUE(window->survey().dirty);
     EXPECT_EQ(Focused(), "bvno");

@@ -223,7 +223,8 @@ void FrmMakeDXF::ExportDxfFile() {
             if (dialogs_.AskYesNoDefaultNo(this, kMessageTitle, question)) break;
             continue;
         }
-        if (dialogs_.AskYesNo(this, kMessageTitle, "ファイル " + path + " は既に存在します。\n\n上書きしますか。")) break;
+        if (dialogs_.AskYesNoDefaultNo(this, kMessageTitle, "ファイル " + path + " は既に存在します。\n\n上書きしますか。"))
+            break;
     }
     if (auto error = ExportDxf(NativePath(S(path)), survey_, settings_, model_.WorkingCopy())) {
         dialogs_.ShowError(this, kMessageTitle, "ファイル " + path + " を作成できません。\n\n" + Q(*error));

@@ -169,6 +169,7 @@ void DrillingTable::ScrollTo(int topRow) {
 }
 
 void DrillingTable::StoreText(int line, Column column) {
+    if (!displaying_) emit Typed();
     DrillingRow& row = survey_.rows[topRow_ + line];
     if (column == Level) {
         StoreLevel(line);

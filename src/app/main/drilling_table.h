@@ -44,6 +44,8 @@ signals:
     // An edit is complete: a cell was left, a mark switched, a row inserted
     // or deleted.
     void Edited();
+    // A cell's text changed as it is typed.
+    void Typed();
     // A typed text was not taken, for the reason given (in Japanese).
     void Refused(const QString& why);
 

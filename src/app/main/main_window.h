@@ -122,6 +122,10 @@ private:
     // it stays where it is (an undone or redone step).
     void ShowDocument(bool fromTop = true);
     void ResetDocument();
+    // The caption, with Qt's changed mark while the survey holds changes.
+    void ShowTitle();
+    // The changed mark, and 元に戻す/やり直し greyed when there is nothing to undo or redo.
+    void ShowChangeState();
     // What was typed or switched since the last step becomes one step.
     void RecordEdit();
     // Runs a dialog that edits the survey in place; what its OK changed is one step.

@@ -43,6 +43,7 @@ std::string FromBox(const QString& text) { return text.toStdString(); }
 
 void QZRmain::Bind(QLineEdit* field, std::function<void(const QString&)> store) {
     connect(field, &QLineEdit::textChanged, this, store);
+    connect(field, &QLineEdit::textChanged, this, &QZRmain::ShowChangeState);
     stores_[field] = std::move(store);
 }
 
@@ -119,7 +120,14 @@ void QZRmain::ConnectFields() {
         survey_.dirty = true;
     });
     // The article is taken when the box is left (or a command needs it).
-    connect(TxtKiji_, &QPlainTextEdit::textChanged, this, [this] { survey_.dirty = true; });
+    connect(TxtKiji_, &QPlainTextEdit::textChanged, this, [this] {
+        survey_.dirty = true;
+        ShowChangeState();
+    });
+    connect(ZuBan1_, &QPlainTextEdit::textChanged, this, &QZRmain::ShowChangeState);
+    connect(CmbScl_, &QComboBox::editTextChanged, this, &QZRmain::ShowChangeState);
+    connect(table_, &DrillingTable::Typed, this, &QZRmain::ShowChangeState, Qt::QueuedConnection);
+    connect(history_, &SurveyHistory::Moved, this, &QZRmain::ShowChangeState);
 
     connect(ChkTaisu_, &QCheckBox::toggled, this, [this](bool on) {
         survey_.ChkTaisu = on ? 1 : 0;
@@ -227,7 +235,23 @@ void QZRmain::ShowDocument(bool fromTop) {
     else
         table_->Display();
     displaying_ = wasDisplaying;
-    setWindowTitle(QString::fromStdString(survey_.Caption()));
+    ShowTitle();
+}
+
+void QZRmain::ShowTitle() {
+    // Qt shows its changed mark where the title holds "[*]".
+    setWindowTitle(QString::fromStdString(survey_.Caption()) + "[*]");
+    ShowChangeState();
+}
+
+void QZRmain::ShowChangeState() {
+    if (displaying_ || !history_) return;
+    // What is typed but not yet a step counts as a change: undo takes it
+    // back, and it ends what there was to redo.
+    const bool typed = history_->Pending() || FromBox(TxtKiji_->toPlainText()) != survey_.TxtKiji;
+    actions_.undo->setEnabled(history_->stack().canUndo() || typed);
+    actions_.redo->setEnabled(history_->stack().canRedo() && !typed);
+    setWindowModified(history_->Changed() || typed);
 }
 
 void QZRmain::ResetDocument() {

@@ -55,9 +55,11 @@ QString SurveyFolder(const Survey& survey) { return DialogFolder(survey.surveyPa
 bool QZRmain::MayDiscard(const char* question) {
     RecordEdit();
     if (!history_->Changed()) return true;
-    const QString text = "ファイル " + QString::fromStdString(survey_.surveyTitle) + " の内容が変更されています。\n\n" +
-                         QString::fromUtf8(question);
-    return dialogs_->AskYesNo(this, Caption(), text);
+    const QString what = survey_.surveyPath.empty() ? QString::fromUtf8(kNewSurveyTitle) + "の内容"
+                                                    : "ファイル " + QString::fromStdString(survey_.surveyTitle) + " の内容";
+    const QString text = what + "が変更されています。\n\n" + QString::fromUtf8(question);
+    // Enter (or a stray key) keeps the work: No is the default.
+    return dialogs_->AskYesNoDefaultNo(this, Caption(), text);
 }
 
 void QZRmain::NewSurvey() {
@@ -94,7 +96,7 @@ bool QZRmain::OfferRecovery() {
                     QString("取っておける復元データは %1 件までです。最も古いもの（%2）を削除して、これを取っておきますか？")
                         .arg(RecoveryCopy::kKeptCopies)
                         .arg(oldest.toString("yyyy/MM/dd HH:mm:ss"));
-                return dialogs_->AskYesNo(this, Caption(), question);
+                return dialogs_->AskYesNoDefaultNo(this, Caption(), question);
             });
             continue;
         }
@@ -301,6 +303,7 @@ void QZRmain::Save() {
     if (!MayDropRowsBelowGap()) return;
     if (!WriteTo(QString::fromStdString(survey_.surveyPath))) return;
     history_->MarkSaved();
+    ShowChangeState();
     recentFiles_.Add(survey_.surveyPath);
 }
 
@@ -319,8 +322,8 @@ void QZRmain::SaveAs() {
     AqtPath_->setText(QString::fromStdString(survey_.AqtPath));
     JFTpath_->setText(QString::fromStdString(survey_.JFTpath));
     survey_.surveyPath = survey_.surveyTitle = chosen->toStdString();
-    setWindowTitle(QString::fromStdString(survey_.Caption()));
     history_->MarkSaved();
+    ShowTitle();
     recentFiles_.Add(survey_.surveyPath);
 }
 
