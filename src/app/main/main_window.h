@@ -160,6 +160,8 @@ private:
 
     Survey survey_;
     Settings settings_;
+    Settings startSettings_;   // as read at start: the chart switches an import takes
+    QString importedFrom_;     // the boring exchange file of a survey not yet saved
     SurveyHistory* history_ = nullptr;
     RecoveryCopy* recovery_ = nullptr;
     CurrentPrinter printer_;   // where all printing goes

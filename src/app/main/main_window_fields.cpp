@@ -255,6 +255,7 @@ void QZRmain::ShowChangeState() {
 }
 
 void QZRmain::ResetDocument() {
+    importedFrom_.clear();
     survey_.Reset(settings_);
     ShowDocument();
     Show(GLHigt_, "0.00");   // a new survey shows its elevation in full

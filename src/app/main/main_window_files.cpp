@@ -143,6 +143,7 @@ void QZRmain::ReadSurvey(const QString& path) {
         return;
     }
     survey_ = std::move(read);
+    importedFrom_.clear();
     survey_.surveyPath = survey_.surveyTitle = path.toStdString();
     // The survey's switches are the chart's switches from now on.
     survey_.StoreSharedSettings(settings_);
@@ -233,8 +234,19 @@ void QZRmain::ImportBoringXmlFile(const QString& chosenPath) {
     const BoringData& data = std::get<BoringData>(read);
     ResetDocument();
     // Nothing of the survey open before is kept (remarks, logging file,
-    // scale): the window imports what the command line would write.
-    survey_ = SurveyFromBoringData(data, settings_);
+    // scale, the chart switches it wrote into the settings): the window
+    // imports what the command line would write. The settings' labels and
+    // widths are the window's own.
+    Settings importSettings = settings_;
+    importSettings.BikouranSW = startSettings_.BikouranSW;
+    importSettings.KijiSW = startSettings_.KijiSW;
+    importSettings.WHeadSW = startSettings_.WHeadSW;
+    importSettings.KijiStuckSW = startSettings_.KijiStuckSW;
+    importSettings.Scale = startSettings_.Scale;
+    importSettings.scaleDenominator = startSettings_.scaleDenominator;
+    importSettings.DefLegend = startSettings_.DefLegend;
+    survey_ = SurveyFromBoringData(data, importSettings);
+    importedFrom_ = *chosen;
     ShowDocument();
     bvno_->setFocus(Qt::OtherFocusReason);
     // Nothing of it is saved yet: the user reviews it and saves it under a name of his own.
@@ -311,9 +323,12 @@ void QZRmain::SaveAs() {
     TakeScaleFromBox();
     CommitPendingEdits();
     if (!MayDropRowsBelowGap()) return;
-    const QString proposed = survey_.surveyPath.empty()
-                                 ? SurveyFolder(survey_)
-                                 : QString::fromStdString(Utf8FromPath(NativePath(survey_.surveyPath)));
+    QString proposed = survey_.surveyPath.empty()
+                           ? SurveyFolder(survey_)
+                           : QString::fromStdString(Utf8FromPath(NativePath(survey_.surveyPath)));
+    // An imported survey is proposed under its boring name beside the file it came from.
+    if (survey_.surveyPath.empty() && !importedFrom_.isEmpty() && !survey_.bvno.empty())
+        proposed = QDir(QFileInfo(importedFrom_).absolutePath()).filePath(QString::fromStdString(survey_.bvno) + ".GWA");
     const auto chosen =
         dialogs_->SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSurveyFilter), proposed);
     if (!chosen || !WriteTo(*chosen)) return;
