@@ -186,8 +186,8 @@ TEST_F(MainWindowImportTest, SaveAsAfterAnImportProposesTheBoringNameBesideTheDe
 // start, so it writes what the command line writes whatever was open before.
 TEST_F(MainWindowImportTest, ImportAfterASurveyWithOtherSwitchesEqualsTheCommandLine) {
     window->OpenSurveyFile(QDir(QUZERIN_EXAMPLES).absoluteFilePath("KB-1.GWA"));
-    Click("ChkSuito");
-    Click("ChkBikouran");
+    Find<QCheckBox>("ChkSuito")->setChecked(true);
+    Find<QCheckBox>("ChkBikouran")->setChecked(false);
     Type("CmbScl", "1/500");
     Leave();
     ASSERT_TRUE(QDir(folder.path()).mkdir("kb") && QDir(folder.path()).mkdir("window") &&
