@@ -1,4 +1,5 @@
 #include "app/preview/preview_window.h"
+#include "app/common/file_dialog_start.h"
 
 #include "chart/extent_surface.h"
 
@@ -260,7 +261,8 @@ std::optional<QString> FrmView::PrintChart() {
 }
 
 void FrmView::SaveAsPdf() {
-    const QString name = prompts_.pdfName(this, "解析図.pdf", "PDFファイル (*.pdf);;すべてのファイル (*.*)");
+    const QString name = prompts_.pdfName(this, OutputStartPath(survey_.surveyPath, "pdf", "解析図.pdf"),
+                                          "PDFファイル (*.pdf);;すべてのファイル (*.*)");
     if (name.isEmpty()) return;
     const SurfaceParameters parameters = preview_.Printing(settings_);
     auto failure = WriteChartPdf(NativePath(name.toStdString()), PageSize{pageMm_.width(), pageMm_.height()},
@@ -280,14 +282,15 @@ void FrmView::OnPrint() {
 }
 
 void FrmView::OnBitmap() {
-    QString name = prompts_.bitmapName(this, "Bitmap.bmp", "ビットマップファイル (*.bmp);;すべてのファイル (*.*)");
+    QString name = prompts_.bitmapName(this, OutputStartPath(survey_.surveyPath, "bmp", "Bitmap.bmp"),
+                                       "ビットマップファイル (*.bmp);;すべてのファイル (*.*)");
     if (name.isEmpty()) return;
     if (const QString question = WriteProtectedQuestion({NativePath(name.toStdString())});
         !question.isEmpty() && !(prompts_.ask && prompts_.ask(this, question)))
         return;
-    // A failure to save shows nothing, like a cancelled dialog, and leaves
-    // any file of that name as it was.
-    WriteImageFile(PathFromUtf8(name.toStdString()), image_, "BMP");
+    // A failed save leaves any file of that name as it was, and says so.
+    if (auto failure = WriteImageFile(PathFromUtf8(name.toStdString()), image_, "BMP"))
+        prompts_.tell(this, "保存できませんでした。\n" + name + "\n" + QString::fromStdString(*failure));
 }
 
 bool FrmView::eventFilter(QObject* watched, QEvent* event) {
