@@ -1,12 +1,14 @@
 // quzerin: without a sub-command (or with a survey file only) it opens the
 // main window; sub-commands work headless.
 #include "cli/command.h"
+#include "common/text_file.h"
 #include "platform/program_start.h"
 #include "platform/user_folders.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <new>
 
@@ -100,6 +102,14 @@ int main(int argc, char** argv) {
         }
         if (args.size() > 2) {
             std::cerr << "quzerin: unknown command " << first << " (see quzerin --help)\n";
+            return kUsage;
+        }
+        // A word that names no command and no file is a mistyped command:
+        // say so here rather than open a window that cannot read it.
+        std::error_code ec;
+        if (!std::filesystem::exists(qz::NativePath(first), ec)) {
+            std::cerr << "quzerin: unknown command or file: " << first
+                      << " (usage: quzerin [SURVEY.GWA] or quzerin COMMAND [ARGS...]; see quzerin --help)\n";
             return kUsage;
         }
     }

@@ -30,6 +30,15 @@ TEST(CommandLine, UnknownOptionIsWrongUsage) {
     EXPECT_EQ(qz::test::RunQuzerin("--frobnicate").first, 2);
 }
 
+std::pair<int, std::string> ErrorsOf(const std::string& args);
+
+TEST(CommandLine, AWordThatIsNoCommandAndNoFileIsWrongUsage) {
+    const auto [status, errors] = ErrorsOf("bogus");
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(errors.rfind("quzerin: unknown command or file: bogus (usage: quzerin [SURVEY.GWA]", 0), 0u) << errors;
+    EXPECT_NE(errors.find("quzerin --help"), std::string::npos);
+}
+
 // Standard error only (standard output thrown away).
 std::pair<int, std::string> ErrorsOf(const std::string& args) {
     return qz::test::RunCommandLine("QT_QPA_PLATFORM=offscreen " + std::string(QUZERIN_BINARY) + " " + args +

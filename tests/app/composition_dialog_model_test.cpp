@@ -30,8 +30,9 @@ TEST_F(CompositionModelTest, WithoutPrintListEverySlotShowsZeroAndNoFile) {
 
 TEST_F(CompositionModelTest, PositionsShowAsIntegersOnLeavingAndAreTakenSo) {
     struct Case { const char* typed; const char* shown; float value; };
+    // A text that is no number gives back what the box showed (here 0).
     const Case cases[] = {{"12.6", "13", 13}, {"12.4", "12", 12}, {"12.5", "13", 13}, {"-3.5", "-4", -4},
-                          {"abc", "0", 0},   {"", "0", 0},       {"40mm", "40", 40}};
+                          {"abc", "0", 0},   {"", "0", 0},       {"40mm", "0", 0},    {"４０", "40", 40}};
     for (const Case& c : cases) {
         CompositionDialogModel model(folder(), remembered);
         model.Load();

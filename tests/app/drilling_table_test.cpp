@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 namespace qz {
 namespace {
@@ -86,9 +87,12 @@ TEST_F(DrillingTableTest, WaterLevelRules) {
     Type(Cell("Bwl", 0), "*");
     EXPECT_EQ(Text(Cell("Bwl", 0)), "4.50");
     EXPECT_FLOAT_EQ(survey().rows[0].Bwl, 4.5f);
+    QSignalSpy refused(window->findChild<DrillingTable*>(), &DrillingTable::Refused);
     Type(Cell("Bwl", 0), "5");   // deeper than the hole
     EXPECT_EQ(Text(Cell("Bwl", 0)), "");
     EXPECT_FLOAT_EQ(survey().rows[0].Bwl, kNoLevel);
+    ASSERT_EQ(refused.count(), 1);   // and the window says why
+    EXPECT_TRUE(refused.at(0).at(0).toString().contains("掘削深さ 4.50 m より深い"));
     Type(Cell("Bwl", 0), "-0.8");   // above ground
     Leave();
     EXPECT_EQ(Text(Cell("Bwl", 0)), "-0.80");
@@ -190,6 +194,58 @@ TEST_F(DrillingTableTest, TableNeverGrowsBeyondRow200) {
     EXPECT_EQ(survey().lastRowIndex, 200);
     EXPECT_TRUE(survey().rows[189].isEmpty());
     EXPECT_FLOAT_EQ(survey().rows[200].Bday, 200);
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+struct CellCase {
+    const char* column;
+    const char* typed;
+    const char* shown;   // after leaving
+    float stored;
+};
+
+TEST_F(DrillingTableTest, CellsTakeFullWidthInputAndRefuseWhatIsNoNumber) {
+    FillRows(1, 14);   // row 0: 5/1, casing 0.00, hole 0.50, level 0.00
+    auto stored = [this](const QString& column) {
+        const DrillingRow& row = survey().rows[0];
+        return column == "Bmonth" ? row.Bmonth : column == "Bday" ? row.Bday : column == "Bcpdep" ? row.Bcpdep
+             : column == "Bbdep"  ? row.Bbdep  : row.Bwl;
+    };
+    const CellCase cases[] = {
+        {"Bbdep", "２５．５", "25.50", 25.5f},   {"Bwl", "２．５５", "2.55", 2.55f},
+        {"Bwl", "abc", "2.55", 2.55f},         {"Bwl", "2.5m", "2.55", 2.55f},
+        {"Bwl", "", "", kNoLevel},             {"Bwl", "＊", "25.50", 25.5f},
+        {"Bcpdep", "－１．２", "-1.20", -1.2f}, {"Bcpdep", "1.2.3", "-1.20", -1.2f},
+        {"Bbdep", " 3 ", "3.00", 3},           {"Bmonth", "１２", "12", 12},
+        {"Bday", "abc", "1", 1},               {"Bday", "３", "3", 3},
+    };
+    for (const CellCase& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.typed);
+        Focus(Cell(c.column, 0));   // selects the text: what is typed replaces it
+        if (!*c.typed) Key(Qt::Key_Delete);
+        test::TypeText(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+        Leave();
+        QApplication::processEvents();
+        EXPECT_EQ(Text(Cell(c.column, 0)), QString::fromUtf8(c.shown));
+        EXPECT_FLOAT_EQ(stored(c.column), c.stored);
+    }
+}
+
+TEST_F(DrillingTableTest, RefusedCellRestoresTheRowAndIsSelectedAgain) {
+    FillRows(1, 14);
+    QSignalSpy refused(window->findChild<DrillingTable*>(), &DrillingTable::Refused);
+    Type(Cell("Bbdep", 0), "abc");
+    Leave();
+    QApplication::processEvents();
+    EXPECT_EQ(Focused(), Cell("Bbdep", 0));
+    EXPECT_EQ(Text(Cell("Bbdep", 0)), "0.50");
+    EXPECT_FLOAT_EQ(survey().rows[0].Bbdep, 0.5f);
+    EXPECT_EQ(refused.count(), 1);
 }
 
 }  // namespace

@@ -14,17 +14,20 @@ DxfDialogModel Opened(const DxfSettings& programWide = DxfSettings{}) {
 TEST(DxfDialogModel, ScaleTextOnLeaving) {
     struct Case {
         const char* typed;
-        float denominator;
+        float denominator;   // 0: refused, the denominator held stays
         const char* shown;
     };
     const Case cases[] = {
-        {"1/250", 250, "1/250"}, {"0/250", 1, "1/1"}, {"1/0", 1, "1/1"},         {"abc", 1, "1/1"},
-        {"250", 1, "1/1"},       {"2/500", 500, "2/500"}, {"1/100/3", 100, "1/100/3"}, {"", 1, "1/1"},
+        {"1/250", 250, "1/250"}, {"１／３００", 300, "1/300"}, {"250", 250, "1/250"}, {" 1 / 50 ", 50, "1/50"},
+        {"0/250", 0, nullptr},   {"1/0", 0, nullptr},          {"abc", 0, nullptr},   {"2/500", 0, nullptr},
+        {"1/100/3", 0, nullptr}, {"", 0, nullptr},             {"1/-100", 0, nullptr},
     };
     for (const Case& c : cases) {
-        DxfDialogModel model = Opened();
-        EXPECT_EQ(model.LeaveScaleText(c.typed), c.shown) << c.typed;
-        EXPECT_EQ(model.WorkingCopy().CmbMax, c.denominator) << c.typed;
+        DxfSettings held;
+        held.CmbMax = 200;
+        DxfDialogModel model = Opened(held);
+        EXPECT_EQ(model.LeaveScaleText(c.typed).value_or("refused"), c.shown ? c.shown : "refused") << c.typed;
+        EXPECT_EQ(model.WorkingCopy().CmbMax, c.denominator ? c.denominator : 200) << c.typed;
     }
 }
 
@@ -42,13 +45,16 @@ TEST(DxfDialogModel, NumberFieldsStoreTheLeadingNumberAndShowTheirPictureOnLeavi
         {{DxfNumber::TxtOkisa, 1}, ".125", 0.125f, "0.13"},
         {{DxfNumber::TxbWLPitch}, "7", 7, "7.0"},
         {{DxfNumber::TxbSDMSz, 10}, "1e1", 10, "10.0"},
-        // Text that is not a number stays as typed and stores its leading number.
-        {{DxfNumber::TxbGLX, 0}, "abc", 0, "abc"},
-        {{DxfNumber::TxbSDWid}, "12abc", 12, "12abc"},
-        {{DxfNumber::TxbSdLWid, 9}, "", 0, ""},
+        {{DxfNumber::TxbGLX, 0}, "－１２．５", -12.5f, "-12.50"},
+        {{DxfNumber::TxbHosei}, "２", 2, "2.00"},
+        // Text that is no number stays as typed (it is refused) and stores nothing.
+        {{DxfNumber::TxbGLX, 0}, "abc", 7, "abc"},
+        {{DxfNumber::TxbSDWid}, "12abc", 7, "12abc"},
+        {{DxfNumber::TxbSdLWid, 9}, "", 7, ""},
     };
     for (const Case& c : cases) {
         DxfDialogModel model = Opened();
+        model.TypeNumber(c.field, "7");
         model.TypeNumber(c.field, c.typed);
         DxfDialogModel typed = model;
         EXPECT_EQ(model.LeaveNumber(c.field, c.typed), c.shown) << c.typed;
@@ -58,18 +64,34 @@ TEST(DxfDialogModel, NumberFieldsStoreTheLeadingNumberAndShowTheirPictureOnLeavi
 }
 
 // The overall correction multiplies every coordinate: empty, no number or 0
-// would put every entity on 0,0. Such a text is refused and never stored.
+// would put every entity on 0,0, and a negative one turns the drawing over.
+// Such a text is refused and never stored.
 TEST(DxfDialogModel, AnOverallCorrectionThatCollapsesTheDrawingIsRefused) {
     const DxfNumberField correction{DxfNumber::TxbHosei};
-    for (const char* typed : {"", " ", "abc", "-", "0", "0.00", "1,5"}) {
+    for (const char* typed : {"", " ", "abc", "-", "0", "0.00", "1,5", "-1", "－１"}) {
         DxfDialogModel model = Opened();
         const float before = model.NumberValue(correction);
         EXPECT_TRUE(DxfDialogModel::Refuses(correction, typed)) << typed;
         model.TypeNumber(correction, typed);
         EXPECT_EQ(model.NumberValue(correction), before) << typed;
     }
-    for (const char* typed : {"1.5", "-1", " 2 ", "1e-1"}) EXPECT_FALSE(DxfDialogModel::Refuses(correction, typed)) << typed;
-    EXPECT_FALSE(DxfDialogModel::Refuses({DxfNumber::TxbGLX, 0}, "abc")) << "only the correction collapses the drawing";
+    for (const char* typed : {"1.5", " 2 ", "1e-1", "０．５"}) EXPECT_FALSE(DxfDialogModel::Refuses(correction, typed)) << typed;
+}
+
+TEST(DxfDialogModel, WidthsSizesAndPitchesRefuseNegativeValuesAndOffsetsTakeAny) {
+    struct Case {
+        DxfNumberField field;
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{DxfNumber::TxbGLX, 0}, "-5", false},   {{DxfNumber::TxbOffset, 1}, "-5", false},
+        {{DxfNumber::TxbGLX, 0}, "abc", true},   {{DxfNumber::TxtOkisa, 1}, "-0.5", true},
+        {{DxfNumber::TxtOkisa, 1}, "0", false},  {{DxfNumber::TxbWLPitch}, "-1", true},
+        {{DxfNumber::TxbSDWid}, "-30", true},    {{DxfNumber::TxbAQScl}, "0", true},
+        {{DxfNumber::TxbAQScl}, "-2", true},     {{DxfNumber::TxbSDMSz, 3}, "-1", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DxfDialogModel::Refuses(c.field, c.typed), c.refused) << c.typed;
 }
 
 TEST(DxfDialogModel, SizeBoxesStoreWhereTheirRowNeedsThem) {
@@ -91,8 +113,8 @@ TEST(DxfDialogModel, DischargeScaleSetsTheThreshold) {
     DxfDialogModel model = Opened();
     EXPECT_EQ(model.TypeNumber({DxfNumber::TxbAQScl}, "2"), "5.0");
     EXPECT_EQ(model.WorkingCopy().TxbAQlog0, 5);
-    EXPECT_EQ(model.TypeNumber({DxfNumber::TxbAQScl}, "abc"), "0.0");
-    EXPECT_EQ(model.WorkingCopy().TxbAQlog0, 0);
+    EXPECT_EQ(model.TypeNumber({DxfNumber::TxbAQScl}, "abc"), std::nullopt);
+    EXPECT_EQ(model.WorkingCopy().TxbAQlog0, 5);
     EXPECT_EQ(model.TypeNumber({DxfNumber::TxbAQlog0}, "7"), std::nullopt);
     EXPECT_EQ(model.WorkingCopy().TxbAQlog0, 7);
 }
@@ -101,14 +123,17 @@ TEST(DxfDialogModel, LoggingMaximum) {
     struct Case {
         const char* typed;
         float stored;
-        const char* shown;
+        const char* shown;   // nullptr: refused, the maximum held (15) stays
     };
-    const Case cases[] = {{"自動", 0, "自動"}, {"20.0", 20, "20.0"}, {"12.5", 12.5f, "12.5"}, {"7", 7, "7.0"}, {"x", 0, "自動"}};
+    const Case cases[] = {{"自動", 0, "自動"}, {"20.0", 20, "20.0"}, {"12.5", 12.5f, "12.5"}, {"7", 7, "7.0"},
+                          {"", 0, "自動"},     {"２０", 20, "20.0"},  {"x", 15, nullptr},     {"-3", 15, nullptr}};
     for (const Case& c : cases) {
-        DxfDialogModel model = Opened();
+        DxfSettings held;
+        held.CmbSDMax = 15;
+        DxfDialogModel model = Opened(held);
         model.TypeLoggingMaximum(c.typed);
         EXPECT_EQ(model.WorkingCopy().CmbSDMax, c.stored) << c.typed;
-        EXPECT_EQ(model.LeaveLoggingMaximum(), c.shown) << c.typed;
+        EXPECT_EQ(model.LeaveLoggingMaximum(c.typed).value_or("refused"), c.shown ? c.shown : "refused") << c.typed;
     }
 }
 

@@ -133,13 +133,16 @@ TEST_F(DxfExportDialogTest, ScaleTextsOnLeaving) {
         const char* typed;
         const char* shown;
         float denominator;
+        bool refused;   // the scale held comes back, the box selected again
     };
-    const Case cases[] = {{"1/250", "1/250", 250}, {"0/250", "1/1", 1}, {"1/0", "1/1", 1}, {"abc", "1/1", 1}, {"250", "1/1", 1}};
+    const Case cases[] = {{"1/250", "1/250", 250, false}, {"0/250", "1/250", 250, true}, {"１／３００", "1/300", 300, false},
+                          {"abc", "1/300", 300, true},    {"1/0", "1/300", 300, true},    {"150", "1/150", 150, false}};
     Open();
     for (const Case& c : cases) {
-        Type("CmbMax", c.typed);
+        Type("CmbMax", QString::fromUtf8(c.typed));
         Key(Qt::Key_Return);
-        EXPECT_EQ(Focused(), "TxbHosei") << c.typed;
+        QApplication::processEvents();
+        EXPECT_EQ(Focused(), c.refused ? "CmbMax" : "TxbHosei") << c.typed;
         EXPECT_EQ(Text("CmbMax"), c.shown) << c.typed;
         EXPECT_EQ(dialog->model().WorkingCopy().CmbMax, c.denominator) << c.typed;
     }
@@ -155,10 +158,15 @@ TEST_F(DxfExportDialogTest, NumberFieldsStoreOnEveryChangeAndReformatOnLeaving) 
 
     Type("TxtAQOkisa_5", "1.5");
     EXPECT_EQ(dialog->model().WorkingCopy().permeability[kJftTest].width, 1.5f);
+    Type("TxbGLX_0", "１２");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Text("TxbGLX_0"), "12.00");
+    EXPECT_EQ(dialog->model().WorkingCopy().TxbGLX[0], 12);
     Type("TxbGLX_0", "abc");
     Key(Qt::Key_Return);
-    EXPECT_EQ(Text("TxbGLX_0"), "abc");
-    EXPECT_EQ(dialog->model().WorkingCopy().TxbGLX[0], 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Text("TxbGLX_0"), "12.00");
+    EXPECT_EQ(dialog->model().WorkingCopy().TxbGLX[0], 12);
 
     Type("CmbSDMax", "12");
     EXPECT_EQ(dialog->model().WorkingCopy().CmbSDMax, 12);
@@ -173,7 +181,7 @@ TEST_F(DxfExportDialogTest, NumberFieldsStoreOnEveryChangeAndReformatOnLeaving) 
 TEST_F(DxfExportDialogTest, AnOverallCorrectionThatWouldCollapseTheDrawingIsRefused) {
     programWide.TxbHosei = 1.5f;
     Open();
-    for (const char* typed : {"abc", "", "0", "-", "0.00"}) {
+    for (const char* typed : {"abc", "", "0", "-", "0.00", "-1"}) {
         Focus("TxbHosei");
         Key(Qt::Key_Delete);
         test::TypeText(QApplication::focusWidget(), typed);

@@ -15,6 +15,7 @@ public:
         QString kind;   // "open", "save", "question", "okcancel", "error", "warning", "message"
         QString title, text, filter, proposed;
         bool callerAsksOverwrite = false;
+        bool defaultNo = false;   // a question whose default button is No
     };
 
     std::deque<std::optional<QString>> fileAnswers;   // nothing: the user cancels
@@ -34,10 +35,11 @@ public:
     }
     bool AskYesNo(QWidget*, const QString& title, const QString& text) override {
         asked.push_back({"question", title, text, {}, {}});
-        if (questionAnswers.empty()) return false;
-        bool answer = questionAnswers.front();
-        questionAnswers.pop_front();
-        return answer;
+        return NextAnswer();
+    }
+    bool AskYesNoDefaultNo(QWidget*, const QString& title, const QString& text) override {
+        asked.push_back({"question", title, text, {}, {}, false, true});
+        return NextAnswer();
     }
     bool AskOkCancel(QWidget*, const QString& title, const QString& text) override {
         asked.push_back({"okcancel", title, text, {}, {}});
@@ -57,6 +59,12 @@ public:
     }
 
 private:
+    bool NextAnswer() {
+        if (questionAnswers.empty()) return false;
+        bool answer = questionAnswers.front();
+        questionAnswers.pop_front();
+        return answer;
+    }
     std::optional<QString> NextFile() {
         // One return of one object: GCC warns falsely about a copied optional here.
         std::optional<QString> answer;

@@ -38,6 +38,10 @@ TEST(FileDialogStart, RelativeReferencesCountFromTheSurveysFolderElseTheLastOrTh
     EXPECT_EQ(DialogStartPath("", ""), "/deliveries");
     EXPECT_EQ(DialogStartPath("Bitmap.bmp", ""), "/deliveries/Bitmap.bmp");
     EXPECT_EQ(DialogStartPath("KB-1.SDT", "/site/KB-1.GWA"), "/site/KB-1.SDT") << "the survey's folder comes first";
+    // Files made from a survey start beside it, under its name.
+    EXPECT_EQ(OutputStartPath("/site/KB-1.GWA", "pdf", "解析図.pdf"), "/site/KB-1.pdf");
+    EXPECT_EQ(OutputStartPath("/site/KB-1.GWA", "bmp", "Bitmap.bmp"), "/site/KB-1.bmp");
+    EXPECT_EQ(OutputStartPath("", "pdf", "解析図.pdf"), "/deliveries/解析図.pdf");
     ForgetDialogFolder();
 }
 

@@ -105,23 +105,26 @@ TEST_F(GraphOptionsDialogTest, FieldsAreShownWithTheirFormatsOnLeaving) {
         };
         const Case cases[] = {{"TxbTousui_10", "300,-5,128", "255,1,128"},
                               {"TxbTousui_10", "", "255,255,255"},
-                              {"TxbTousui_10", "7,8", "255,255,255"},
-                              {"TxbTousui_13", "2.5", "3"}};
+                              {"TxbTousui_10", "7,8", "255,255,255"},   // refused: the colour before
+                              {"TxbTousui_13", "2.5", "3"},
+                              {"TxbTousui_13", "abc", "3"},
+                              {"TxbTousui_13", "\xef\xbc\x94", "4"}};   // full-width 4
         for (const Case& c : cases) {
             inDialog.Focus(c.field);
             auto* edit = inDialog.Find<QLineEdit>(c.field);
             EXPECT_TRUE(edit->selectedText() == edit->text()) << c.field;
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClicks(edit, c.typed);
+            test::TypeText(edit, QString::fromUtf8(c.typed));
             QTest::keyClick(edit, Qt::Key_Return);   // Enter leaves the field
+            QApplication::processEvents();
             EXPECT_EQ(edit->text(), c.shown) << c.typed;
         }
         inDialog.Click("CmdOK");
     });
     EXPECT_EQ(window->settings().JFTKukanRed, 255);
     EXPECT_EQ(window->settings().JFTKukanGreen, 255);
-    EXPECT_EQ(window->settings().AQTLine, 3);
+    EXPECT_EQ(window->settings().AQTLine, 4);
 }
 
 // A negative width goes back to the value before, the field keeps the focus

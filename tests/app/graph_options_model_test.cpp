@@ -18,20 +18,20 @@ const OptionField& Field(const char* control) {
 TEST(GraphOptionsModel, IntervalColourIsSettledOnLeaving) {
     struct Case {
         const char* typed;
-        const char* shown;
+        const char* shown;   // nullptr: refused, the colour held before stays
     };
     const Case cases[] = {
         {"300,-5,128", "255,1,128"},
+        {"２５５，１，１", "255,1,1"},
         {"", "255,255,255"},
         {"  ", "255,255,255"},
         {"0,0,0", "1,1,1"},
         {"12.6, 200 ,0.4", "13,200,1"},
-        // Not three numbers: the colour held before (10,20,30) comes back.
-        {"128,64", "10,20,30"},
-        {"1,2,3,4", "10,20,30"},
-        {"red,0,0", "10,20,30"},
-        {"12a,5,5", "10,20,30"},
-        {"5,,5", "10,20,30"},
+        {"128,64", nullptr},
+        {"1,2,3,4", nullptr},
+        {"red,0,0", nullptr},
+        {"12a,5,5", nullptr},
+        {"5,,5", nullptr},
     };
     for (const Case& c : cases) {
         Settings settings;
@@ -39,8 +39,9 @@ TEST(GraphOptionsModel, IntervalColourIsSettledOnLeaving) {
         GraphOptionsModel model(settings);
         EXPECT_EQ(model.IntervalColourText(), "10,20,30");
         model.TypeIntervalColour(c.typed);
-        EXPECT_EQ(model.LeaveIntervalColour(c.typed), c.shown) << c.typed;
-        EXPECT_EQ(model.IntervalColourText(), c.shown) << c.typed;
+        const auto shown = model.LeaveIntervalColour(c.typed);
+        EXPECT_EQ(shown.value_or("refused"), c.shown ? c.shown : "refused") << c.typed;
+        EXPECT_EQ(model.IntervalColourText(), c.shown ? c.shown : "10,20,30") << c.typed;
     }
 }
 
@@ -65,18 +66,21 @@ TEST(GraphOptionsModel, NumbersAreShownWithTheirFormatOnFillingAndLeaving) {
     struct Case {
         const char* control;
         const char* typed;
-        const char* shown;
+        const char* shown;   // nullptr: refused, the default stays
     };
     const Case cases[] = {
-        {"TxbLineWidth_1", "3", "3"},        {"TxbLineWidth_1", "2.5", "3"},   {"TxbLineWidth_1", "abc", "0"},
+        {"TxbLineWidth_1", "3", "3"},        {"TxbLineWidth_1", "2.5", "3"},   {"TxbLineWidth_1", "abc", nullptr},
         {"TxbLineWidth_6", "32.44", "32.4"}, {"TxbLineWidth_6", "7", "7.0"},   {"TxbLineWidth_7", "0.25", "0.3"},
-        {"TxbKussaku_3", "55", "55.0"},      {"TxbKussaku_14", "12.4mm", "12"}, {"TxbTousui_13", "1.6", "2"},
+        {"TxbKussaku_3", "55", "55.0"},      {"TxbKussaku_14", "12.4mm", nullptr}, {"TxbTousui_13", "1.6", "2"},
+        {"TxbLineWidth_6", "３２．４", "32.4"}, {"TxbLineWidth_1", "", nullptr},  {"TxbLineWidth_7", " 0.5 ", "0.5"},
     };
     for (const Case& c : cases) {
         Settings settings;
         GraphOptionsModel model(settings);
-        EXPECT_EQ(model.Leave(Field(c.control), c.typed), c.shown) << c.control << " " << c.typed;
-        EXPECT_EQ(model.Shown(Field(c.control)), c.shown) << c.control << " " << c.typed;
+        const std::string before = model.Shown(Field(c.control));
+        EXPECT_EQ(model.Leave(Field(c.control), c.typed).value_or("refused"), c.shown ? c.shown : "refused")
+            << c.control << " " << c.typed;
+        EXPECT_EQ(model.Shown(Field(c.control)), c.shown ? c.shown : before) << c.control << " " << c.typed;
     }
     Settings settings;
     GraphOptionsModel model(settings);
@@ -98,7 +102,12 @@ TEST(GraphOptionsModel, NegativeWidthsPitchesAndThicknessesAreRefused) {
         EXPECT_EQ(model.Shown(Field(control)), before);
         EXPECT_EQ(model.Leave(Field(control), "-1.6"), std::nullopt);
         EXPECT_EQ(model.Shown(Field(control)), before);
-        EXPECT_NE(model.Leave(Field(control), "0"), std::nullopt) << "0 is no harm: nothing is drawn";
+        const std::string_view name = control;
+        const bool diagram = name == "TxbLineWidth_6" || name == "TxbLineWidth_7";
+        // 0 draws nothing, except in the head-distribution diagram, whose
+        // width and pitch divide it: there 0 (also as shown, 0.04) is refused.
+        EXPECT_EQ(model.Leave(Field(control), "0").has_value(), !diagram);
+        EXPECT_EQ(model.Leave(Field(control), "0.04").has_value(), !diagram);
     }
 }
 
@@ -107,7 +116,8 @@ TEST(GraphOptionsModel, OkTakesTypedTextsValuesAndColourNames) {
     GraphOptionsModel model(settings);
     model.Type(Field("TxbLineWidth_3"), "地層");          // a text as it stands
     model.Type(Field("TxbLineWidth_2"), "5.5");           // int16 rounded, without leaving
-    model.Type(Field("TxbKussaku_8"), "x");               // not a number: 0
+    model.Type(Field("TxbKussaku_8"), "0");
+    model.Type(Field("TxbKussaku_8"), "x");               // not a number: not stored
     model.Type(Field("TxbLineWidth_6"), "41.26");         // a single by its value
     model.Type(Field("CmbLineColor_2"), "12 明るい赤");    // the number that starts the name
     model.Type(Field("CmbWLColor_3"), "0 黒");

@@ -3,6 +3,7 @@
 #include "support/test_paths.h"
 #include "app/logging_settings/logging_settings_model.h"
 
+#include "common/number_format.h"
 #include "common/text_file.h"
 
 #include <QTemporaryDir>
@@ -69,7 +70,8 @@ TEST(LoggingSettingsModel, MaximumAsTypedAndLeft) {
     };
     const Case cases[] = {
         {5, "自動", 0, "自動"},  {5, "", 0, "自動"},      {0, "7", 7, "7.0"},     {0, "12.25", 12.3f, "12.3"},
-        {5, "0", 0, "自動"},     {5, "0.04", 0, "自動"},   {5, "abc", 0, "自動"},  {5, "-3", 5, "5.0"},
+        {5, "0", 0, "自動"},     {5, "0.04", 0, "自動"},   {5, "abc", 5, "5.0"},  {5, "-3", 5, "5.0"},
+        {0, "２０", 20, "20.0"},
         {0, "-0.5", 0, "自動"},
     };
     for (const Case& c : cases) {
@@ -122,9 +124,11 @@ TEST(LoggingSettingsModel, RunLinesTakeNumbersFromTheirNamesAndShowTheirFormats)
     model.ChooseColour(4, "09明るい青");
     model.ChooseMark(3, "●");
     EXPECT_EQ(model.LeaveWidth(3, "2.6"), "3");
-    EXPECT_EQ(model.LeaveWidth(4, "abc"), "0");
-    EXPECT_EQ(model.LeaveMarkSize(3, "7.25"), "7.3");
-    EXPECT_EQ(model.LeaveMarkSize(4, ""), "0.0");
+    const std::string width4 = model.WidthText(4), markSize4 = model.MarkSizeText(4);
+    // A text that is no number is not taken: the value before comes back.
+    EXPECT_EQ(model.LeaveWidth(4, "abc"), width4);
+    EXPECT_EQ(model.LeaveMarkSize(3, "７．２５"), "7.3");
+    EXPECT_EQ(model.LeaveMarkSize(4, ""), markSize4);
     model.SetPlot(3, false);
     model.Commit();
     const LoggingCurveRow& row = survey.logging.curves[3];
@@ -135,7 +139,7 @@ TEST(LoggingSettingsModel, RunLinesTakeNumbersFromTheirNamesAndShowTheirFormats)
     EXPECT_FLOAT_EQ(row.markSize, 7.3f);
     EXPECT_EQ(row.plot, 0);
     EXPECT_EQ(survey.logging.curves[4].colour, 9);
-    EXPECT_EQ(survey.logging.curves[4].width, 0);
+    EXPECT_EQ(FormatNumber(survey.logging.curves[4].width, "0"), width4);
 }
 
 TEST(LoggingSettingsModel, OkKeepsTheSurveysDepthRangeAndLogScale) {

@@ -95,7 +95,7 @@ struct LeavingCase {
 
 TEST_F(MainWindowTest, FieldsShowTheirFormatOnLeaving) {
     const LeavingCase cases[] = {
-        {"BVdep", "12.345", "12.35"}, {"GLHigt", "abc", "0.00"}, {"GLHigt", "-3.5", "-3.50"},
+        {"BVdep", "12.345", "12.35"}, {"GLHigt", "-3.5", "-3.50"},
         {"LftMgn", "12.6", "13"},     {"BtmMgn", "5", "13"},     {"BtmMgn", "25.4", "25"},
         {"ExtTxt", "aqx", "AQX"},     {"ExtJft", "jf1", "JF1"},  {"TimeMax", "90", "90.0"},
         {"TimeMin", "0.05", "0.05"},  {"TimeMin", "0.25", "0.3"}, {"TimeMin", "-2", "-2.00"},
@@ -116,6 +116,64 @@ TEST_F(MainWindowTest, FieldsShowTheirFormatOnLeaving) {
     EXPECT_FLOAT_EQ(s.TimeMax, 90);
     EXPECT_FLOAT_EQ(s.TimeMin, -2);
     EXPECT_EQ(window->settings().KaifukuWid, 70);
+}
+
+struct TypedCase {
+    const char* field;
+    const char* typed;
+    const char* shown;    // after leaving: the ASCII form, or what the field held when refused
+    float stored;
+};
+
+TEST_F(MainWindowTest, NumberFieldsTakeFullWidthInputAndRefuseWhatIsNoNumber) {
+    Type("BVdep", "25");
+    Type("GLHigt", "12.5");
+    Type("TxbKaifuWid", "70");
+    Type("LftMgn", "25");
+    Leave();
+    const TypedCase cases[] = {
+        {"BVdep", "２５．５", "25.50", 25.5f},   {"BVdep", "abc", "25.50", 25.5f},
+        {"BVdep", "2.5m", "25.50", 25.5f},     {"BVdep", "", "25.50", 25.5f},
+        {"BVdep", " 2.5 ", "2.50", 2.5f},      {"GLHigt", "－１．２", "-1.20", -1.2f},
+        {"GLHigt", "ー３。５", "-3.50", -3.5f}, {"LftMgn", "-5", "25", 25},
+        {"TxbKaifuWid", "0", "70", 70},        {"TxbKaifuWid", "６０", "60", 60},
+    };
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        Type(c.field, c.typed);
+        Leave();
+        QApplication::processEvents();
+        EXPECT_EQ(Text(c.field), c.shown);
+        const Survey& s = window->survey();
+        const QString field = c.field;
+        const float stored = field == "BVdep" ? s.BVdep : field == "GLHigt" ? s.GLHigt : field == "LftMgn" ? s.LftMgn
+                                                                                                         : window->settings().KaifukuWid;
+        EXPECT_FLOAT_EQ(stored, c.stored);
+    }
+}
+
+TEST_F(MainWindowTest, ScaleBoxTakesFullWidthScalesAndRefusesOthers) {
+    auto* scale = Find<QComboBox>("CmbScl");
+    const char* const typed[][2] = {
+        {"１／２５０", "1/250"}, {"392", "1/392"}, {"abc", "1/392"}, {"1/0", "1/392"}, {"1/-5", "1/392"},
+    };
+    for (const auto& c : typed) {
+        Focus("CmbScl");
+        scale->lineEdit()->selectAll();
+        test::TypeText(scale->lineEdit(), QString::fromUtf8(c[0]));
+        Leave();
+        QApplication::processEvents();
+        EXPECT_EQ(scale->currentText(), c[1]) << c[0];
+    }
+    EXPECT_EQ(window->survey().scaleText, "1/392");
+}
+
+TEST_F(MainWindowTest, RefusedFieldIsSelectedAgain) {
+    Type("BVdep", "abc");
+    Leave();
+    QApplication::processEvents();
+    EXPECT_EQ(Focused(), "BVdep");
+    EXPECT_EQ(Edit("BVdep")->selectedText(), Text("BVdep"));
 }
 
 TEST_F(MainWindowTest, ExtensionsAreStoredInUpperCaseWhileTyping) {

@@ -47,7 +47,7 @@ TEST_F(MainWindowFilesTest, SaveAsWritesTheSurveyAndNamesTheWindowAfterIt) {
     // A new survey has no folder of its own: the documents folder, else home.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(dialogs->asked[0].proposed, QFileInfo(documents).isDir() ? documents : QDir::homePath());
-    EXPECT_EQ(window->windowTitle(), QString(kCaption) + " - " + path);
+    EXPECT_EQ(window->windowTitle().remove("[*]"), QString(kCaption) + " - " + path);
     EXPECT_EQ(window->survey().surveyPath, path.toStdString());
     EXPECT_FALSE(window->survey().dirty);
     EXPECT_EQ(window->survey().scaleDenominator, 75);
@@ -109,7 +109,7 @@ TEST_F(MainWindowFilesTest, SaveOfANewSurveyAsksForAName) {
     ASSERT_EQ(dialogs->asked.size(), 1u);
     EXPECT_EQ(dialogs->asked[0].kind, "save");
     EXPECT_TRUE(window->survey().dirty);
-    EXPECT_EQ(window->windowTitle(), QString(kCaption) + " - 新規データ");
+    EXPECT_EQ(window->windowTitle().remove("[*]"), QString(kCaption) + " - 新規データ");
 }
 
 TEST_F(MainWindowFilesTest, ArticleBeingTypedIsSaved) {
@@ -131,7 +131,7 @@ TEST_F(MainWindowFilesTest, FailedSaveTellsWhyAndChangesNothing) {
     EXPECT_TRUE(dialogs->asked[1].text.contains(bad)) << dialogs->asked[1].text.toStdString();
     EXPECT_TRUE(window->survey().dirty);
     EXPECT_EQ(window->survey().surveyPath, "");
-    EXPECT_EQ(window->windowTitle(), QString(kCaption) + " - 新規データ");
+    EXPECT_EQ(window->windowTitle().remove("[*]"), QString(kCaption) + " - 新規データ");
 }
 
 TEST_F(MainWindowFilesTest, OpenShowsTheSurveyFromTheTopOfTheTable) {
@@ -152,7 +152,7 @@ TEST_F(MainWindowFilesTest, OpenShowsTheSurveyFromTheTopOfTheTable) {
     Run("mnuOpen");
     ASSERT_EQ(dialogs->asked.size(), 1u) << dialogs->asked.back().text.toStdString();
     EXPECT_EQ(dialogs->asked[0].filter, kSurveyFilter);
-    EXPECT_EQ(window->windowTitle(), QString(kCaption) + " - " + path);
+    EXPECT_EQ(window->windowTitle().remove("[*]"), QString(kCaption) + " - " + path);
     EXPECT_EQ(Text("bvno"), "KB-2");
     EXPECT_EQ(Text("BVdep"), "12.35");
     EXPECT_EQ(Text("GLHigt"), "105.25");
@@ -183,7 +183,7 @@ TEST_F(MainWindowFilesTest, UnreadableSurveyLeavesANewSurveyAndSaysWhy) {
     EXPECT_TRUE(dialogs->asked[1].text.contains(path));
     EXPECT_EQ(Text("bvno"), "");
     EXPECT_EQ(window->survey().surveyPath, "");
-    EXPECT_EQ(window->windowTitle(), QString(kCaption) + " - 新規データ");
+    EXPECT_EQ(window->windowTitle().remove("[*]"), QString(kCaption) + " - 新規データ");
 }
 
 TEST_F(MainWindowFilesTest, LongTextsOfASurveyAreCutAndNamedInOneWarning) {
@@ -229,7 +229,7 @@ TEST_F(MainWindowFilesTest, ChangesAreDiscardedOnlyAfterYes) {
         EXPECT_EQ(dialogs->asked[0].kind, "question");
         EXPECT_EQ(dialogs->asked[0].title, kCaption);
         EXPECT_EQ(dialogs->asked[0].text,
-                  QString("ファイル 新規データ の内容が変更されています。\n\n") + c.question);
+                  QString("新規データの内容が変更されています。\n\n") + c.question);
         // Open goes on to its file dialog (cancelled here), which changes nothing.
         const bool reset = c.goesOn && std::string(c.command) == "mnuNew";
         EXPECT_EQ(Text("bvno"), reset ? "" : "B-12") << c.command << " " << c.answer;
@@ -264,7 +264,7 @@ TEST_F(MainWindowFilesTest, ExitAsksOnlyWhenThereAreChanges) {
     dialogs->questionAnswers.push_back(false);
     EXPECT_FALSE(window->close());
     ASSERT_EQ(dialogs->asked.size(), 1u);
-    EXPECT_EQ(dialogs->asked[0].text, "ファイル 新規データ の内容が変更されています。\n\n終了しますか。");
+    EXPECT_EQ(dialogs->asked[0].text, "新規データの内容が変更されています。\n\n終了しますか。");
     EXPECT_TRUE(window->isVisible());
     dialogs->questionAnswers.push_back(true);
     EXPECT_TRUE(window->close());
@@ -297,7 +297,7 @@ TEST_F(MainWindowFilesTest, StartUpTakesTheSettingsFile) {
     EXPECT_TRUE(Find<QCheckBox>("ChkSuito")->isChecked());
     EXPECT_EQ(Text("ExtTxt"), "AQT");
     EXPECT_EQ(Text("ExtJft"), "JFE");
-    EXPECT_EQ(window->windowTitle(), QString(kCaption) + " - 新規データ");
+    EXPECT_EQ(window->windowTitle().remove("[*]"), QString(kCaption) + " - 新規データ");
     EXPECT_FALSE(window->survey().dirty);
 }
 

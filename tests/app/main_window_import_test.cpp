@@ -41,7 +41,7 @@ TEST_F(MainWindowImportTest, MenuItemOpensTheFileIntoANewUnsavedSurvey) {
     ASSERT_EQ(dialogs->asked.size(), 3u);
     EXPECT_EQ(dialogs->asked[0].kind, "question");
     EXPECT_EQ(dialogs->asked[0].text,
-              "ファイル 新規データ の内容が変更されています。\n\n変更内容は破棄されますが、続けますか。");
+              "新規データの内容が変更されています。\n\n変更内容は破棄されますが、続けますか。");
     EXPECT_EQ(dialogs->asked[1].kind, "open");
     EXPECT_EQ(dialogs->asked[1].filter, kXmlFilter);
     // A casing depth left blank is taken as 0, and said so.
@@ -71,7 +71,7 @@ TEST_F(MainWindowImportTest, MenuItemOpensTheFileIntoANewUnsavedSurvey) {
         EXPECT_EQ(Text(Cell("Bwl", i)), lines[i].level);
     }
     EXPECT_EQ(window->survey().strata[0], (Stratum{2.4f, "　シルト混じり砂 "}));
-    EXPECT_EQ(window->windowTitle(), "地下水解析図 - 新規データ");
+    EXPECT_EQ(window->windowTitle().remove("[*]"), "地下水解析図 - 新規データ");
     EXPECT_EQ(window->survey().surveyPath, "");
     EXPECT_TRUE(window->survey().dirty);
     EXPECT_EQ(Focused(), "bvno");
@@ -168,17 +168,50 @@ TEST_F(MainWindowImportTest, ImportStartsFromACleanSurveyAsTheCommandLineDoes) {
     }
 }
 
-// An imported survey has no file yet: Save As starts in the folder the
-// delivered file was chosen from, not in the program's working folder.
-TEST_F(MainWindowImportTest, SaveAsAfterAnImportStartsInTheFolderLastChosen) {
+// An imported survey has no file yet: Save As proposes its boring name in the
+// folder of the delivered file, not the program's working folder.
+TEST_F(MainWindowImportTest, SaveAsAfterAnImportProposesTheBoringNameBesideTheDeliveredFile) {
     const QString bed = Fixture(test::kBoringXml300, test::XmlBytes::ShiftJis);
-    RememberDialogFolder(bed);   // as the platform's open dialog does
     dialogs->fileAnswers.push_back(bed);
     Import();
+    ASSERT_FALSE(window->survey().bvno.empty());
     window->findChild<QAction*>("mnuSaveAs")->trigger();   // cancelled
-    ForgetDialogFolder();
     EXPECT_EQ(dialogs->asked.back().kind, "save");
-    EXPECT_EQ(dialogs->asked.back().proposed, QFileInfo(bed).absolutePath());
+    EXPECT_EQ(dialogs->asked.back().proposed,
+              QDir(QFileInfo(bed).absolutePath()).filePath(QString::fromStdString(window->survey().bvno) + ".GWA"));
+}
+
+// Open and Save write the open survey's chart switches and scale into the
+// window's settings; the import takes them from the settings as they were at
+// start, so it writes what the command line writes whatever was open before.
+TEST_F(MainWindowImportTest, ImportAfterASurveyWithOtherSwitchesEqualsTheCommandLine) {
+    window->OpenSurveyFile(QDir(QUZERIN_EXAMPLES).absoluteFilePath("KB-1.GWA"));
+    Find<QCheckBox>("ChkSuito")->setChecked(true);
+    Find<QCheckBox>("ChkBikouran")->setChecked(false);
+    Type("CmbScl", "1/500");
+    Leave();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("kb") && QDir(folder.path()).mkdir("window") &&
+                QDir(folder.path()).mkdir("cli") && QDir(folder.path()).mkdir("start"));
+    dialogs->fileAnswers.push_back(InFolder("kb/KB-1.GWA"));
+    window->findChild<QAction*>("mnuSaveAs")->trigger();
+    ASSERT_FALSE(window->survey().dirty);
+    ASSERT_EQ(window->settings().Scale, "1/500");
+    ASSERT_EQ(window->settings().WHeadSW, 1);       // the defaults are 0 and 1
+    ASSERT_EQ(window->settings().BikouranSW, 0);
+
+    const QString bed = Fixture(test::kBoringXml210, test::XmlBytes::ShiftJis);
+    dialogs->fileAnswers.push_back(bed);
+    Import();
+    dialogs->fileAnswers.push_back(InFolder("window/bh.GWA"));
+    window->findChild<QAction*>("mnuSaveAs")->trigger();
+    // The settings at start: none were there, the command's defaults too.
+    const auto [status, out] = test::RunCommandLine(std::string(QUZERIN_BINARY) + " import " + bed.toStdString() + " -o " +
+                                                    InFolder("cli/bh.GWA").toStdString() + " --settings-dir " +
+                                                    InFolder("start").toStdString() + " 2>/dev/null");
+    ASSERT_EQ(status, 0);
+    const std::string fromWindow = test::ReadBytes(InFolder("window/bh.GWA").toStdString());
+    EXPECT_NE(fromWindow, "");
+    EXPECT_EQ(fromWindow, test::ReadBytes(InFolder("cli/bh.GWA").toStdString()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // bitmap output and printing without a printer.
 #include "support/test_paths.h"
 #include "app/preview/preview_window.h"
+#include "app/common/file_dialog_start.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
 #include "settings/settings.h"
@@ -79,7 +80,7 @@ struct ViewFixture : ::testing::Test {
         FrmView::Prompts prompts;
         prompts.bitmapName = [this](QWidget*, const QString& suggested, const QString&) {
             ++bitmapAsked;
-            EXPECT_EQ(suggested, "Bitmap.bmp");
+            EXPECT_EQ(suggested, OutputStartPath(survey.surveyPath, "bmp", "Bitmap.bmp"));
             return BitmapChoice(bitmapAnswer, cropAnswer, dotsPerInchAnswer);
         };
         prompts.tell = [this](QWidget*, const QString& message) { told << message; };
@@ -203,10 +204,11 @@ TEST_F(ViewFixture, CroppedBitmapIsTheDrawingAloneAtTheChosenResolution) {
     EXPECT_NEAR((saved.height() - 1 - ink.bottom()) / pixelsPerMm, 5, 0.6);
 }
 
-TEST_F(ViewFixture, BitmapThatCannotBeSavedShowsNothing) {
+TEST_F(ViewFixture, BitmapThatCannotBeSavedSaysSo) {
     bitmapAnswer = "/nonexistent-folder/chart.bmp";
     Click("CmdBMP");
-    EXPECT_TRUE(told.isEmpty());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("保存できませんでした。\n/nonexistent-folder/chart.bmp"));
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder/chart.bmp"));
 }
 

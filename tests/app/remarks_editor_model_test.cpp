@@ -35,6 +35,7 @@ TEST_F(RemarksEditorModelTest, TheWidthFollowsTypingFromTenMillimetresOn) {
         {"10", true, 10, 820, 5850, 5025, ""},
         {"5", false, 30, 1950, 5850, 5025, "30"},         // refused; leaving shows 30
         {"abc", false, 30, 1950, 5850, 5025, "30"},
+        {"４５", true, 45, 2797.5, 6697.5, 5872.5, "45"},  // shown in its ASCII form
     };
     for (const Case& c : cases) {
         settings.BikouWid = 30;
@@ -74,7 +75,8 @@ TEST_F(RemarksEditorModelTest, EntriesAreWorkingCopiesUntilAccepted) {
     EXPECT_EQ(model.Text(), "砂礫層\n湧水あり");
 
     // A size left in its box belongs to the entry current at the time.
-    model.LeaveFontSize("12pt");
+    EXPECT_FALSE(model.LeaveFontSize("12pt"));
+    model.LeaveFontSize("１２");
     model.Choose(3);
     EXPECT_EQ(model.FontSizeShown(), "8");
     model.LeaveComment("逸水多し");
@@ -87,6 +89,9 @@ TEST_F(RemarksEditorModelTest, EntriesAreWorkingCopiesUntilAccepted) {
     EXPECT_EQ(survey.remarks[3], (RemarksEntry{7.5f, 0, 8, "逸水多し"}));
     EXPECT_EQ(survey.remarks[1], RemarksEntry{});
     EXPECT_EQ(RemarksEditorModel::DepthOnLeaving("2.345"), "2.35");
+    EXPECT_EQ(RemarksEditorModel::DepthOnLeaving("１．２"), "1.20");
+    EXPECT_EQ(RemarksEditorModel::DepthOnLeaving(""), "0.00");
+    EXPECT_EQ(RemarksEditorModel::DepthOnLeaving("abc"), std::nullopt);
 }
 
 TEST_F(RemarksEditorModelTest, AFontSizeThatDrawsNothingIsRefused) {

@@ -95,6 +95,15 @@ TEST_F(ResultsWindowTest, OpensModelessFromTheMenuAndPlotsTheSelectedJftTest) {
     EXPECT_FALSE(model.ReasonUntranslated(failed)) << model.Rows()[static_cast<size_t>(failed)].reason;
 }
 
+TEST_F(ResultsWindowTest, EscapeClosesTheWindow) {
+    FrmResults* results = OpenFromMenu();
+    ASSERT_NE(results, nullptr);
+    results->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(results));
+    QTest::keyClick(results->table(), Qt::Key_Escape);
+    EXPECT_FALSE(results->isVisible());
+}
+
 TEST_F(ResultsWindowTest, CtrlCCopiesTheSelectedRowsUnderAHeadingAsTabSeparatedLines) {
     FrmResults* results = OpenFromMenu();
     ASSERT_NE(results, nullptr);

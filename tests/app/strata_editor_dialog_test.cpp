@@ -270,9 +270,13 @@ TEST_F(StrataEditorTest, ADepthThatIsNoNumberIsRefusedWhereTyped) {
     Click("CmdCancel");
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(survey.strata[1], (Stratum{5, "B"}));
-    // An empty box still frees the entry, a leading number is still taken.
+    // An empty box still frees the entry; a full-width number is the same number.
     Open();
-    Type(Line("SouDep", 1), "7m");
+    Type(Line("SouDep", 1), "７ｍ");
+    Key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Depth(1), "5.00");
+    Type(Line("SouDep", 1), "７");
     Key(Qt::Key_Return);
     EXPECT_EQ(Depth(1), "7.00");
     Focus(Line("SouDep", 1));

@@ -84,7 +84,8 @@ TEST(StrataEditorModel, PagesShowTheirEntriesAndLabels) {
     model.SetPage(1);
     EXPECT_EQ(model.IndexOf(0), 10);
     EXPECT_EQ(model.DepthShown(0), "12.35");
-    EXPECT_EQ(StrataEditorModel::DepthOnLeaving("3.456m"), "3.46");
+    EXPECT_EQ(StrataEditorModel::DepthOnLeaving("3.456"), "3.46");
+    EXPECT_EQ(StrataEditorModel::DepthOnLeaving("３．４５６"), "3.46");
     EXPECT_EQ(StrataEditorModel::DepthOnLeaving(""), "0.00");
 }
 
@@ -123,8 +124,9 @@ TEST(StrataEditorModel, ADepthThatIsNoNumberIsRefusedAndNotStored) {
         const char* typed;
         bool refused;
     };
-    const Case cases[] = {{"abc", true}, {"-", true}, {".", true}, {"m5", true}, {"5.5", false}, {"7m", false},
-                          {" .5", false}, {"-1", false}, {"", false},  {"0", false}};
+    const Case cases[] = {{"abc", true}, {"-", true}, {".", true}, {"m5", true}, {"5.5", false}, {"7m", true},
+                          {" .5", false}, {"-1", false}, {"", false},  {"0", false}, {"７。５", false},
+                          {"－１", false}};
     for (const Case& c : cases) {
         Survey survey;
         survey.strata[0] = {2, "A"};

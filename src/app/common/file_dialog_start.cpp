@@ -34,6 +34,12 @@ QString DialogStartPath(const std::string& reference, const std::string& surveyP
     return QString::fromStdString(Utf8FromPath(ResolveReference(reference, base).lexically_normal()));
 }
 
+QString OutputStartPath(const std::string& sourcePath, const QString& extension, const QString& fallbackName) {
+    if (sourcePath.empty()) return QDir(DialogFolder("")).filePath(fallbackName);
+    const QFileInfo source(QString::fromStdString(Utf8FromPath(PathFromUtf8(sourcePath))));
+    return source.dir().filePath(source.completeBaseName() + "." + extension);
+}
+
 void RememberDialogFolder(const QString& chosenFile) {
     if (chosenFile.isEmpty()) return;
     LastFolder() = QFileInfo(chosenFile).absolutePath();

@@ -19,6 +19,11 @@ QString DialogFolder(const std::string& surveyPath);
 // absolute, relative or empty): an empty one is the folder itself.
 QString DialogStartPath(const std::string& reference, const std::string& surveyPath);
 
+// Where a file made from a survey (or a composition file) is proposed: in its
+// folder under its name with `extension` ("KB-1.pdf"); without a file, as
+// `fallbackName` in the folder a new survey's dialogs start in.
+QString OutputStartPath(const std::string& sourcePath, const QString& extension, const QString& fallbackName);
+
 // The platform's dialogs remember the folder of every file chosen.
 void RememberDialogFolder(const QString& chosenFile);
 // Forgets it again (tests).

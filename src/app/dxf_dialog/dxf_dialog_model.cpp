@@ -2,6 +2,7 @@
 
 #include "app/dxf_dialog/dxf_dialog_lists.h"
 #include "common/number_format.h"
+#include "common/typed_number.h"
 #include "dxf/dxf_opening.h"
 
 #include <algorithm>
@@ -21,33 +22,26 @@ const char* PictureOf(DxfNumber control) {
     }
 }
 
-float ValueOf(std::string_view text) { return static_cast<float>(LeadingNumber(text)); }
+float ValueOf(std::string_view text) { return static_cast<float>(ParseTypedNumber(text).value_or(0)); }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+// Widths, sizes, pitches and the discharge scale: a negative one mirrors its
+// part of the drawing.
+bool IsExtent(DxfNumber control) {
+    switch (control) {
+    case DxfNumber::TxtOkisa:
+    case DxfNumber::TxtAQOkisa:
+    case DxfNumber::TxbAQScl:
+    case DxfNumber::TxbWLPitch:
+    case DxfNumber::TxbSDWid:
+    case DxfNumber::TxbSdLWid:
+    case DxfNumber::TxbSDMSz: return true;
+    default: return false;
+    }
+}
 
 }  // namespace
 
-bool IsWholeNumber(std::string_view text) {
-    size_t i = 0, end = text.size();
-    while (i < end && text[i] == ' ') ++i;
-    while (end > i && text[end - 1] == ' ') --end;
-    if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
-    size_t digits = 0;
-    while (i < end && IsDigit(text[i])) ++i, ++digits;
-    if (i < end && text[i] == '.') {
-        ++i;
-        while (i < end && IsDigit(text[i])) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        if (i < end && (text[i] == '+' || text[i] == '-')) ++i;
-        size_t exponent = 0;
-        while (i < end && IsDigit(text[i])) ++i, ++exponent;
-        if (exponent == 0) return false;
-    }
-    return i == end;
-}
+bool IsWholeNumber(std::string_view text) { return ParseTypedNumber(text).has_value(); }
 
 DxfDialogModel::DxfDialogModel(const DxfSettings& programWide, Survey& survey, bool settingsFileExists)
     : copy_(programWide) {
@@ -102,7 +96,13 @@ std::string DxfDialogModel::LoggingMaximumText() const {
 }
 
 bool DxfDialogModel::Refuses(DxfNumberField field, std::string_view text) {
-    return field.control == DxfNumber::TxbHosei && (!IsWholeNumber(text) || ValueOf(text) == 0);
+    const auto value = ParseTypedNumber(text);
+    if (!value) return true;
+    // The overall correction multiplies every coordinate: 0 puts every
+    // entity on 0,0, a negative one turns the drawing over. The discharge
+    // scale divides the bars, which 0 would drop.
+    if (field.control == DxfNumber::TxbHosei || field.control == DxfNumber::TxbAQScl) return !(*value > 0);
+    return IsExtent(field.control) && *value < 0;
 }
 
 std::optional<std::string> DxfDialogModel::TypeNumber(DxfNumberField field, std::string_view text) {
@@ -121,28 +121,38 @@ std::optional<std::string> DxfDialogModel::TypeNumber(DxfNumberField field, std:
 }
 
 std::string DxfDialogModel::LeaveNumber(DxfNumberField field, std::string_view text) const {
-    if (!IsWholeNumber(text)) return std::string(text);
+    if (Refuses(field, text)) return std::string(text);
     return FormatSingle(NumberValue(field), PictureOf(field.control));
 }
 
-std::string DxfDialogModel::LeaveScaleText(std::string_view text) {
-    const size_t slash = text.find('/');
-    if (slash != std::string_view::npos) {
-        const std::string_view second = text.substr(slash + 1);
-        const double numerator = LeadingNumber(text.substr(0, slash));
-        const double denominator = LeadingNumber(second.substr(0, second.find('/')));
-        if (numerator != 0 && denominator != 0) {
-            copy_.CmbMax = static_cast<float>(denominator);
-            return std::string(text);
-        }
-    }
-    copy_.CmbMax = 1;
-    return "1/1";
+std::optional<std::string> DxfDialogModel::LeaveScaleText(std::string_view text) {
+    const auto denominator = ParseTypedScale(text);
+    if (!denominator) return std::nullopt;
+    copy_.CmbMax = static_cast<float>(*denominator);
+    return ScaleText();
 }
 
-void DxfDialogModel::TypeLoggingMaximum(std::string_view text) { copy_.CmbSDMax = ValueOf(text); }
+namespace {
 
-std::string DxfDialogModel::LeaveLoggingMaximum() const {
+// "自動" and an empty box are the automatic maximum, 0.
+std::optional<float> LoggingMaximumOf(std::string_view text) {
+    const std::string ascii = AsciiTypedText(text);
+    if (ascii.empty() || ascii == kDxfAutomatic) return 0.0f;
+    const auto value = ParseTypedNumber(ascii);
+    if (!value || *value < 0) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+}  // namespace
+
+void DxfDialogModel::TypeLoggingMaximum(std::string_view text) {
+    if (const auto value = LoggingMaximumOf(text)) copy_.CmbSDMax = *value;
+}
+
+std::optional<std::string> DxfDialogModel::LeaveLoggingMaximum(std::string_view text) {
+    const auto value = LoggingMaximumOf(text);
+    if (!value) return std::nullopt;
+    copy_.CmbSDMax = *value;
     return copy_.CmbSDMax == 0 ? kDxfAutomatic : FormatSingle(copy_.CmbSDMax, "0.0");
 }
 

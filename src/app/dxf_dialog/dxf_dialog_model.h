@@ -37,7 +37,7 @@ struct DxfNumberField {
 
 enum class DxfTable { WaterLevel, Permeability, Logging };
 
-// Whether a whole text reads as one number (blanks around it allowed).
+// Whether a whole text reads as one number as the windows read it.
 bool IsWholeNumber(std::string_view text);
 
 class DxfDialogModel {
@@ -60,25 +60,28 @@ public:
     // The run labels the logging file's reader cut: the one warning naming them, or none.
     const std::vector<FileWarning>& cutSeriesLabels() const { return cutSeriesLabels_; }
 
-    // The overall correction multiplies every coordinate written: an empty
-    // text, one that is no number, or 0 would put every entity on 0,0, so it
-    // is refused where typed (and not stored while it stands in the field).
+    // A text that is no number is refused where typed (and not stored while
+    // it stands in the field), and so is a value that can only break the
+    // drawing: an overall correction or a discharge scale of 0 or less (the
+    // correction multiplies every coordinate), a negative width, size or pitch.
     static bool Refuses(DxfNumberField field, std::string_view text);
-    // A number field's text changed: its leading number (0 when none) is
-    // stored. The discharge scale also sets the threshold to 2.5 times the
+    // A number field's text changed: its number is stored unless refused.
+    // The discharge scale also sets the threshold to 2.5 times the
     // scale; the threshold's new text is returned then, else nothing.
     std::optional<std::string> TypeNumber(DxfNumberField field, std::string_view text);
     // The text a number field shows on leaving: the stored value with the
-    // field's picture, or the text as typed when it is not a number.
+    // field's picture, or the text as typed when refused.
     std::string LeaveNumber(DxfNumberField field, std::string_view text) const;
 
-    // The scale list on leaving: "a/b" with both parts non-zero numbers sets
-    // the denominator b (the text stays); anything else shows "1/1" and sets 1.
-    std::string LeaveScaleText(std::string_view text);
+    // The scale list on leaving: "1/b" (also "１／b", or b alone) with b
+    // above 0 sets the denominator b and shows "1/b"; anything else is
+    // refused (nothing), and the denominator stays.
+    std::optional<std::string> LeaveScaleText(std::string_view text);
     // The logging maximum stores the number of its text on every change
-    // ("自動" reads as 0) and shows one decimal, or "自動" for 0, on leaving.
+    // ("自動" or empty is 0) and shows one decimal, or "自動" for 0, on
+    // leaving; a text that is no number, or a negative one, is refused.
     void TypeLoggingMaximum(std::string_view text);
-    std::string LeaveLoggingMaximum() const;
+    std::optional<std::string> LeaveLoggingMaximum(std::string_view text);
 
     // Layer names (slots 0 to 5, 10 to 19) and line patterns (1 to 4) as typed.
     void TypeLayer(int slot, std::string_view text);

@@ -169,12 +169,19 @@ void FrmMakeDXF::ConnectControls() {
 }
 
 void FrmMakeDXF::LeaveField(QWidget* field) {
-    if (field == CmbMax) {
-        Show(CmbMax, model_.LeaveScaleText(S(CmbMax->currentText())));
-        return;
-    }
-    if (field == CmbSDMax) {
-        Show(CmbSDMax, model_.LeaveLoggingMaximum());
+    if (field == CmbMax || field == CmbSDMax) {
+        auto* box = static_cast<QComboBox*>(field);
+        const auto shown = field == CmbMax ? model_.LeaveScaleText(S(box->currentText()))
+                                           : model_.LeaveLoggingMaximum(S(box->currentText()));
+        if (shown) {
+            refusal_.Accepted(box->lineEdit());
+            Show(box, *shown);
+            return;
+        }
+        // What the box held stands again; the model still holds it.
+        const QString held = Q(field == CmbMax ? model_.ScaleText() : model_.LoggingMaximumText());
+        refusal_.Refuse(box->lineEdit(), held);
+        Show(box, S(box->currentText()));
         return;
     }
     auto* edit = qobject_cast<QLineEdit*>(field);
@@ -216,7 +223,8 @@ void FrmMakeDXF::ExportDxfFile() {
             if (dialogs_.AskYesNoDefaultNo(this, kMessageTitle, question)) break;
             continue;
         }
-        if (dialogs_.AskYesNo(this, kMessageTitle, "ファイル " + path + " は既に存在します。\n\n上書きしますか。")) break;
+        if (dialogs_.AskYesNoDefaultNo(this, kMessageTitle, "ファイル " + path + " は既に存在します。\n\n上書きしますか。"))
+            break;
     }
     if (auto error = ExportDxf(NativePath(S(path)), survey_, settings_, model_.WorkingCopy())) {
         dialogs_.ShowError(this, kMessageTitle, "ファイル " + path + " を作成できません。\n\n" + Q(*error));

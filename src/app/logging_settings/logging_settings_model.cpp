@@ -2,6 +2,7 @@
 
 #include "chart/logging_axis.h"
 #include "common/number_format.h"
+#include "common/typed_number.h"
 #include "document/file_reference.h"
 #include "fielddata/logging_file.h"
 #include "fielddata/logging_values.h"
@@ -13,7 +14,13 @@ namespace {
 
 constexpr const char* kRecoveryUnit = "×100%";
 
-float FieldValue(std::string_view text) { return static_cast<float>(LeadingNumber(text)); }
+// A number typed into a field; nothing for a text that is no number, which
+// the field does not take (its last accepted value comes back on leaving).
+std::optional<float> FieldValue(std::string_view text) {
+    const auto value = ParseTypedNumber(text);
+    if (!value) return std::nullopt;
+    return static_cast<float>(*value);
+}
 
 }  // namespace
 
@@ -64,14 +71,15 @@ std::string LoggingSettingsModel::MaximumText() const {
 }
 
 void LoggingSettingsModel::TypeMaximum(std::string_view text) {
-    const float value = FieldValue(text);
-    working_.maximum = value >= 0 ? value : acceptedMaximum_;
+    const std::string ascii = AsciiTypedText(text);
+    const auto value = ascii.empty() || ascii == kAutomaticMaximum ? std::optional<float>(0.0f) : FieldValue(ascii);
+    working_.maximum = value && *value >= 0 ? *value : acceptedMaximum_;
 }
 
 std::string LoggingSettingsModel::LeaveMaximum(std::string_view text) {
     TypeMaximum(text);
     // What the box shows is what is kept: 0.04 shows "0.0" and is automatic.
-    working_.maximum = FieldValue(MaximumText());
+    working_.maximum = FieldValue(MaximumText()).value_or(0);
     acceptedMaximum_ = working_.maximum;
     return MaximumText();
 }
@@ -84,8 +92,8 @@ void LoggingSettingsModel::SetLogScale(bool on) {
 std::string LoggingSettingsModel::IntervalText(int i) const { return FormatSingle(working_.scaleIntervals[i]); }
 
 void LoggingSettingsModel::TypeInterval(int i, std::string_view text) {
-    const float value = FieldValue(text);
-    working_.scaleIntervals[i] = value > 0 ? value : acceptedIntervals_[i];
+    const auto value = FieldValue(text);
+    working_.scaleIntervals[i] = value && *value > 0 ? *value : acceptedIntervals_[i];
 }
 
 std::string LoggingSettingsModel::LeaveInterval(int i, std::string_view text) {
@@ -112,7 +120,7 @@ void LoggingSettingsModel::SetPlot(int run, bool on) { working_.curves[run].plot
 std::string LoggingSettingsModel::WidthText(int run) const { return FormatNumber(working_.curves[run].width, "0"); }
 
 void LoggingSettingsModel::TypeWidth(int run, std::string_view text) {
-    working_.curves[run].width = RoundToInt16(LeadingNumber(text));
+    if (const auto value = FieldValue(text); value && *value >= 0) working_.curves[run].width = RoundToInt16(*value);
 }
 
 std::string LoggingSettingsModel::LeaveWidth(int run, std::string_view text) {
@@ -124,7 +132,9 @@ std::string LoggingSettingsModel::MarkSizeText(int run) const {
     return FormatSingle(working_.curves[run].markSize, "0.0");
 }
 
-void LoggingSettingsModel::TypeMarkSize(int run, std::string_view text) { working_.curves[run].markSize = FieldValue(text); }
+void LoggingSettingsModel::TypeMarkSize(int run, std::string_view text) {
+    if (const auto value = FieldValue(text); value && *value >= 0) working_.curves[run].markSize = *value;
+}
 
 std::string LoggingSettingsModel::LeaveMarkSize(int run, std::string_view text) {
     TypeMarkSize(run, text);

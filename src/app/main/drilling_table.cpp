@@ -1,6 +1,7 @@
 #include "app/main/drilling_table.h"
 
 #include "common/number_format.h"
+#include "common/typed_number.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <optional>
 
 namespace qz {
 
@@ -24,16 +26,27 @@ constexpr const char* kHeaders[DrillingTable::kColumns] = {"月", "日", "作業
 constexpr int kCellWidths[DrillingTable::kColumns] = {48, 48, 56, 82, 82, 82};
 
 QString CellShown(float value, const char* picture) { return QString::fromStdString(FormatSingle(value, picture)); }
-float CellValue(const QString& text) { return static_cast<float>(LeadingNumber(text.toStdString())); }
+// What a cell's text stores: an empty cell 0 (a row with no month or day is
+// empty), a number its value, and a text that is no number nothing, so the
+// row keeps what it held until the cell is left and the text refused.
+std::optional<float> CellValue(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0.0f;
+    if (const auto value = ParseTypedNumber(text.toStdString())) return static_cast<float>(*value);
+    return std::nullopt;
+}
+
+bool IsCopyHoleDepth(const QString& text) { return text == "*" || text == QString::fromUtf8("＊"); }
 
 // Month and day cells take whole numbers from 1 to their largest value only: a
 // letter typed there would read as 0, make the row empty and cut the saved
-// table short. A lone "0" may stand while "05" is being typed.
+// table short. A lone "0" may stand while "05" is being typed. Full-width
+// digits from the input method become their ASCII forms as they arrive.
 class WholeNumberValidator : public QValidator {
 public:
     WholeNumberValidator(int largest, QObject* parent) : QValidator(parent), largest_(largest) {}
 
     State validate(QString& input, int&) const override {
+        input = QString::fromStdString(AsciiTypedText(input.toStdString()));
         if (input.isEmpty()) return Acceptable;
         if (input.size() > 2) return Invalid;
         for (QChar c : input)
@@ -156,14 +169,19 @@ void DrillingTable::ScrollTo(int topRow) {
 }
 
 void DrillingTable::StoreText(int line, Column column) {
+    if (!displaying_) emit Typed();
     DrillingRow& row = survey_.rows[topRow_ + line];
-    const QString text = Text(line, column)->text();
+    if (column == Level) {
+        StoreLevel(line);
+        return;
+    }
+    const auto value = CellValue(Text(line, column)->text());
+    if (!value) return;
     switch (column) {
-    case Month: row.Bmonth = CellValue(text); break;
-    case Day: row.Bday = CellValue(text); break;
-    case Casing: row.Bcpdep = CellValue(text); break;
-    case Hole: row.Bbdep = CellValue(text); break;
-    case Level: StoreLevel(line); return;
+    case Month: row.Bmonth = *value; break;
+    case Day: row.Bday = *value; break;
+    case Casing: row.Bcpdep = *value; break;
+    case Hole: row.Bbdep = *value; break;
     default: return;
     }
     survey_.dirty = true;
@@ -174,30 +192,37 @@ void DrillingTable::StoreLevel(int line) {
     QLineEdit* cell = Text(line, Level);
     const QString text = cell->text();
     survey_.dirty = true;
-    if (text == "*") {
+    if (IsCopyHoleDepth(text)) {
         // "*" takes the hole depth of the same line.
         QString hole = Text(line, Hole)->text();
-        cell->setText(hole == "*" ? QString() : hole);
+        cell->setText(IsCopyHoleDepth(hole) ? QString() : hole);
         return;
     }
-    if (text.isEmpty()) {
+    if (text.trimmed().isEmpty()) {
         row.Bwl = kNoLevel;
         return;
     }
-    const float level = CellValue(text);
+    const auto level = ParseTypedNumber(text.toStdString());
+    if (!level) return;
     // A level below the bottom of the hole cannot have been read. Only typing
     // is refused: a level that a file holds is shown as it is.
-    if (!displaying_ && level > row.Bbdep) {
+    if (!displaying_ && *level > row.Bbdep) {
+        const QString why = QString("孔内水位 %1 m は掘削深さ %2 m より深いため、入力できません。")
+                                .arg(QString::fromStdString(FormatNumber(*level, "0.00")))
+                                .arg(CellShown(row.Bbdep, "0.00"));
         cell->clear();
+        emit Refused(why);
         return;
     }
-    row.Bwl = level;
+    row.Bwl = static_cast<float>(*level);
 }
 
 void DrillingTable::Enter(int line, Column column) {
     currentLine_ = line;
     if (column != AfterWork) {
         QLineEdit* cell = Text(line, column);
+        enteredRow_ = survey_.rows[topRow_ + line];
+        enteredText_ = cell->text();
         if ((column == Month || column == Casing || column == Hole) && line > 0 && cell->text().isEmpty())
             cell->setText(Text(line - 1, column)->text());
         if (column == Day) {
@@ -207,8 +232,8 @@ void DrillingTable::Enter(int line, Column column) {
                 // The next working day follows the pattern of the two lines
                 // above: a pair of readings on one day, then the next day.
                 const QString above = Text(line - 1, Day)->text();
-                const float dayAbove = CellValue(above);
-                if (dayAbove != CellValue(Text(line - 2, Day)->text())) {
+                const float dayAbove = CellValue(above).value_or(0);
+                if (dayAbove != CellValue(Text(line - 2, Day)->text()).value_or(0)) {
                     cell->setText(above);
                 } else {
                     const float next = dayAbove + 1;
@@ -224,9 +249,31 @@ void DrillingTable::Enter(int line, Column column) {
 void DrillingTable::Leave(int line, Column column) {
     if (column == Casing || column == Hole || column == Level) {
         QLineEdit* cell = Text(line, column);
-        if (!cell->text().isEmpty()) cell->setText(CellShown(CellValue(cell->text()), "0.00"));
+        const auto value = CellValue(cell->text());
+        if (!value) {
+            Refuse(line, column);
+            return;
+        }
+        if (!cell->text().trimmed().isEmpty()) cell->setText(CellShown(*value, "0.00"));
     }
     emit Edited();
+}
+
+void DrillingTable::Refuse(int line, Column column) {
+    // The cell stored nothing while the text stood, but the cells before it
+    // may have: the row goes back to what it held when the cell was entered.
+    QLineEdit* cell = Text(line, column);
+    const QString typed = cell->text();
+    survey_.rows[topRow_ + line] = enteredRow_;
+    displaying_ = true;
+    cell->setText(enteredText_);
+    displaying_ = false;
+    QApplication::beep();
+    emit Refused(QString("「%1」は数値ではありません。").arg(typed));
+    QTimer::singleShot(0, cell, [cell] {
+        cell->setFocus(Qt::OtherFocusReason);
+        cell->selectAll();
+    });
 }
 
 bool DrillingTable::Key(int line, Column column, int key) {

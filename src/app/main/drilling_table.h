@@ -44,6 +44,10 @@ signals:
     // An edit is complete: a cell was left, a mark switched, a row inserted
     // or deleted.
     void Edited();
+    // A cell's text changed as it is typed.
+    void Typed();
+    // A typed text was not taken, for the reason given (in Japanese).
+    void Refused(const QString& why);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +58,7 @@ private:
     void StoreLevel(int line);
     void Enter(int line, Column column);
     void Leave(int line, Column column);
+    void Refuse(int line, Column column);
     bool Key(int line, Column column, int key);
     void ScrollTo(int topRow);
     void SetUpScrollBar();
@@ -64,6 +69,8 @@ private:
     int topRow_ = 0;
     int currentLine_ = 0;
     bool displaying_ = false;   // texts are being set from the survey
+    DrillingRow enteredRow_;    // the current row as its cell was entered
+    QString enteredText_;
     bool settingScroll_ = false;
 };
 

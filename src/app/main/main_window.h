@@ -5,6 +5,8 @@
 // Its construction is the program's start-up, its close the program's exit.
 #include "render/current_printer.h"
 #include "app/common/dialog_service.h"
+#include "app/common/field_refusal.h"
+#include "app/main/survey_field_rules.h"
 #include "app/main/recent_files.h"
 #include "app/nup/composition_dialog_model.h"
 #include "document/survey.h"
@@ -122,6 +124,10 @@ private:
     // it stays where it is (an undone or redone step).
     void ShowDocument(bool fromTop = true);
     void ResetDocument();
+    // The caption, with Qt's changed mark while the survey holds changes.
+    void ShowTitle();
+    // The changed mark, and 元に戻す/やり直し greyed when there is nothing to undo or redo.
+    void ShowChangeState();
     // What was typed or switched since the last step becomes one step.
     void RecordEdit();
     // Runs a dialog that edits the survey in place; what its OK changed is one step.
@@ -135,6 +141,9 @@ private:
     bool TitleLineBreak(QWidget* field, QKeyEvent* event);
     void LeaveField(QWidget* field);
     void ShowOnLeaving(QWidget* field);
+    // The value a number field holds, as a number text.
+    std::string StoredText(QLineEdit* field) const;
+    void LeaveScaleBox();
     void SetRowButtons(bool enabled);
     void SetReferenceButtons(bool aqt, bool jft);
     void DisableTableAndReferenceButtons();
@@ -153,6 +162,8 @@ private:
 
     Survey survey_;
     Settings settings_;
+    Settings startSettings_;   // as read at start: the chart switches an import takes
+    QString importedFrom_;     // the boring exchange file of a survey not yet saved
     SurveyHistory* history_ = nullptr;
     RecoveryCopy* recovery_ = nullptr;
     CurrentPrinter printer_;   // where all printing goes
@@ -177,6 +188,9 @@ private:
     DrillingTable* table_;
     KeyMoveFilter* keyMoves_ = nullptr;   // Enter and arrow-key moves of the fields
     std::map<QLineEdit*, std::function<void(const QString&)>> stores_;   // change rules
+    std::map<const QWidget*, SurveyNumberField> numberFields_;
+    FieldRefusal refusal_;   // a number field left with a text it refuses
+    QString scaleEntered_;   // the scale box's text when it was entered
 
     struct Actions {
         QAction *newSurvey, *open, *saveAs, *save, *dxf, *exit;

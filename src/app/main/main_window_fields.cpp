@@ -10,10 +10,12 @@
 #include "app/main/survey_history.h"
 
 #include "common/number_format.h"
+#include "common/typed_number.h"
 #include "document/file_reference.h"
 #include "document/text_line_breaks.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace qz {
@@ -31,7 +34,6 @@ namespace {
 
 QString Shown(double value, const char* picture) { return QString::fromStdString(FormatNumber(value, picture)); }
 QString ShownSingle(float value, const char* picture) { return QString::fromStdString(FormatSingle(value, picture)); }
-double ValueOf(const QString& text) { return LeadingNumber(text.toStdString()); }
 
 QString ToBox(const std::string& text) { return QString::fromStdString(FromFileLineBreaks(text)); }
 std::string FromBox(const QString& text) { return text.toStdString(); }
@@ -41,6 +43,7 @@ std::string FromBox(const QString& text) { return text.toStdString(); }
 
 void QZRmain::Bind(QLineEdit* field, std::function<void(const QString&)> store) {
     connect(field, &QLineEdit::textChanged, this, store);
+    connect(field, &QLineEdit::textChanged, this, &QZRmain::ShowChangeState);
     stores_[field] = std::move(store);
 }
 
@@ -64,17 +67,29 @@ void QZRmain::ConnectFields() {
             survey_.dirty = true;
         });
     };
+    // A text the field refuses stores nothing while it stands: leaving the
+    // field brings back the value it holds.
     auto single = [this](QLineEdit* field, float Survey::*member) {
-        Bind(field, [this, member](const QString& t) {
-            survey_.*member = static_cast<float>(ValueOf(t));
+        Bind(field, [this, field, member](const QString& t) {
+            const auto value = TypedValue(numberFields_.at(field), t.toStdString());
+            if (!value) return;
+            survey_.*member = static_cast<float>(*value);
             survey_.dirty = true;
         });
     };
     auto integer = [this](QLineEdit* field, int16_t Survey::*member) {
-        Bind(field, [this, member](const QString& t) {
-            survey_.*member = RoundToInt16(ValueOf(t));
+        Bind(field, [this, field, member](const QString& t) {
+            const auto value = TypedValue(numberFields_.at(field), t.toStdString());
+            if (!value) return;
+            survey_.*member = RoundToInt16(*value);
             survey_.dirty = true;
         });
+    };
+    numberFields_ = {
+        {BVdep_, SurveyNumberField::Depth},         {GLHigt_, SurveyNumberField::Depth},
+        {LftMgn_, SurveyNumberField::WholeNumber},  {TxbKaifuWid_, SurveyNumberField::GraphWidth},
+        {BtmMgn_, SurveyNumberField::BottomMargin}, {TimeMin_, SurveyNumberField::TimeMin},
+        {TimeMax_, SurveyNumberField::TimeMax},
     };
     text(bvno_, &Survey::bvno);
     single(BVdep_, &Survey::BVdep);
@@ -96,13 +111,23 @@ void QZRmain::ConnectFields() {
     single(TimeMin_, &Survey::TimeMin);
     single(TimeMax_, &Survey::TimeMax);
     // The recovery-graph width is a setting, not part of the survey.
-    Bind(TxbKaifuWid_, [this](const QString& t) { settings_.KaifukuWid = RoundToInt16(ValueOf(t)); });
+    Bind(TxbKaifuWid_, [this](const QString& t) {
+        if (const auto value = TypedValue(SurveyNumberField::GraphWidth, t.toStdString()))
+            settings_.KaifukuWid = RoundToInt16(*value);
+    });
     connect(ZuBan1_, &QPlainTextEdit::textChanged, this, [this] {
         survey_.ZuBan1 = FromBox(ZuBan1_->toPlainText());
         survey_.dirty = true;
     });
     // The article is taken when the box is left (or a command needs it).
-    connect(TxtKiji_, &QPlainTextEdit::textChanged, this, [this] { survey_.dirty = true; });
+    connect(TxtKiji_, &QPlainTextEdit::textChanged, this, [this] {
+        survey_.dirty = true;
+        ShowChangeState();
+    });
+    connect(ZuBan1_, &QPlainTextEdit::textChanged, this, &QZRmain::ShowChangeState);
+    connect(CmbScl_, &QComboBox::editTextChanged, this, &QZRmain::ShowChangeState);
+    connect(table_, &DrillingTable::Typed, this, &QZRmain::ShowChangeState, Qt::QueuedConnection);
+    connect(history_, &SurveyHistory::Moved, this, &QZRmain::ShowChangeState);
 
     connect(ChkTaisu_, &QCheckBox::toggled, this, [this](bool on) {
         survey_.ChkTaisu = on ? 1 : 0;
@@ -156,6 +181,7 @@ void QZRmain::ConnectFields() {
     connect(CmdIns_, &QPushButton::clicked, this, &QZRmain::InsertRow);
     connect(CmdDel_, &QPushButton::clicked, this, &QZRmain::DeleteRow);
     connect(table_, &DrillingTable::Edited, this, &QZRmain::RecordEdit);
+    connect(table_, &DrillingTable::Refused, this, [this](const QString& why) { statusBar()->showMessage(why, 15000); });
     connect(table_, &DrillingTable::CellEntered, this, [this] {
         SetRowButtons(true);
         SetReferenceButtons(false, false);
@@ -209,10 +235,27 @@ void QZRmain::ShowDocument(bool fromTop) {
     else
         table_->Display();
     displaying_ = wasDisplaying;
-    setWindowTitle(QString::fromStdString(survey_.Caption()));
+    ShowTitle();
+}
+
+void QZRmain::ShowTitle() {
+    // Qt shows its changed mark where the title holds "[*]".
+    setWindowTitle(QString::fromStdString(survey_.Caption()) + "[*]");
+    ShowChangeState();
+}
+
+void QZRmain::ShowChangeState() {
+    if (displaying_ || !history_) return;
+    // What is typed but not yet a step counts as a change: undo takes it
+    // back, and it ends what there was to redo.
+    const bool typed = history_->Pending() || FromBox(TxtKiji_->toPlainText()) != survey_.TxtKiji;
+    actions_.undo->setEnabled(history_->stack().canUndo() || typed);
+    actions_.redo->setEnabled(history_->stack().canRedo() && !typed);
+    setWindowModified(history_->Changed() || typed);
 }
 
 void QZRmain::ResetDocument() {
+    importedFrom_.clear();
     survey_.Reset(settings_);
     ShowDocument();
     Show(GLHigt_, "0.00");   // a new survey shows its elevation in full
@@ -243,6 +286,8 @@ void QZRmain::DisableTableAndReferenceButtons() {
 }
 
 void QZRmain::EnterField(QWidget* field) {
+    refusal_.Entered(field);
+    if (field == CmbScl_) scaleEntered_ = CmbScl_->currentText();
     DisableTableAndReferenceButtons();
     SetReferenceButtons(field == AqtPath_ || field == AqtFName_, field == JFTpath_ || field == JFTFname_);
 }
@@ -257,22 +302,27 @@ void QZRmain::ShowOnLeaving(QWidget* field) {
         survey_.TxtKiji = FromBox(TxtKiji_->toPlainText());
         return;
     }
+    if (field == CmbScl_) {
+        LeaveScaleBox();
+        return;
+    }
     auto* edit = qobject_cast<QLineEdit*>(field);
     if (!edit) return;
     if (field == ExtTxt_ || field == ExtJft_) {
         edit->setText(edit->text().toUpper());
         return;
     }
-    const std::map<QWidget*, SurveyNumberField> numbers = {
-        {BVdep_, SurveyNumberField::Depth},         {GLHigt_, SurveyNumberField::Depth},
-        {LftMgn_, SurveyNumberField::WholeNumber},  {TxbKaifuWid_, SurveyNumberField::WholeNumber},
-        {BtmMgn_, SurveyNumberField::BottomMargin}, {TimeMin_, SurveyNumberField::TimeMin},
-        {TimeMax_, SurveyNumberField::TimeMax},
-    };
-    if (auto it = numbers.find(field); it != numbers.end()) {
-        const std::string typed = edit->text().toStdString();
-        edit->setText(QString::fromStdString(ShownOnLeaving(it->second, typed, ChkTaisu_->isChecked())));
+    const auto it = numberFields_.find(edit);
+    if (it == numberFields_.end()) return;
+    const bool logAxis = ChkTaisu_->isChecked();
+    if (const auto shown = ShownOnLeaving(it->second, edit->text().toStdString(), logAxis)) {
+        refusal_.Accepted(edit);
+        edit->setText(QString::fromStdString(*shown));
+        return;
     }
+    // The text is no number, or a value the chart cannot take: the field
+    // shows again what it held when entered (its store takes that back).
+    refusal_.Refuse(edit, QString::fromStdString(ShownOnLeaving(it->second, StoredText(edit), logAxis).value_or("")));
 }
 
 bool QZRmain::TitleLineBreak(QWidget* field, QKeyEvent* event) {
@@ -307,6 +357,38 @@ void QZRmain::TakeScaleFromBox() {
     survey_.TakeScaleFromText();
     settings_.Scale = survey_.scaleText;
     settings_.scaleDenominator = survey_.scaleDenominator;
+}
+
+void QZRmain::LeaveScaleBox() {
+    // "１／２５０" and "250" are the scale 1/250; a text that is no scale
+    // goes back to the scale the box held.
+    const auto denominator = ParseTypedScale(CmbScl_->currentText().toStdString());
+    if (denominator && RoundToInt16(*denominator) >= 1) {
+        const QString scale = "1/" + QString::fromStdString(FormatNumber(*denominator, "0"));
+        if (scale != CmbScl_->currentText()) {
+            if (const int listed = CmbScl_->findText(scale); listed >= 0)
+                CmbScl_->setCurrentIndex(listed);
+            else
+                CmbScl_->setEditText(scale);
+        }
+        return;
+    }
+    CmbScl_->setEditText(scaleEntered_);
+    QApplication::beep();
+    QTimer::singleShot(0, CmbScl_, [this] {
+        CmbScl_->setFocus(Qt::OtherFocusReason);
+        CmbScl_->lineEdit()->selectAll();
+    });
+}
+
+std::string QZRmain::StoredText(QLineEdit* field) const {
+    if (field == BVdep_) return FormatSingle(survey_.BVdep);
+    if (field == GLHigt_) return FormatSingle(survey_.GLHigt);
+    if (field == LftMgn_) return FormatNumber(survey_.LftMgn, "0");
+    if (field == BtmMgn_) return FormatNumber(survey_.BtmMgn, "0");
+    if (field == TimeMin_) return FormatSingle(survey_.TimeMin);
+    if (field == TimeMax_) return FormatSingle(survey_.TimeMax);
+    return FormatNumber(settings_.KaifukuWid, "0");
 }
 
 void QZRmain::CommitPendingEdits() {

@@ -55,9 +55,11 @@ QString SurveyFolder(const Survey& survey) { return DialogFolder(survey.surveyPa
 bool QZRmain::MayDiscard(const char* question) {
     RecordEdit();
     if (!history_->Changed()) return true;
-    const QString text = "ファイル " + QString::fromStdString(survey_.surveyTitle) + " の内容が変更されています。\n\n" +
-                         QString::fromUtf8(question);
-    return dialogs_->AskYesNo(this, Caption(), text);
+    const QString what = survey_.surveyPath.empty() ? QString::fromUtf8(kNewSurveyTitle) + "の内容"
+                                                    : "ファイル " + QString::fromStdString(survey_.surveyTitle) + " の内容";
+    const QString text = what + "が変更されています。\n\n" + QString::fromUtf8(question);
+    // Enter (or a stray key) keeps the work: No is the default.
+    return dialogs_->AskYesNoDefaultNo(this, Caption(), text);
 }
 
 void QZRmain::NewSurvey() {
@@ -94,7 +96,7 @@ bool QZRmain::OfferRecovery() {
                     QString("取っておける復元データは %1 件までです。最も古いもの（%2）を削除して、これを取っておきますか？")
                         .arg(RecoveryCopy::kKeptCopies)
                         .arg(oldest.toString("yyyy/MM/dd HH:mm:ss"));
-                return dialogs_->AskYesNo(this, Caption(), question);
+                return dialogs_->AskYesNoDefaultNo(this, Caption(), question);
             });
             continue;
         }
@@ -141,6 +143,7 @@ void QZRmain::ReadSurvey(const QString& path) {
         return;
     }
     survey_ = std::move(read);
+    importedFrom_.clear();
     survey_.surveyPath = survey_.surveyTitle = path.toStdString();
     // The survey's switches are the chart's switches from now on.
     survey_.StoreSharedSettings(settings_);
@@ -231,8 +234,19 @@ void QZRmain::ImportBoringXmlFile(const QString& chosenPath) {
     const BoringData& data = std::get<BoringData>(read);
     ResetDocument();
     // Nothing of the survey open before is kept (remarks, logging file,
-    // scale): the window imports what the command line would write.
-    survey_ = SurveyFromBoringData(data, settings_);
+    // scale, the chart switches it wrote into the settings): the window
+    // imports what the command line would write. The settings' labels and
+    // widths are the window's own.
+    Settings importSettings = settings_;
+    importSettings.BikouranSW = startSettings_.BikouranSW;
+    importSettings.KijiSW = startSettings_.KijiSW;
+    importSettings.WHeadSW = startSettings_.WHeadSW;
+    importSettings.KijiStuckSW = startSettings_.KijiStuckSW;
+    importSettings.Scale = startSettings_.Scale;
+    importSettings.scaleDenominator = startSettings_.scaleDenominator;
+    importSettings.DefLegend = startSettings_.DefLegend;
+    survey_ = SurveyFromBoringData(data, importSettings);
+    importedFrom_ = *chosen;
     ShowDocument();
     bvno_->setFocus(Qt::OtherFocusReason);
     // Nothing of it is saved yet: the user reviews it and saves it under a name of his own.
@@ -301,6 +315,7 @@ void QZRmain::Save() {
     if (!MayDropRowsBelowGap()) return;
     if (!WriteTo(QString::fromStdString(survey_.surveyPath))) return;
     history_->MarkSaved();
+    ShowChangeState();
     recentFiles_.Add(survey_.surveyPath);
 }
 
@@ -308,9 +323,12 @@ void QZRmain::SaveAs() {
     TakeScaleFromBox();
     CommitPendingEdits();
     if (!MayDropRowsBelowGap()) return;
-    const QString proposed = survey_.surveyPath.empty()
-                                 ? SurveyFolder(survey_)
-                                 : QString::fromStdString(Utf8FromPath(NativePath(survey_.surveyPath)));
+    QString proposed = survey_.surveyPath.empty()
+                           ? SurveyFolder(survey_)
+                           : QString::fromStdString(Utf8FromPath(NativePath(survey_.surveyPath)));
+    // An imported survey is proposed under its boring name beside the file it came from.
+    if (survey_.surveyPath.empty() && !importedFrom_.isEmpty() && !survey_.bvno.empty())
+        proposed = QDir(QFileInfo(importedFrom_).absolutePath()).filePath(QString::fromStdString(survey_.bvno) + ".GWA");
     const auto chosen =
         dialogs_->SaveFileName(this, "名前を付けて保存", QString::fromUtf8(kSurveyFilter), proposed);
     if (!chosen || !WriteTo(*chosen)) return;
@@ -319,8 +337,8 @@ void QZRmain::SaveAs() {
     AqtPath_->setText(QString::fromStdString(survey_.AqtPath));
     JFTpath_->setText(QString::fromStdString(survey_.JFTpath));
     survey_.surveyPath = survey_.surveyTitle = chosen->toStdString();
-    setWindowTitle(QString::fromStdString(survey_.Caption()));
     history_->MarkSaved();
+    ShowTitle();
     recentFiles_.Add(survey_.surveyPath);
 }
 

@@ -25,6 +25,9 @@ void QZRmain::Start() {
         if (settings_.ownPrinterDialog) ApplyPrinterSettings(settings_.printer, printer_);
     }
     survey_.TakeStartSettings(settings_);
+    // Open and Save write the survey's switches into the window's settings;
+    // an import starts from these, as the command line does.
+    startSettings_ = settings_;
 
     survey_.ExtTxt = "AQT";
     survey_.ExtJft = "JFE";

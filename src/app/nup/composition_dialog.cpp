@@ -219,7 +219,7 @@ void FrmMatomete::OnDraw() {
 void FrmMatomete::reject() {
     LeaveFocusedBox();
     if (model_.HoldsUnkeptChanges() &&
-        !context_.dialogs.AskYesNo(this, Q(model_.caption()),
+        !context_.dialogs.AskYesNoDefaultNo(this, Q(model_.caption()),
                                    "凡例位置などの変更は保存されていません。\n\n変更内容は破棄されますが、続けますか。"))
         return;
     QDialog::reject();

@@ -1,6 +1,7 @@
 #include "app/nup/composition_dialog_model.h"
 
 #include "common/number_format.h"
+#include "common/typed_number.h"
 #include "composition/composition_file.h"
 #include "platform/path_text.h"
 
@@ -9,8 +10,13 @@ namespace {
 
 constexpr const char* kCompositionCaption = "複数ファイルの作図";
 
-// A position as its box shows it: the leading number as an integer.
-std::string PositionText(const std::string& typed) { return FormatNumber(LeadingNumber(typed), "0"); }
+// A position as its box shows it: the number as an integer, an empty box 0.
+// A text that is no number gives `held`, the position the box showed before.
+std::string PositionText(const std::string& typed, const std::string& held) {
+    if (AsciiTypedText(typed).empty()) return "0";
+    if (const auto value = ParseTypedNumber(typed)) return FormatNumber(*value, "0");
+    return held.empty() ? "0" : held;
+}
 
 }  // namespace
 
@@ -41,37 +47,39 @@ void CompositionDialogModel::Show(const CompositionList& list) {
         const CompositionSlot& entry = list.entries[slot];
         texts_[slot] = {FormatSingle(entry.x, "0"), FormatSingle(entry.y, "0"), entry.path,
                         FormatNumber(entry.legend, "0")};
+        heldPositions_[slot] = {texts_[slot].x, texts_[slot].y};
     }
 }
 
 void CompositionDialogModel::TypeLegend(int slot, const std::string& text) {
     texts_.at(slot).legend = text;
-    list_.entries.at(slot).legend = RoundToInt16(LeadingNumber(text));
+    list_.entries.at(slot).legend = RoundToInt16(ParseTypedNumber(text).value_or(0));
 }
 
 const std::string& CompositionDialogModel::LeaveX(int slot) {
     SlotTexts& texts = texts_.at(slot);
-    texts.x = PositionText(texts.x);
+    texts.x = heldPositions_.at(slot).first = PositionText(texts.x, heldPositions_.at(slot).first);
     return texts.x;
 }
 
 const std::string& CompositionDialogModel::LeaveY(int slot) {
     SlotTexts& texts = texts_.at(slot);
-    texts.y = PositionText(texts.y);
+    texts.y = heldPositions_.at(slot).second = PositionText(texts.y, heldPositions_.at(slot).second);
     return texts.y;
 }
 
 void CompositionDialogModel::Clear() {
     list_ = CompositionList{};
     for (SlotTexts& texts : texts_) texts = SlotTexts{};
+    heldPositions_ = {};
 }
 
 CompositionList CompositionDialogModel::ListFromBoxes() const {
     CompositionList list = list_;
     for (int slot = 0; slot < kCompositionSlots; ++slot) {
         CompositionSlot& entry = list.entries[slot];
-        entry.x = static_cast<float>(LeadingNumber(PositionText(texts_[slot].x)));
-        entry.y = static_cast<float>(LeadingNumber(PositionText(texts_[slot].y)));
+        entry.x = static_cast<float>(LeadingNumber(PositionText(texts_[slot].x, heldPositions_[slot].first)));
+        entry.y = static_cast<float>(LeadingNumber(PositionText(texts_[slot].y, heldPositions_[slot].second)));
         entry.path = texts_[slot].path;
     }
     return list;

@@ -6,6 +6,7 @@
 #include "composition/composition_list.h"
 
 #include <array>
+#include <utility>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -81,6 +82,8 @@ private:
     std::filesystem::path settingsFolder_;
     CompositionPaths& remembered_;
     std::array<SlotTexts, kCompositionSlots> texts_{};
+    // The x and y each box last showed: a text that is no number gives them back.
+    std::array<std::pair<std::string, std::string>, kCompositionSlots> heldPositions_{};
     CompositionList list_;   // the legend positions and the remarks box
     CompositionList kept_;   // what the files hold of the list
     std::string caption_;

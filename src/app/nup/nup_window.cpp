@@ -209,7 +209,7 @@ std::optional<QString> FrmCrosVew::PrintPage() {
 
 void FrmCrosVew::SaveAsPdf() {
     auto name = context_.dialogs.SaveFileName(this, "プリンタがありません - Ｎup印刷をPDFファイルに保存", kPdfFilter,
-                                              "Nup.pdf");
+                                              DialogStartPath("Nup.pdf", ""));
     if (!name) return;
     auto failure = WriteChartPdf(NativePath(name->toStdString()), PageSize{pageMm_.width(), pageMm_.height()},
                                  [this](Surface& surface) {
@@ -245,13 +245,18 @@ void FrmCrosVew::OnBitmap() {
                                               DialogStartPath("Bitmap.bmp", ""));
     if (!name) return;
     if (!MayReplaceWriteProtected(context_.dialogs, this, kNupCaption, {NativePath(name->toStdString())})) return;
-    // A failure to save shows nothing, like a cancelled dialog, and leaves
-    // any file of that name as it was.
+    // A failed save leaves any file of that name as it was, and says so.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image_.save(&buffer, "BMP")) return;
-    WriteBytesAtomically(NativePath(name->toStdString()), bytes.toStdString());
+    std::optional<std::string> failure;
+    if (!image_.save(&buffer, "BMP"))
+        failure = "the picture could not be encoded";
+    else
+        failure = WriteBytesAtomically(NativePath(name->toStdString()), bytes.toStdString());
+    if (failure)
+        context_.dialogs.ShowError(this, kNupCaption,
+                                   "保存できませんでした。\n" + *name + "\n" + QString::fromStdString(*failure));
 }
 
 bool FrmCrosVew::eventFilter(QObject* watched, QEvent* event) {

@@ -344,7 +344,12 @@ void FrmGrOption::Left(QWidget* control) {
     auto* edit = qobject_cast<QLineEdit*>(control);
     if (!edit) return;
     if (control->objectName() == kIntervalColour) {
-        edit->setText(QString::fromStdString(model_.LeaveIntervalColour(edit->text().toStdString())));
+        if (auto shown = model_.LeaveIntervalColour(edit->text().toStdString())) {
+            edit->setText(QString::fromStdString(*shown));
+            refusal_.Accepted(edit);
+        } else {
+            refusal_.Refuse(edit, QString::fromStdString(model_.IntervalColourText()));
+        }
     } else if (const OptionField* field = FindOptionField(control->objectName().toStdString())) {
         if (field->kind != OptionKind::Number) return;
         if (auto shown = model_.Leave(*field, edit->text().toStdString())) {

@@ -1,6 +1,7 @@
 #include "app/options/graph_options_model.h"
 
 #include "common/number_format.h"
+#include "common/typed_number.h"
 #include "settings/settings_file.h"
 
 #include <algorithm>
@@ -156,19 +157,41 @@ int GraphOptionsModel::Index(const OptionField& field) const {
     return value;
 }
 
+namespace {
+
+// The head-distribution diagram's width and pitch divide its drawing: at 0 it
+// collapses and its legend falls into the remarks column.
+bool MustBePositive(const OptionField& field) {
+    const std::string_view control = field.control;
+    return control == "TxbLineWidth_6" || control == "TxbLineWidth_7";
+}
+
+}  // namespace
+
+std::optional<double> GraphOptionsModel::TypedValue(const OptionField& field, std::string_view text) {
+    if (field.kind != OptionKind::Number) return std::nullopt;
+    const auto typed = ParseTypedNumber(text);
+    if (!typed) return std::nullopt;
+    // Judged as the field shows it: 0.04 in a "0.0" field is 0.
+    const double value = LeadingNumber(FormatNumber(*typed, field.picture));
+    if (value < 0 || (value == 0 && MustBePositive(field))) return std::nullopt;
+    return *typed;
+}
+
 bool GraphOptionsModel::Refuses(const OptionField& field, std::string_view text) {
-    return field.kind == OptionKind::Number && LeadingNumber(text) < 0;
+    return field.kind == OptionKind::Number && !TypedValue(field, text);
 }
 
 void GraphOptionsModel::Type(const OptionField& field, std::string_view text) {
     switch (field.kind) {
     case OptionKind::Text: field.text(working_) = std::string(text); return;
     case OptionKind::Number:
-        if (Refuses(field, text)) return;
-        if (field.whole)
-            field.whole(working_) = RoundToInt16(LeadingNumber(text));
-        else
-            field.single(working_) = static_cast<float>(LeadingNumber(text));
+        if (const auto value = TypedValue(field, text)) {
+            if (field.whole)
+                field.whole(working_) = RoundToInt16(*value);
+            else
+                field.single(working_) = static_cast<float>(*value);
+        }
         return;
     case OptionKind::Colour: field.whole(working_) = RoundToInt16(LeadingNumber(text)); return;
     case OptionKind::Switch:
@@ -187,8 +210,9 @@ void GraphOptionsModel::Choose(const OptionField& field, int index) {
 
 std::optional<std::string> GraphOptionsModel::Leave(const OptionField& field, std::string_view text) {
     if (field.kind != OptionKind::Number) return std::string(text);
-    if (Refuses(field, text)) return std::nullopt;
-    const std::string shown = FormatNumber(LeadingNumber(text), field.picture);
+    const auto value = TypedValue(field, text);
+    if (!value) return std::nullopt;
+    const std::string shown = FormatNumber(*value, field.picture);
     Type(field, shown);
     return shown;
 }
@@ -209,8 +233,10 @@ void GraphOptionsModel::TypeIntervalColour(std::string_view text) {
     intervalColourPending_ = true;
 }
 
-std::string GraphOptionsModel::LeaveIntervalColour(std::string_view text) {
+std::optional<std::string> GraphOptionsModel::LeaveIntervalColour(std::string_view typed) {
     intervalColourPending_ = false;
+    const std::string ascii = AsciiTypedText(typed);
+    const std::string_view text = ascii;
     if (Trimmed(text).empty()) {
         working_.JFTKukanRed = working_.JFTKukanGreen = working_.JFTKukanBlue = 255;
         return IntervalColourText();
@@ -222,11 +248,10 @@ std::string GraphOptionsModel::LeaveIntervalColour(std::string_view text) {
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    if (parts.size() == 3 && std::all_of(parts.begin(), parts.end(), IsNumberText)) {
-        working_.JFTKukanRed = ColourPart(parts[0]);
-        working_.JFTKukanGreen = ColourPart(parts[1]);
-        working_.JFTKukanBlue = ColourPart(parts[2]);
-    }
+    if (parts.size() != 3 || !std::all_of(parts.begin(), parts.end(), IsNumberText)) return std::nullopt;
+    working_.JFTKukanRed = ColourPart(parts[0]);
+    working_.JFTKukanGreen = ColourPart(parts[1]);
+    working_.JFTKukanBlue = ColourPart(parts[2]);
     return IntervalColourText();
 }
 
@@ -236,7 +261,7 @@ void GraphOptionsModel::RestoreFactoryDefaults() {
 }
 
 void GraphOptionsModel::CommitTo(Settings& settings) {
-    if (intervalColourPending_) LeaveIntervalColour(pendingIntervalColour_);
+    if (intervalColourPending_) (void)LeaveIntervalColour(pendingIntervalColour_);
     Settings result = working_;
     KeepStartOnlyValues(settings, result);
     settings = result;

@@ -58,8 +58,12 @@ public:
     int Index(const OptionField& field) const;
 
     // Every number of the dialog is a width, a pitch or a line thickness: a
-    // negative one can only break the drawing and is refused where typed.
+    // text that is no number, a negative value and a head-distribution width
+    // or pitch of 0 can only break the drawing and are refused where typed.
+    // Full-width input is the same number as its ASCII form.
     static bool Refuses(const OptionField& field, std::string_view text);
+    // The value a number field's text stores; nothing when refused.
+    static std::optional<double> TypedValue(const OptionField& field, std::string_view text);
     // A typed text or a chosen colour name; a refused number is not stored.
     void Type(const OptionField& field, std::string_view text);
     // A switch set or an option chosen.
@@ -78,8 +82,8 @@ public:
     void TypeIntervalColour(std::string_view text);
     // Empty gives 255,255,255; three numbers are each held to 1..255 and
     // rounded; anything else (fewer or more parts, a part that is no number)
-    // gives back the three values held before, so no partial colour is stored.
-    std::string LeaveIntervalColour(std::string_view text);
+    // is refused: nothing, and the three values held before stay.
+    std::optional<std::string> LeaveIntervalColour(std::string_view text);
 
     // "初期値に戻す(&D)": the factory defaults into the working copy only.
     void RestoreFactoryDefaults();

@@ -1,4 +1,5 @@
 #include "app/preview/preview_window.h"
+#include "app/common/file_dialog_start.h"
 
 #include "app/common/cut_texts_message.h"
 #include "app/common/write_protection_question.h"
@@ -226,7 +227,8 @@ void FrmView::OnMove(PreviewMove move) {
 std::optional<QString> FrmView::PrintChart() { return qz::PrintChart(survey_, settings_, printer_, preview_, carryOver_); }
 
 void FrmView::SaveAsPdf() {
-    const QString name = prompts_.pdfName(this, "解析図.pdf", "PDFファイル (*.pdf);;すべてのファイル (*.*)");
+    const QString name = prompts_.pdfName(this, OutputStartPath(survey_.surveyPath, "pdf", "解析図.pdf"),
+                                          "PDFファイル (*.pdf);;すべてのファイル (*.*)");
     if (name.isEmpty()) return;
     const SurfaceParameters parameters = preview_.Printing(settings_);
     auto failure = WriteChartPdf(NativePath(name.toStdString()), PageSize{pageMm_.width(), pageMm_.height()},
@@ -246,26 +248,28 @@ void FrmView::OnPrint() {
 }
 
 void FrmView::OnBitmap() {
-    const BitmapChoice choice =
-        prompts_.bitmapName(this, "Bitmap.bmp", "ビットマップファイル (*.bmp);;すべてのファイル (*.*)");
+    const BitmapChoice choice = prompts_.bitmapName(this, OutputStartPath(survey_.surveyPath, "bmp", "Bitmap.bmp"),
+                                                    "ビットマップファイル (*.bmp);;すべてのファイル (*.*)");
     const QString& name = choice.name;
     if (name.isEmpty()) return;
     if (const QString question = WriteProtectedQuestion({NativePath(name.toStdString())});
         !question.isEmpty() && !(prompts_.ask && prompts_.ask(this, question)))
         return;
-    // A failure to save shows nothing, like a cancelled dialog, and leaves
-    // any file of that name as it was.
+    // A failed save leaves any file of that name as it was, and says so.
+    std::optional<std::string> failure;
     if (!choice.crop) {
-        WriteImageFile(PathFromUtf8(name.toStdString()), image_, "BMP");
-        return;
+        failure = WriteImageFile(PathFromUtf8(name.toStdString()), image_, "BMP");
+    } else {
+        // The drawing alone as printing draws it at this zoom, at the resolution chosen.
+        const SurfaceParameters parameters = preview_.Printing(settings_);
+        const CroppedDrawing cropped =
+            CropToDrawing(PageSize{pageMm_.width(), pageMm_.height()}, [&](Surface& surface) {
+                DrawChart(survey_, settings_, surface, parameters, carryOver_, true);
+            });
+        failure = WriteChartImage(PathFromUtf8(name.toStdString()), "BMP", cropped.page, choice.dotsPerInch,
+                                  cropped.draw);
     }
-    // The drawing alone as printing draws it at this zoom, at the resolution chosen.
-    const SurfaceParameters parameters = preview_.Printing(settings_);
-    const CroppedDrawing cropped =
-        CropToDrawing(PageSize{pageMm_.width(), pageMm_.height()}, [&](Surface& surface) {
-            DrawChart(survey_, settings_, surface, parameters, carryOver_, true);
-        });
-    WriteChartImage(PathFromUtf8(name.toStdString()), "BMP", cropped.page, choice.dotsPerInch, cropped.draw);
+    if (failure) prompts_.tell(this, "保存できませんでした。\n" + name + "\n" + QString::fromStdString(*failure));
 }
 
 bool FrmView::eventFilter(QObject* watched, QEvent* event) {

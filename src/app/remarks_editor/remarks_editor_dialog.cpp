@@ -247,7 +247,12 @@ void FrmBikou::Entered(QWidget* field) {
 void FrmBikou::Left(QWidget* field) {
     if (int entry = EntryOfDepthBox(field); entry >= 0) {
         auto* box = static_cast<QLineEdit*>(field);
-        box->setText(Q(RemarksEditorModel::DepthOnLeaving(box->text().toStdString())));
+        if (auto shown = RemarksEditorModel::DepthOnLeaving(box->text().toStdString())) {
+            refusal_.Accepted(box);
+            box->setText(Q(*shown));
+        } else {
+            refusal_.Refuse(box, "0.00");
+        }
     } else if (field == TxtPSize) {
         if (model_.LeaveFontSize(TxtPSize->text().toStdString())) {
             refusal_.Accepted(TxtPSize);

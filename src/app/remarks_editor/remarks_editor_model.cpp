@@ -1,6 +1,7 @@
 #include "app/remarks_editor/remarks_editor_model.h"
 
 #include "common/number_format.h"
+#include "common/typed_number.h"
 
 #include <algorithm>
 
@@ -35,30 +36,38 @@ RemarksEditorModel::RemarksEditorModel(Survey& survey, Settings& settings)
 
 void RemarksEditorModel::Choose(int entry) { current_ = std::clamp(entry, 0, kEntries - 1); }
 
-std::string RemarksEditorModel::DepthOnLeaving(std::string_view typed) {
-    return FormatNumber(LeadingNumber(typed), "0.00");
+std::optional<std::string> RemarksEditorModel::DepthOnLeaving(std::string_view typed) {
+    // An empty box is the depth 0 of an entry not in use.
+    if (AsciiTypedText(typed).empty()) return "0.00";
+    const auto depth = ParseTypedNumber(typed);
+    if (!depth) return std::nullopt;
+    return FormatNumber(*depth, "0.00");
 }
 
 std::string RemarksEditorModel::FontSizeShown() const { return FormatSingle(fontSize_[current_]); }
 
-bool RemarksEditorModel::RefusesFontSize(std::string_view typed) { return !(LeadingNumber(typed) > 0); }
+bool RemarksEditorModel::RefusesFontSize(std::string_view typed) { return !(ParseTypedNumber(typed).value_or(0) > 0); }
 
 bool RemarksEditorModel::LeaveFontSize(std::string_view typed) {
     if (RefusesFontSize(typed)) return false;
-    fontSize_[current_] = static_cast<float>(LeadingNumber(typed));
+    fontSize_[current_] = static_cast<float>(*ParseTypedNumber(typed));
     return true;
 }
 
 bool RemarksEditorModel::TypeWidth(std::string_view text) {
-    const double width = LeadingNumber(text);
+    const double width = ParseTypedNumber(text).value_or(0);
     if (!(width >= kNarrowestWidth)) return false;
     settings_.BikouWid = static_cast<float>(width);
     return true;
 }
 
 std::optional<std::string> RemarksEditorModel::WidthOnLeaving(std::string_view typed) {
-    if (LeadingNumber(typed) >= kNarrowestWidth) return std::nullopt;
-    return FormatSingle(kStandardWidth, "0");
+    const double width = ParseTypedNumber(typed).value_or(0);
+    if (width < kNarrowestWidth) return FormatSingle(kStandardWidth, "0");
+    // A width typed with the input method shows in its ASCII form.
+    const std::string shown = FormatSingle(static_cast<float>(width));
+    if (shown == typed) return std::nullopt;
+    return shown;
 }
 
 std::string RemarksEditorModel::WidthShown() const { return FormatSingle(settings_.BikouWid, "0"); }
@@ -85,8 +94,8 @@ void RemarksEditorModel::Clear() {
 void RemarksEditorModel::Accept() {
     for (int i = 0; i < kEntries; ++i) {
         RemarksEntry& entry = survey_.remarks[i];
-        entry.upperDepth = static_cast<float>(LeadingNumber(upper_[i]));
-        entry.lowerDepth = static_cast<float>(LeadingNumber(lower_[i]));
+        entry.upperDepth = static_cast<float>(ParseTypedNumber(upper_[i]).value_or(0));
+        entry.lowerDepth = static_cast<float>(ParseTypedNumber(lower_[i]).value_or(0));
         entry.fontSize = fontSize_[i];
         entry.text = text_[i];
     }

@@ -32,7 +32,9 @@ public:
     const std::string& LowerText(int entry) const { return lower_[entry]; }
     void TypeUpper(int entry, std::string_view text) { upper_[entry] = std::string(text); }
     void TypeLower(int entry, std::string_view text) { lower_[entry] = std::string(text); }
-    static std::string DepthOnLeaving(std::string_view typed);
+    // "0.00" of the typed depth (empty is 0); nothing for a text that is no
+    // number, which the box refuses.
+    static std::optional<std::string> DepthOnLeaving(std::string_view typed);
 
     // The current entry's font size (as "文字の大きさ" shows it, in its shortest
     // form) and text.

@@ -103,6 +103,15 @@ private:
     QAction* copy_;
 };
 
+void FrmResults::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window, as it closes every dialog of the program.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 FrmResults::FrmResults(const Survey& survey, const Settings& settings, DialogService& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window), survey_(survey), dialogs_(dialogs), model_(settings) {
     setObjectName("FrmResults");

@@ -2,6 +2,7 @@
 
 #include "app/strata_editor/strata_save_name.h"
 #include "common/number_format.h"
+#include "common/typed_number.h"
 #include "document/file_reference.h"
 #include "document/item_list.h"
 #include "document/strata_file.h"
@@ -49,18 +50,21 @@ std::string StrataEditorModel::NameShownAtOpening(int line) const {
     return EntryOf(line).depth == 0 ? std::string() : EntryOf(line).name;
 }
 
-bool StrataEditorModel::RefusesDepth(std::string_view text) {
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    if (text.empty()) return false;
-    if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
-    if (!text.empty() && isDigit(text.front())) return false;
-    return !(text.size() > 1 && text[0] == '.' && isDigit(text[1]));
+namespace {
+
+// An empty depth frees its pair (depth 0).
+std::optional<double> StrataDepthOf(std::string_view text) {
+    if (AsciiTypedText(text).empty()) return 0.0;
+    return ParseTypedNumber(text);
 }
+
+}  // namespace
+
+bool StrataEditorModel::RefusesDepth(std::string_view text) { return !StrataDepthOf(text); }
 
 void StrataEditorModel::TypeDepth(int line, std::string_view text) {
     if (RefusesDepth(text)) return;
-    const float depth = static_cast<float>(LeadingNumber(text));
+    const float depth = static_cast<float>(*StrataDepthOf(text));
     if (EntryOf(line).depth == depth) return;
     EntryOf(line).depth = depth;
     Edited();
@@ -75,7 +79,7 @@ void StrataEditorModel::TypeName(int line, std::string_view text) {
 void StrataEditorModel::TypeFileName(std::string_view text) { survey_.strataFile = shownFileName_ = std::string(text); }
 
 std::string StrataEditorModel::DepthOnLeaving(std::string_view typed) {
-    return FormatNumber(LeadingNumber(typed), "0.00");
+    return FormatNumber(StrataDepthOf(typed).value_or(0), "0.00");
 }
 
 void StrataEditorModel::Insert() {

@@ -50,9 +50,9 @@ public:
     std::string NameShown(int line) const;
     std::string NameShownAtOpening(int line) const;
 
-    // A depth that does not start with a number would be taken as 0, which
-    // ends the list there and cuts the column: it is refused where typed, and
-    // not stored while it stands in the box. An empty box frees the entry.
+    // A depth that is no number would be taken as 0, which ends the list
+    // there and cuts the column: it is refused where typed, and not stored
+    // while it stands in the box. An empty box frees the entry.
     static bool RefusesDepth(std::string_view text);
     // The boxes' change rules.
     void TypeDepth(int line, std::string_view text);
