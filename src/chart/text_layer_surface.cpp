@@ -3,6 +3,7 @@
 #include "chart/text_collisions.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qz {
 
@@ -77,21 +78,78 @@ void TextLayerSurface::Cls() {
     inner().Cls();
 }
 
-bool TextLayerSurface::Crossed(const HeldText& text) const {
+namespace {
+
+constexpr double kIndexCellMm = 10;
+// A segment over more cells than this is a long one.
+constexpr long long kMostCellsOfASegment = 64;
+
+long long IndexCellOf(double v) {
+    const double cell = std::floor(v / kIndexCellMm);
+    // Far-off coordinates (a typed depth of 1E+9 m) share the outermost cells.
+    return static_cast<long long>(std::clamp(cell, -1e9, 1e9));
+}
+
+std::int64_t IndexCellKey(long long column, long long row) {
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(column) << 32) ^ static_cast<std::uint32_t>(row));
+}
+
+}  // namespace
+
+TextLayerSurface::SegmentIndex TextLayerSurface::IndexSegments() const {
+    SegmentIndex index;
+    for (std::size_t i = 0; i < segments_.size(); ++i) {
+        const Segment& s = segments_[i];
+        const double left = std::min(s.x1, s.x2), right = std::max(s.x1, s.x2);
+        const double bottom = std::min(s.y1, s.y2), top = std::max(s.y1, s.y2);
+        if (!(left == left) || !(bottom == bottom) || !(right == right) || !(top == top)) {
+            index.long_.push_back(i);
+            continue;
+        }
+        const long long c0 = IndexCellOf(left), c1 = IndexCellOf(right);
+        const long long r0 = IndexCellOf(bottom), r1 = IndexCellOf(top);
+        if ((c1 - c0 + 1) * (r1 - r0 + 1) > kMostCellsOfASegment) {
+            index.long_.push_back(i);
+            continue;
+        }
+        for (long long c = c0; c <= c1; ++c)
+            for (long long r = r0; r <= r1; ++r) index.cells[IndexCellKey(c, r)].push_back(i);
+    }
+    return index;
+}
+
+bool TextLayerSurface::Crossed(const HeldText& text, const SegmentIndex& index) const {
     const InkBox ink = CollisionInk(text.x, -text.y, text.width, text.height);
-    return std::any_of(segments_.begin(), segments_.end(), [&ink](const Segment& s) {
+    auto crosses = [&](std::size_t i) {
+        const Segment& s = segments_[i];
         // Most lines lie well away from a text: the bounds tell first.
         if (std::max(s.x1, s.x2) < ink.left || std::min(s.x1, s.x2) > ink.right ||
             std::max(s.y1, s.y2) < ink.bottom || std::min(s.y1, s.y2) > ink.top)
             return false;
         return SegmentCrossesInk(s.x1, s.y1, s.x2, s.y2, ink);
-    });
+    };
+    if (std::any_of(index.long_.begin(), index.long_.end(), crosses)) return true;
+    const long long c0 = IndexCellOf(ink.left), c1 = IndexCellOf(ink.right);
+    const long long r0 = IndexCellOf(ink.bottom), r1 = IndexCellOf(ink.top);
+    if ((c1 - c0 + 1) * (r1 - r0 + 1) > kMostCellsOfASegment * kMostCellsOfASegment ||
+        !(ink.left == ink.left) || !(ink.bottom == ink.bottom))
+        return std::any_of(segments_.begin(), segments_.end(), [&](const Segment& s) {
+            return crosses(static_cast<std::size_t>(&s - segments_.data()));
+        });
+    for (long long c = c0; c <= c1; ++c)
+        for (long long r = r0; r <= r1; ++r) {
+            auto found = index.cells.find(IndexCellKey(c, r));
+            if (found != index.cells.end() && std::any_of(found->second.begin(), found->second.end(), crosses))
+                return true;
+        }
+    return false;
 }
 
 void TextLayerSurface::Flush() {
     if (!texts_.empty()) {
+        const SegmentIndex index = IndexSegments();
         for (const HeldText& text : texts_) {
-            if (!Crossed(text)) continue;
+            if (!Crossed(text, index)) continue;
             const InkBox ink = InkOfText(text.x, -text.y, text.width, text.height);
             inner().Halo(ink.left - kHaloMarginMm, -(ink.top + kHaloMarginMm), ink.right + kHaloMarginMm,
                          -(ink.bottom - kHaloMarginMm));

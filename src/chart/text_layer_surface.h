@@ -7,6 +7,8 @@
 // halo covers a neighbouring text.
 #include "chart/forwarding_surface.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace qz {
@@ -45,9 +47,17 @@ private:
     struct Segment {
         double x1, y1, x2, y2;   // surface units, y upwards
     };
+    // The segments by the square cells of the drawing they pass over, so
+    // that a text is checked against the lines near it only; a segment over
+    // very many cells (a frame line) is checked against every text instead.
+    struct SegmentIndex {
+        std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
+        std::vector<std::size_t> long_;
+    };
     void Hold(const std::string& text, bool continued);
     void NoteSegment(double x1, double y1, double x2, double y2);
-    bool Crossed(const HeldText& text) const;
+    SegmentIndex IndexSegments() const;
+    bool Crossed(const HeldText& text, const SegmentIndex& index) const;
 
     double scaleLeft_ = 0;
     std::string fontName_;
