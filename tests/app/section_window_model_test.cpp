@@ -1,6 +1,7 @@
 // The working copy of the section window, without widgets: what typed texts
 // store, the list's changes, and the plan the section file keeps.
 #include "app/section/section_window_model.h"
+#include "common/typed_number.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ TEST(SectionTypedNumberTest, FullWidthIsTheSameNumberAndNoNumberIsRefused) {
         {"+7", 7},         {"＋７", 7},         {"\u30002.5", 2.5}, {"2.5m", {}},        {"abc", {}},
         {"", {}},          {"  ", {}},         {"1 2", {}},        {"1e3", 1000},      {"ｘ", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ReadTypedSectionNumber(c.typed), c.value) << c.typed;
+    for (const Case& c : cases) EXPECT_EQ(ParseTypedNumber(c.typed), c.value) << c.typed;
 }
 
 TEST(SectionWindowModelTest, DistanceCellStoresWhatItShowsEmptyMeansFromCoordinates) {

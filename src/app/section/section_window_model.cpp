@@ -1,11 +1,11 @@
 #include "app/section/section_window_model.h"
 
 #include "common/number_format.h"
+#include "common/typed_number.h"
 #include "platform/path_text.h"
 #include "section/section_file.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace qz {
@@ -16,42 +16,6 @@ constexpr double kSectionWindowLargestDistance = 1e6;
 // Distances are kept to the millimetre, the figures the field shows.
 constexpr const char* kSectionDistancePicture = "0.###";
 
-// Full-width ASCII (U+FF01 to U+FF5E), the ideographic space and the minus
-// sign turned into the ASCII the number reader knows.
-std::string NarrowTypedText(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-        if (i + 2 < text.size() && byte(i) == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD) &&
-            byte(i + 2) >= 0x80 && byte(i + 2) <= 0xBF) {
-            const unsigned code = (byte(i + 1) == 0xBC ? 0xFF00u : 0xFF40u) + (byte(i + 2) - 0x80u);
-            if (code >= 0xFF01 && code <= 0xFF5E) {
-                out += static_cast<char>(code - 0xFEE0);
-                i += 2;
-                continue;
-            }
-        }
-        if (text.substr(i, 3) == "\u3000") {
-            out += ' ';
-            i += 2;
-            continue;
-        }
-        if (text.substr(i, 3) == "\u2212") {
-            out += '-';
-            i += 2;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 double RoundedDistance(double metres) { return std::round(metres * 1000) / 1000; }
 
 // Whether `file` lies in `folder` or below it; `relative` is then its name from there.
@@ -61,17 +25,6 @@ bool LiesBelow(const std::filesystem::path& file, const std::filesystem::path& f
 }
 
 }  // namespace
-
-std::optional<double> ReadTypedSectionNumber(std::string_view text) {
-    const std::string narrow = NarrowTypedText(text);
-    std::string_view number = TrimBlanks(narrow);
-    if (number.starts_with('+')) number.remove_prefix(1);
-    double value = 0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (number.empty() || ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 std::optional<SectionPlan> SectionWindowModel::Added(const std::vector<std::filesystem::path>& files) const {
     SectionPlan plan = plan_;
@@ -104,8 +57,8 @@ std::optional<SectionPlan> SectionWindowModel::Moved(int row, int by) const {
 SectionTyping SectionWindowModel::TypedDistance(int row, std::string_view text) const {
     if (row < 0 || row >= static_cast<int>(plan_.boreholes.size())) return {};
     std::optional<double> distance;
-    if (!TrimBlanks(NarrowTypedText(text)).empty()) {
-        distance = ReadTypedSectionNumber(text);
+    if (!AsciiTypedText(text).empty()) {
+        distance = ParseTypedNumber(text);
         if (!distance || std::fabs(*distance) > kSectionWindowLargestDistance) return {std::nullopt, true};
         distance = RoundedDistance(*distance);
     }
@@ -116,10 +69,7 @@ SectionTyping SectionWindowModel::TypedDistance(int row, std::string_view text) 
 }
 
 SectionTyping SectionWindowModel::TypedScale(bool horizontal, std::string_view text) const {
-    std::string narrow = NarrowTypedText(text);
-    std::string_view number = TrimBlanks(narrow);
-    if (number.starts_with("1/")) number.remove_prefix(2);
-    const auto value = ReadTypedSectionNumber(number);
+    const auto value = ParseTypedScale(text);
     if (!value || *value != std::floor(*value) || *value < kSmallestSectionScale || *value > kLargestSectionScale)
         return {std::nullopt, true};
     SectionPlan plan = plan_;
@@ -141,7 +91,7 @@ SectionTyping SectionWindowModel::TypedLevel(LevelChoice::Pick pick, std::string
     choice.pick = pick;
     if (pick == LevelChoice::Pick::kDay) {
         // The day is read by the section file's own rule, so the window takes no day the file would refuse.
-        auto day = ParseLevelChoice(NarrowTypedText(dayText));
+        auto day = ParseLevelChoice(AsciiTypedText(dayText));
         // The time of day has its own list: a day field holds the day alone.
         if (!day || day->pick != LevelChoice::Pick::kDay || day->time != LevelChoice::Time::kAny)
             return {std::nullopt, true};

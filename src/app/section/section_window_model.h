@@ -15,11 +15,6 @@
 
 namespace qz {
 
-// A number as the user types it: blanks around it, full-width digits, point
-// and signs from the input method are the same number; anything else (a
-// unit, a second number, an empty text) is none.
-std::optional<double> ReadTypedSectionNumber(std::string_view text);
-
 // What a typed text does to the plan.
 struct SectionTyping {
     std::optional<SectionPlan> plan;   // the changed plan; none when nothing changes

@@ -9,6 +9,7 @@
 #include "app/preview/window_page.h"
 #include "app/section/section_window.h"
 #include "common/number_format.h"
+#include "common/typed_number.h"
 #include "common/text_file.h"
 #include "platform/path_text.h"
 #include "render/current_printer.h"
@@ -121,7 +122,7 @@ void FrmSection::Redraw() {
 }
 
 bool FrmSection::OnZoom() {
-    const auto zoom = ReadTypedSectionNumber(TxtZoom->text().toStdString());
+    const auto zoom = ParseTypedNumber(TxtZoom->text().toStdString());
     if (!zoom || *zoom < 1 || *zoom > 1000) {
         TxtZoom->setText(QString::fromStdString(ZoomText(requestedZoom_)));
         TxtZoom->selectAll();
