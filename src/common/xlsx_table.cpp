@@ -6,23 +6,39 @@
 
 #include <xlsxwriter.h>
 
-#include <unistd.h>
-
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <system_error>
 
 namespace qz {
 
 namespace {
 
-// libxlsxwriter writes to a file name: the workbook is made in the temporary
-// folder and copied to its place in one piece.
-std::filesystem::path ScratchPath() {
-    static int counter = 0;
-    return std::filesystem::temp_directory_path() /
-           ("quzerin-xlsx-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".xlsx");
+// libxlsxwriter writes to a file name: the workbook is made in a folder of
+// its own in the temporary folder and copied to its place in one piece. The
+// folder is made new under a random name (never one that stood there, nor
+// one named by the process number, which repeats in containers), so no other
+// user's file or planted link can stand at the workbook's name.
+std::optional<std::filesystem::path> MakeScratchFolder() {
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) return std::nullopt;
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char name[40];
+        std::snprintf(name, sizeof name, "quzerin-xlsx-%08x%08x", static_cast<unsigned>(random()),
+                      static_cast<unsigned>(random()));
+        const std::filesystem::path folder = temporary / name;
+        if (std::filesystem::create_directory(folder, error)) {
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                         error);
+            return folder;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> XlsxProblem(lxw_error error) {
@@ -72,7 +88,9 @@ std::optional<std::string> WriteWorkbook(const std::filesystem::path& scratch, c
 }  // namespace
 
 std::optional<std::string> WriteXlsxTable(const std::filesystem::path& path, const XlsxTable& table) {
-    const std::filesystem::path scratch = ScratchPath();
+    const std::optional<std::filesystem::path> folder = MakeScratchFolder();
+    if (!folder) return std::string("no folder for the workbook could be made in the temporary folder");
+    const std::filesystem::path scratch = *folder / "book.xlsx";
     std::optional<std::string> problem = WriteWorkbook(scratch, table);
     std::string bytes;
     if (!problem) {
@@ -81,7 +99,7 @@ std::optional<std::string> WriteXlsxTable(const std::filesystem::path& path, con
         if (!in.good() && !in.eof()) problem = "the workbook could not be read back";
     }
     std::error_code ignored;
-    std::filesystem::remove(scratch, ignored);
+    std::filesystem::remove_all(*folder, ignored);
     if (problem) return problem;
     return WriteBytesAtomically(path, bytes);
 }
