@@ -140,7 +140,14 @@ void FrmCrosVew::ShowPageRule() {
     std::vector<FileWarning> notDrawn;
     for (const FileWarning& warning : cutTexts_)
         if (warning.notDrawn) notDrawn.push_back(warning);
-    ShowPageWarnings(LblPageWarning, decision.warnings, notDrawn);
+    // Each scale among the slots' surveys is named once.
+    QStringList notes;
+    if (fittedZoom_ > 0 && placement_.zoom() == fittedZoom_)
+        for (const auto& [slot, survey] : slotSurveys_) {
+            const QString note = QString::fromStdString(JapaneseScaleNote(fittedZoom_, survey.scaleDenominator));
+            if (!notes.contains(note)) notes << note;
+        }
+    ShowPageWarnings(LblPageWarning, decision.warnings, notDrawn, notes);
 }
 
 QString FrmCrosVew::pageWarning() const {
@@ -150,7 +157,9 @@ QString FrmCrosVew::pageWarning() const {
 bool FrmCrosVew::FitToPage() {
     const int zoom = LargestFittingZoom(PaperOfSize(pageMm_.width(), pageMm_.height()), Measure());
     if (zoom <= 0) return false;
-    return EnterZoom(QString::fromStdString(ZoomText(zoom)));
+    fittedZoom_ = zoom;
+    Resize1->setText(QString::fromStdString(ZoomText(zoom)));
+    return OnZoom();
 }
 
 void FrmCrosVew::TellLeftOut() {
@@ -190,6 +199,7 @@ bool FrmCrosVew::OnZoom() {
 }
 
 bool FrmCrosVew::EnterZoom(const QString& zoomText) {
+    fittedZoom_ = 0;
     Resize1->setText(zoomText);
     return OnZoom();
 }

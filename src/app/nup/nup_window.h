@@ -72,6 +72,9 @@ private:
     NupContext context_;
     // Each readable slot's survey as the window opened, for measuring the page.
     std::vector<std::pair<int, Survey>> slotSurveys_;
+    // The zoom "用紙に合わせる" chose; its scale note stands on the warning
+    // line while the picture stays at that zoom.
+    double fittedZoom_ = 0;
     QSizeF pageMm_;
     NupPlacement placement_;
     QImage image_;

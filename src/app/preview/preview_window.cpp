@@ -193,7 +193,10 @@ void FrmView::Draw(bool redraw) {
 
 void FrmView::ShowPageRule() {
     std::vector<PageWarning> warnings = drawing_.PageWarnings(preview_, pageMm_, carryOver_);
-    ShowPageWarnings(LblPageWarning, warnings, carryOver_.warnings);
+    QStringList notes;
+    if (fittedZoom_ > 0 && preview_.zoom() == fittedZoom_)
+        notes << QString::fromStdString(JapaneseScaleNote(fittedZoom_, survey_.scaleDenominator));
+    ShowPageWarnings(LblPageWarning, warnings, carryOver_.warnings, notes);
     pageWarnings_ = warnings;
     setWindowTitle(warnings.empty() ? QString::fromUtf8(kCaption)
                                     : QString::fromUtf8(kCaption) + QString::fromUtf8(kPastThePage));
@@ -204,7 +207,9 @@ QString FrmView::pageWarning() const { return !LblPageWarning->isHidden() ? LblP
 bool FrmView::FitToPage() {
     const int zoom = drawing_.FittingZoom(pageMm_);
     if (zoom <= 0) return false;
-    return EnterZoom(QString::fromStdString(ZoomText(zoom)));
+    fittedZoom_ = zoom;
+    Resize1->setText(QString::fromStdString(ZoomText(zoom)));
+    return OnZoom();
 }
 
 bool FrmView::OnZoom() {
@@ -214,6 +219,7 @@ bool FrmView::OnZoom() {
 }
 
 bool FrmView::EnterZoom(const QString& zoomText) {
+    fittedZoom_ = 0;
     Resize1->setText(zoomText);
     return OnZoom();
 }

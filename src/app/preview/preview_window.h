@@ -94,6 +94,9 @@ private:
     ChartPreview preview_;
     ChartCarryOver carryOver_;
     std::vector<PageWarning> pageWarnings_;
+    // The zoom "用紙に合わせる" chose; its scale note stands on the warning
+    // line while the picture stays at that zoom.
+    double fittedZoom_ = 0;
     std::vector<FileWarning> fileWarningsTold_;   // on standard error, once each while the window is open
     QImage image_;
     std::vector<std::optional<FileStamp>> fieldStamps_;   // of the files the picture was drawn from

@@ -7,12 +7,17 @@
 namespace qz {
 
 void ShowPageWarnings(QLabel* line, const std::vector<PageWarning>& warnings,
-                      const std::vector<FileWarning>& fileWarnings) {
+                      const std::vector<FileWarning>& fileWarnings, const QStringList& notes) {
     QString text;
     for (const PageWarning& warning : warnings) text += QString::fromStdString(warning.JapaneseText());
     for (const FileWarning& warning : fileWarnings) {
         if (!text.isEmpty()) text += "\n";
         text += JapaneseFileWarning(warning);
+    }
+    for (const QString& note : notes) {
+        if (note.isEmpty()) continue;
+        if (!text.isEmpty()) text += "\n";
+        text += note;
     }
     line->setText(text);
     line->setVisible(!text.isEmpty());
