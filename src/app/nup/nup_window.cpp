@@ -118,6 +118,9 @@ void FrmCrosVew::BuildControls(QSize pictureSize) {
     connect(bitmap, &QPushButton::clicked, this, &FrmCrosVew::OnBitmap);
     connect(fit, &QPushButton::clicked, this, &FrmCrosVew::FitToPage);
     connect(Resize1, &QLineEdit::returnPressed, this, &FrmCrosVew::OnZoom);
+    connect(Resize1, &QLineEdit::editingFinished, this, [this] {
+        TakeBoxNumber(Resize1, refusal_, QString::fromStdString(ZoomText(placement_.zoom())), true);
+    });
 }
 
 void FrmCrosVew::Draw() {
@@ -192,14 +195,15 @@ void FrmCrosVew::TellAfterDrawing() {
 
 bool FrmCrosVew::OnZoom() {
     // A zoom that is no positive number leaves the picture as it was.
-    if (!placement_.ApplyZoom(Resize1->text().toStdString())) return false;
+    const std::optional<double> zoom =
+        TakeBoxNumber(Resize1, refusal_, QString::fromStdString(ZoomText(placement_.zoom())), true);
+    if (!zoom || !placement_.ApplyZoom(BoxNumberText(*zoom))) return false;
     Draw();
     TellAfterDrawing();
     return true;
 }
 
 bool FrmCrosVew::EnterZoom(const QString& zoomText) {
-    fittedZoom_ = 0;
     Resize1->setText(zoomText);
     return OnZoom();
 }
@@ -270,8 +274,15 @@ void FrmCrosVew::OnBitmap() {
 }
 
 bool FrmCrosVew::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Resize1 && event->type() == QEvent::FocusIn) QTimer::singleShot(0, Resize1, &QLineEdit::selectAll);
+    if (watched == Resize1 && event->type() == QEvent::FocusIn) {
+        refusal_.Entered(Resize1);
+        QTimer::singleShot(0, Resize1, &QLineEdit::selectAll);
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+FrmCrosVew::~FrmCrosVew() {
+    Resize1->disconnect(this);
 }
 
 }  // namespace qz

@@ -175,6 +175,14 @@ void FrmView::BuildControls(QSize pictureSize) {
     connect(bitmap, &QPushButton::clicked, this, &FrmView::OnBitmap);
     connect(fit, &QPushButton::clicked, this, &FrmView::FitToPage);
     connect(Resize1, &QLineEdit::returnPressed, this, &FrmView::OnZoom);
+    // Leaving a box with a text that is no number is refused there; a number
+    // left in the zoom box is used when Enter is pressed, as before.
+    connect(Resize1, &QLineEdit::editingFinished, this, [this] {
+        TakeBoxNumber(Resize1, refusal_, QString::fromStdString(ZoomText(preview_.zoom())), true);
+    });
+    connect(TxtPitch, &QLineEdit::editingFinished, this, [this] {
+        if (TakeBoxNumber(TxtPitch, refusal_, pitchInEffect_, false)) pitchInEffect_ = TxtPitch->text();
+    });
 }
 
 void FrmView::Draw(bool redraw) {
@@ -213,19 +221,29 @@ bool FrmView::FitToPage() {
 }
 
 bool FrmView::OnZoom() {
-    if (!preview_.ApplyZoom(Resize1->text().toStdString())) return false;
+    const std::optional<double> zoom =
+        TakeBoxNumber(Resize1, refusal_, QString::fromStdString(ZoomText(preview_.zoom())), true);
+    if (!zoom || !preview_.ApplyZoom(BoxNumberText(*zoom))) return false;
     Draw(true);
     return true;
 }
 
 bool FrmView::EnterZoom(const QString& zoomText) {
-    fittedZoom_ = 0;
     Resize1->setText(zoomText);
     return OnZoom();
 }
 
 void FrmView::OnMove(PreviewMove move) {
-    preview_.Move(move, TxtPitch->text().toStdString());
+    // A move clicked while the pitch box was just refused waits for a new pitch.
+    if (refusal_.HoldsBack()) return;
+    std::string pitch = "0";
+    if (move != PreviewMove::kHome) {
+        const std::optional<double> typed = TakeBoxNumber(TxtPitch, refusal_, pitchInEffect_, false);
+        if (!typed) return;
+        pitchInEffect_ = TxtPitch->text();
+        pitch = BoxNumberText(*typed);
+    }
+    preview_.Move(move, pitch);
     if (move == PreviewMove::kHome) Resize1->setText("100");
     Draw(true);
 }
@@ -281,9 +299,15 @@ void FrmView::OnBitmap() {
 bool FrmView::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == Resize1 || watched == TxtPitch) && event->type() == QEvent::FocusIn) {
         auto* box = static_cast<QLineEdit*>(watched);
+        refusal_.Entered(box);
         QTimer::singleShot(0, box, &QLineEdit::selectAll);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+FrmView::~FrmView() {
+    Resize1->disconnect(this);
+    TxtPitch->disconnect(this);
 }
 
 }  // namespace qz
