@@ -91,7 +91,7 @@ bool QZRmain::OfferRecovery() {
         const QString text = "前回、保存されずに終了したデータがあります。復元しますか？\n\n" + name + "\n" +
                              left.written.toString("yyyy/MM/dd HH:mm:ss");
         if (!dialogs_->AskYesNo(this, Caption(), text)) {
-            RecoveryCopy::KeepAside(left, [this](const QDateTime& oldest) {
+            RecoveryCopy::KeepAside(left, settings_, [this](const QDateTime& oldest) {
                 const QString question =
                     QString("取っておける復元データは %1 件までです。最も古いもの（%2）を削除して、これを取っておきますか？")
                         .arg(RecoveryCopy::kKeptCopies)
