@@ -15,6 +15,7 @@
 #pragma GCC diagnostic pop
 
 #include <QAction>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -215,6 +216,24 @@ TEST_F(RecoveryCopyTest, AKeptCopyFindsTheFilesOfTheSurveysFolder) {
     EXPECT_EQ(fs::weakly_canonical(ResolveReference(survey.loggingFile, keptSurvey.string())), examples / "KB-1.SDT");
     EXPECT_EQ(ResolveReference(survey.strataFile, keptSurvey.string()), fs::path(kept[0]).replace_extension(".CLM"));
     EXPECT_EQ(survey.strata[1].name, "粘性土");
+
+    // The File menu offers it by survey and time, and opens it as Yes at the question does.
+    auto* menu = window->findChild<QMenu*>("mnuKept");
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    auto* offered = window->findChild<QAction*>("mnuKept_1");
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(offered->text().contains(QString::fromStdString((examples / "KB-1.GWA").string())))
+        << offered->text().toStdString();
+    dialogs->questionAnswers.push_back(true);   // the changes typed here may go
+    offered->trigger();
+    EXPECT_EQ(Text("bvno"), "KB-1 追記");
+    const Survey& opened = window->survey();
+    EXPECT_EQ(opened.surveyPath, (examples / "KB-1.GWA").string());
+    EXPECT_TRUE(opened.dirty);
+    EXPECT_TRUE(fs::exists(ResolveReference(opened.AqtPath, opened.surveyPath) / (opened.AqtFName + "00.AQT")));
+    EXPECT_EQ(opened.strata[1].name, "粘性土");
+    EXPECT_TRUE(Notes(Settings(), true).empty()) << "the copy opened is the window's own now";
 }
 
 TEST_F(RecoveryCopyTest, TheCopyFollowsUnsavedChangesOnly) {

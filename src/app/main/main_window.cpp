@@ -115,6 +115,9 @@ void QZRmain::BuildMenus() {
     actions_.save = MenuAction(file, "mnuSave", "上書き保存(&S)");
     file->addSeparator();
     actions_.importXml = MenuAction(file, "mnuImportXml", "ボーリング交換用データの読込(&X)...");
+    keptMenu_ = file->addMenu("保存されなかったデータを開く(&V)...");
+    keptMenu_->setObjectName("mnuKept");
+    connect(keptMenu_, &QMenu::aboutToShow, this, &QZRmain::ShowKeptCopies);
     file->addSeparator();
     actions_.section = MenuAction(file, "mnuSection", "断面図(&C)...");
     file->addSeparator();
@@ -169,6 +172,21 @@ void QZRmain::ShowRecentFiles() {
         fileMenu_->insertAction(recentEnd_, action);
         recentActions_.push_back(action);
     }
+}
+
+void QZRmain::ShowKeptCopies() {
+    keptMenu_->clear();
+    const std::vector<LeftRecovery> kept = RecoveryCopy::KeptCopies(settingsFolder_);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const LeftRecovery& copy = kept[i];
+        const QString name = copy.surveyPath.empty() ? QString::fromUtf8(kNewSurveyTitle)
+                                                     : QString::fromStdString(copy.surveyPath);
+        auto* action = keptMenu_->addAction(QString(name).replace("&", "&&") + "  " +
+                                            copy.written.toString("yyyy/MM/dd HH:mm:ss"));
+        action->setObjectName(QString("mnuKept_%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, copy] { OpenKeptCopy(copy); });
+    }
+    if (kept.empty()) keptMenu_->addAction("（ありません）")->setEnabled(false);
 }
 
 void QZRmain::BuildToolBar() {

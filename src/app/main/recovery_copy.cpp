@@ -283,6 +283,22 @@ std::vector<fs::path> RecoveryCopy::KeptNotes(const fs::path& settingsFolder) {
     return kept;
 }
 
+std::vector<LeftRecovery> RecoveryCopy::KeptCopies(const fs::path& settingsFolder) {
+    std::vector<LeftRecovery> kept;
+    for (const fs::path& note : KeptNotes(settingsFolder)) {
+        auto values = ReadNote(note);
+        if (!values) continue;
+        LeftRecovery copy;
+        copy.note = note;
+        copy.surveyPath = (*values)["path"];
+        copy.surveyTitle = (*values)["title"];
+        copy.written = QDateTime::fromString(QString::fromStdString((*values)["written"]), kTimeFormat);
+        kept.push_back(std::move(copy));
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
 bool RecoveryCopy::KeepAside(const LeftRecovery& left, const Settings& settings,
                              const std::function<bool(const QDateTime& oldest)>& mayDropOldest) {
     const fs::path folder = left.note.parent_path();

@@ -82,6 +82,8 @@ public:
     static bool KeepAside(const LeftRecovery& left, const Settings& settings,
                           const std::function<bool(const QDateTime& oldest)>& mayDropOldest);
     static std::vector<std::filesystem::path> KeptNotes(const std::filesystem::path& settingsFolder);
+    // The copies kept aside, newest first, as Read takes them.
+    static std::vector<LeftRecovery> KeptCopies(const std::filesystem::path& settingsFolder);
 
 private:
     static void ResolveKeptReferences(const std::filesystem::path& keptNote, const Settings& settings);
