@@ -7,6 +7,7 @@
 #include "app/help/help_window.h"
 #include "app/main/main_window_lists.h"
 #include "app/main/recovery_copy.h"
+#include "app/common/file_dialog_start.h"
 #include "platform/path_text.h"
 #include "app/main/survey_history.h"
 #include "app/main/toolbar_icons.h"
@@ -63,6 +64,7 @@ QZRmain::QZRmain(std::filesystem::path settingsFolder, std::unique_ptr<DialogSer
       dialogs_(std::move(dialogs)),
       recentFiles_(settingsFolder_) {
     setObjectName("QZRmain");
+    KeepDialogFolderIn(QString::fromStdString(Utf8FromPath(settingsFolder_ / "LASTFOLDER.TXT")));
     history_ = new SurveyHistory(survey_, settings_, [this](const Survey&, const Settings*) { ShowDocument(false); },
                                  this);
     recovery_ = new RecoveryCopy(settingsFolder_, settings_, [this]() -> const Survey* {
