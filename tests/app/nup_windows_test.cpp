@@ -244,6 +244,17 @@ TEST_F(NupWindowsTest, ZoomThatIsNoPositiveNumberLeavesThePicture) {
     EXPECT_EQ(window.findChild<QLineEdit*>("Resize1")->text(), "50.5");
 }
 
+TEST_F(NupWindowsTest, SavesStartBesideTheCompositionFileUnderItsName) {
+    CompositionList list;
+    list.entries[0] = {(kNupWindowsExamples + "/KB-2.GWA").toStdString(), 10, 20, 0};
+    NupContext fromFile = context;
+    fromFile.compositionPath = dir.filePath("KB-ALL.CMB").toStdString();
+    FrmCrosVew window(list, fromFile);
+    window.findChild<QPushButton*>("CmdBMP")->click();   // cancelled
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].proposed, dir.filePath("KB-ALL.bmp"));
+}
+
 TEST_F(NupWindowsTest, BitmapIsWrittenUnderTheChosenName) {
     CompositionList list;
     list.entries[0] = {(kNupWindowsExamples + "/KB-2.GWA").toStdString(), 10, 20, 0};

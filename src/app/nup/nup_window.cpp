@@ -223,7 +223,7 @@ std::optional<QString> FrmCrosVew::PrintPage() {
 
 void FrmCrosVew::SaveAsPdf() {
     auto name = context_.dialogs.SaveFileName(this, "プリンタがありません - Ｎup印刷をPDFファイルに保存", kPdfFilter,
-                                              DialogStartPath("Nup.pdf", ""));
+                                              OutputStartPath(context_.compositionPath, "pdf", "Nup.pdf"));
     if (!name) return;
     auto failure = WriteChartPdf(NativePath(name->toStdString()), PageSize{pageMm_.width(), pageMm_.height()},
                                  [this](Surface& surface) {
@@ -256,7 +256,7 @@ void FrmCrosVew::OnPrint() {
 void FrmCrosVew::OnBitmap() {
     auto name = context_.dialogs.SaveFileName(this, "bmp出力",
                                               "ビットマップファイル (*.bmp)|*.bmp|すべてのファイル (*.*)|*.*|",
-                                              DialogStartPath("Bitmap.bmp", ""));
+                                              OutputStartPath(context_.compositionPath, "bmp", "Bitmap.bmp"));
     if (!name) return;
     if (!MayReplaceWriteProtected(context_.dialogs, this, kNupCaption, {NativePath(name->toStdString())})) return;
     // A failed save leaves any file of that name as it was, and says so.
