@@ -204,4 +204,10 @@ std::string ScaleNote(double zoom, int scaleDenominator) {
            FormatNumber(scaleDenominator * 100.0 / zoom, "0");
 }
 
+std::string JapaneseScaleNote(double zoom, int scaleDenominator) {
+    if (ScaleNote(zoom, scaleDenominator).empty()) return "";
+    return "倍率 " + ZoomText(zoom) + " % では、用紙上の縮尺は調査の 1/" + std::to_string(scaleDenominator) +
+           " ではなく約 1/" + FormatNumber(scaleDenominator * 100.0 / zoom, "0") + " です。";
+}
+
 }  // namespace qz

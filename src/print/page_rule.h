@@ -109,5 +109,7 @@ std::string ZoomText(double zoom);
 // The note that a zoom other than 100 % takes the chart off the survey's
 // scale: empty at 100 %.
 std::string ScaleNote(double zoom, int scaleDenominator);
+// The same note for the windows' warning line, in Japanese (UTF-8).
+std::string JapaneseScaleNote(double zoom, int scaleDenominator);
 
 }  // namespace qz

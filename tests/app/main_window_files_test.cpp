@@ -3,6 +3,7 @@
 #include "support/test_paths.h"
 #include "main_window_fixture.h"
 #include "app/main/survey_history.h"
+#include "app/common/file_dialog_start.h"
 
 #include "common/text_file.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -101,6 +103,25 @@ TEST_F(MainWindowFilesTest, FileDialogsStartInTheSurveysFolder) {
     EXPECT_EQ(dialogs->asked[0].proposed, examples);
     EXPECT_EQ(QDir(dialogs->asked[1].proposed).absolutePath(), examples);
     EXPECT_EQ(dialogs->asked[2].proposed, examples + "/KB-1.GWA");
+}
+
+TEST_F(MainWindowFilesTest, AfterARestartOpenStartsInTheFolderLastUsed) {
+    QTemporaryDir used;
+    // As the platform's dialog does for every file chosen.
+    RememberDialogFolder(QDir(used.path()).filePath("KB-9.GWA"));
+    // The next run: nothing remembered in memory, a window on the same settings folder.
+    window.reset();
+    ForgetDialogFolder();
+    auto fake = std::make_unique<FakeDialogs>();
+    dialogs = fake.get();
+    window = std::make_unique<QZRmain>(folder.path().toStdString(), std::move(fake));
+    Run("mnuOpen");   // cancelled
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].proposed, QDir(used.path()).absolutePath());
+    QFile settingsFile(InFolder("QZRSET.INI"));
+    if (settingsFile.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(settingsFile.readAll().contains(used.path().toUtf8())) << "kept beside the settings, not in them";
+    }
 }
 
 TEST_F(MainWindowFilesTest, SaveOfANewSurveyAsksForAName) {

@@ -236,7 +236,23 @@ TEST_F(NupWindowsTest, ZoomThatIsNoPositiveNumberLeavesThePicture) {
     for (const char* zoom : {"0", "-50", "abc", ""}) {
         EXPECT_FALSE(window.EnterZoom(zoom)) << zoom;
         EXPECT_EQ(window.picture(), half) << zoom;
+        EXPECT_EQ(window.findChild<QLineEdit*>("Resize1")->text(), "50") << "the zoom in effect comes back";
     }
+    // The input method's full-width digits are the same zoom, shown in ASCII.
+    ASSERT_TRUE(window.EnterZoom("５０。５"));
+    EXPECT_EQ(window.placement().zoom(), 50.5);
+    EXPECT_EQ(window.findChild<QLineEdit*>("Resize1")->text(), "50.5");
+}
+
+TEST_F(NupWindowsTest, SavesStartBesideTheCompositionFileUnderItsName) {
+    CompositionList list;
+    list.entries[0] = {(kNupWindowsExamples + "/KB-2.GWA").toStdString(), 10, 20, 0};
+    NupContext fromFile = context;
+    fromFile.compositionPath = dir.filePath("KB-ALL.CMB").toStdString();
+    FrmCrosVew window(list, fromFile);
+    window.findChild<QPushButton*>("CmdBMP")->click();   // cancelled
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].proposed, dir.filePath("KB-ALL.bmp"));
 }
 
 TEST_F(NupWindowsTest, BitmapIsWrittenUnderTheChosenName) {

@@ -7,6 +7,7 @@
 #include "app/preview/preview_window.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
+#include "print/page_rule.h"
 #include "app/common/dialog_service.h"
 #include "settings/settings.h"
 #include "settings/settings_file.h"
@@ -77,9 +78,14 @@ TEST_F(WindowPageRule, FitButtonFitsTheExampleOnA4Portrait) {
     EXPECT_GT(fitted, 20);
     EXPECT_EQ(view.findChild<QLineEdit*>("Resize1")->text().toDouble(), fitted);
     EXPECT_TRUE(view.pageWarnings().empty()) << view.pageWarning().toStdString();
-    // One per cent more runs off the page again.
+    // The line says the chart is off the survey's scale, as `chart --zoom fit` does.
+    const QString note = QString::fromStdString(JapaneseScaleNote(fitted, survey.scaleDenominator));
+    ASSERT_FALSE(note.isEmpty());
+    EXPECT_EQ(view.pageWarning().count(note), 1) << view.pageWarning().toStdString();
+    // One per cent more runs off the page again, and the fitted zoom's note goes.
     ASSERT_TRUE(view.EnterZoom(QString::number(fitted + 1)));
     EXPECT_FALSE(view.pageWarnings().empty());
+    EXPECT_FALSE(view.pageWarning().contains(note)) << view.pageWarning().toStdString();
 }
 
 // Answers the save dialog with one file and notes what else was shown.
@@ -125,6 +131,10 @@ TEST_F(NupPageRule, PageTooSmallForEverySlotSaysSoAndFitMakesItHold) {
     // What stays is KB-1's first remark, which its box cannot hold.
     EXPECT_FALSE(window.pageWarning().contains("A3 横")) << window.pageWarning().toStdString();
     EXPECT_TRUE(window.pageWarning().contains("礫混じり")) << window.pageWarning().toStdString();
+    // Both examples are drawn at 1/200: one scale note.
+    const QString note = QString::fromStdString(JapaneseScaleNote(window.placement().zoom(), 200));
+    EXPECT_EQ(window.pageWarning().count("では、用紙上の縮尺は"), 1) << window.pageWarning().toStdString();
+    EXPECT_EQ(window.pageWarning().count(note), 1) << window.pageWarning().toStdString();
 }
 
 TEST_F(NupPageRule, PrintingWithoutPrinterSavesThePageAsPdf) {

@@ -140,6 +140,39 @@ TEST_F(ViewFixture, ZoomOfZeroOrNoNumberLeavesThePicture) {
     }
 }
 
+TEST_F(ViewFixture, ToolbarBoxesTakeFullWidthNumbersAndRefuseWhatIsNoNumber) {
+    auto* zoom = Control<QLineEdit>("Resize1");
+    auto* pitch = Control<QLineEdit>("TxtPitch");
+    struct Case { const char* typed; double zoom; const char* shown; bool refused; };
+    for (Case c : {Case{"１５０", 150, "150", false}, Case{"abc", 150, "150", true}, Case{"２．５ｍ", 150, "150", true},
+                   Case{"１２０。５", 120.5, "120.5", false}, Case{"－５０", 120.5, "120.5", true},
+                   Case{"　８０　", 80, "80", false}}) {
+        // The input method hands the box whole texts.
+        zoom->setFocus();
+        zoom->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(zoom, Qt::Key_Return);
+        QTest::qWait(0);
+        EXPECT_EQ(view->preview().zoom(), c.zoom) << c.typed;
+        EXPECT_EQ(zoom->text(), c.shown) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(zoom->selectedText(), zoom->text()) << "a refused zoom is selected again: " << c.typed;
+        }
+    }
+    // The pitch is read as typed when a move is clicked; what is no number moves nothing.
+    pitch->setText("１０");
+    const QImage before = view->picture();
+    Click("CmdIdou_3");
+    EXPECT_EQ(pitch->text(), "10");
+    const QImage moved = view->picture();
+    EXPECT_NE(moved, before);
+    pitch->setText("abc");
+    Click("CmdIdou_3");
+    QTest::qWait(0);
+    EXPECT_EQ(view->picture(), moved);
+    EXPECT_EQ(pitch->text(), "10");
+    EXPECT_EQ(pitch->selectedText(), "10");
+}
+
 TEST_F(ViewFixture, MovesShiftThePictureByThePitch) {
     Control<QLineEdit>("TxtPitch")->setText("10");
     EnterZoom("200");

@@ -7,10 +7,13 @@
 #include "main_window_fixture.h"
 #pragma GCC diagnostic pop
 #include "private_cups.h"
+#include "document/survey.h"
+#include "settings/settings_file.h"
 
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPageLayout>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -178,6 +181,32 @@ TEST_F(RecordSheetCommandTest, EveryOkPrintsItsPageOnTheQueue) {
         EXPECT_NEAR(left * mmPerPixel, frameLeft, 1.0);
         EXPECT_NEAR(top * mmPerPixel, headerTop, 1.0);
     }
+}
+
+// The preview shows the warning `quzerin sheet` prints for a sheet that runs
+// off its page, and nothing for one that lies on it.
+TEST(DataSheetWindow, WarningLineSaysWhenTheSheetRunsOffThePage) {
+    Settings settings = StartDefaults();
+    Survey survey;
+    survey.TakeStartSettings(settings);
+    survey.Reset(settings);
+    survey.bvno = "KB-1";
+    survey.BVdep = 20;
+    {
+        DataSheet sheet(survey, settings, QSizeF(210, 297), 1);
+        EXPECT_TRUE(sheet.pageWarning().isEmpty()) << sheet.pageWarning().toStdString();
+    }
+    // A boring number far wider than the header's field.
+    survey.bvno = std::string(120, 'W');
+    DataSheet sheet(survey, settings, QSizeF(210, 297), 1);
+    sheet.show();
+    const QString warning = sheet.pageWarning();
+    EXPECT_TRUE(warning.contains("A4 縦（210 × 297 mm）からはみ出します")) << warning.toStdString();
+    auto* line = sheet.findChild<QLabel*>("PageWarning");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_LE(line->geometry().bottom(), sheet.height());
+    EXPECT_GE(line->height(), line->heightForWidth(line->width()));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "support/test_paths.h"
 #include "app/main/recovery_copy.h"
 #include "app/main/survey_history.h"
+#include "document/file_reference.h"
+#include "document/survey_file.h"
 
 #include "dialog_test_support.h"
 // GCC sees a maybe-uninitialised optional in the fixture's fake dialogs where there is none.
@@ -13,6 +15,7 @@
 #pragma GCC diagnostic pop
 
 #include <QAction>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -186,6 +189,51 @@ TEST_F(RecoveryCopyTest, NoKeepsTheCopyAsideAtMostFiveAndAsksBeforeDroppingOne) 
     EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const FakeDialogs::Asked& a) {
         return a.text.contains("5 件まで");
     }));
+}
+
+TEST_F(RecoveryCopyTest, AKeptCopyFindsTheFilesOfTheSurveysFolder) {
+    const fs::path examples = fs::canonical(QUZERIN_EXAMPLES);
+    window->OpenSurveyFile(QString::fromStdString((examples / "KB-1.GWA").string()));
+    Type("bvno", "KB-1 追記");
+    window->recovery().Check(true);
+    const fs::path note = window->recovery().NotePath();
+    for (const char* extension : {".txt", ".GWA", ".CLM"})
+        fs::copy_file(fs::path(note).replace_extension(extension), note.parent_path() / (std::string("left") + extension));
+    dialogs->questionAnswers.push_back(false);
+    EXPECT_FALSE(window->OfferRecovery());
+    const auto kept = Notes(Settings(), true);
+    ASSERT_EQ(kept.size(), 1u);
+    const fs::path keptSurvey = fs::path(kept[0]).replace_extension(".GWA");
+    qz::Settings settings;
+    Survey survey;
+    survey.Reset(settings);
+    ASSERT_FALSE(ReadSurveyFile(keptSurvey, survey, settings));
+    EXPECT_EQ(survey.bvno, "KB-1 追記");
+    // The tests and the logging file of the survey's folder, the strata kept with the copy.
+    EXPECT_EQ(fs::weakly_canonical(ResolveReference(survey.AqtPath, keptSurvey.string())), examples);
+    EXPECT_TRUE(fs::exists(ResolveReference(survey.AqtPath, keptSurvey.string()) / (survey.AqtFName + "00.AQT")));
+    EXPECT_TRUE(fs::exists(ResolveReference(survey.JFTpath, keptSurvey.string()) / (survey.JFTFname + "00.JFE")));
+    EXPECT_EQ(fs::weakly_canonical(ResolveReference(survey.loggingFile, keptSurvey.string())), examples / "KB-1.SDT");
+    EXPECT_EQ(ResolveReference(survey.strataFile, keptSurvey.string()), fs::path(kept[0]).replace_extension(".CLM"));
+    EXPECT_EQ(survey.strata[1].name, "粘性土");
+
+    // The File menu offers it by survey and time, and opens it as Yes at the question does.
+    auto* menu = window->findChild<QMenu*>("mnuKept");
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    auto* offered = window->findChild<QAction*>("mnuKept_1");
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(offered->text().contains(QString::fromStdString((examples / "KB-1.GWA").string())))
+        << offered->text().toStdString();
+    dialogs->questionAnswers.push_back(true);   // the changes typed here may go
+    offered->trigger();
+    EXPECT_EQ(Text("bvno"), "KB-1 追記");
+    const Survey& opened = window->survey();
+    EXPECT_EQ(opened.surveyPath, (examples / "KB-1.GWA").string());
+    EXPECT_TRUE(opened.dirty);
+    EXPECT_TRUE(fs::exists(ResolveReference(opened.AqtPath, opened.surveyPath) / (opened.AqtFName + "00.AQT")));
+    EXPECT_EQ(opened.strata[1].name, "粘性土");
+    EXPECT_TRUE(Notes(Settings(), true).empty()) << "the copy opened is the window's own now";
 }
 
 TEST_F(RecoveryCopyTest, TheCopyFollowsUnsavedChangesOnly) {

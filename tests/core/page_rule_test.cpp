@@ -143,6 +143,8 @@ TEST(PageRule, ScaleNoteOnlyAwayFromFullSize) {
     EXPECT_EQ(ScaleNote(100, 200), "");
     EXPECT_EQ(ScaleNote(50, 200), "at 50 % the paper scale is no longer the survey's 1/200 but about 1/400");
     EXPECT_EQ(ScaleNote(72.5, 100), "at 72.5 % the paper scale is no longer the survey's 1/100 but about 1/138");
+    EXPECT_EQ(JapaneseScaleNote(100, 200), "");
+    EXPECT_EQ(JapaneseScaleNote(51, 200), "倍率 51 % では、用紙上の縮尺は調査の 1/200 ではなく約 1/392 です。");
 }
 
 }  // namespace

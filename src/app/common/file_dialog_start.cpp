@@ -5,7 +5,9 @@
 #include "platform/path_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace qz {
@@ -14,6 +16,11 @@ namespace {
 QString& LastFolder() {
     static QString folder;
     return folder;
+}
+
+QString& LastFolderFile() {
+    static QString file;
+    return file;
 }
 
 }  // namespace
@@ -43,8 +50,26 @@ QString OutputStartPath(const std::string& sourcePath, const QString& extension,
 void RememberDialogFolder(const QString& chosenFile) {
     if (chosenFile.isEmpty()) return;
     LastFolder() = QFileInfo(chosenFile).absolutePath();
+    if (LastFolderFile().isEmpty()) return;
+    // Only a convenience: a folder that cannot be kept costs the next run its start there.
+    QSaveFile file(LastFolderFile());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(LastFolder().toUtf8() + "\n");
+        file.commit();
+    }
 }
 
-void ForgetDialogFolder() { LastFolder().clear(); }
+void KeepDialogFolderIn(const QString& fileName) {
+    LastFolderFile() = fileName;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QString folder = QString::fromUtf8(file.read(64 * 1024)).trimmed();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) LastFolder() = folder;
+}
+
+void ForgetDialogFolder() {
+    LastFolder().clear();
+    LastFolderFile().clear();
+}
 
 }  // namespace qz

@@ -26,6 +26,10 @@ QString OutputStartPath(const std::string& sourcePath, const QString& extension,
 
 // The platform's dialogs remember the folder of every file chosen.
 void RememberDialogFolder(const QString& chosenFile);
+// Keeps the folder last chosen in `file` (in the settings folder, beside
+// the settings, not in them), so that the next run starts there: takes the
+// folder it holds now and writes every later one to it.
+void KeepDialogFolderIn(const QString& file);
 // Forgets it again (tests).
 void ForgetDialogFolder();
 

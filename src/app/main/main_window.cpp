@@ -7,6 +7,7 @@
 #include "app/help/help_window.h"
 #include "app/main/main_window_lists.h"
 #include "app/main/recovery_copy.h"
+#include "app/common/file_dialog_start.h"
 #include "platform/path_text.h"
 #include "app/main/survey_history.h"
 #include "app/main/toolbar_icons.h"
@@ -63,6 +64,7 @@ QZRmain::QZRmain(std::filesystem::path settingsFolder, std::unique_ptr<DialogSer
       dialogs_(std::move(dialogs)),
       recentFiles_(settingsFolder_) {
     setObjectName("QZRmain");
+    KeepDialogFolderIn(QString::fromStdString(Utf8FromPath(settingsFolder_ / "LASTFOLDER.TXT")));
     history_ = new SurveyHistory(survey_, settings_, [this](const Survey&, const Settings*) { ShowDocument(false); },
                                  this);
     recovery_ = new RecoveryCopy(settingsFolder_, settings_, [this]() -> const Survey* {
@@ -115,6 +117,9 @@ void QZRmain::BuildMenus() {
     actions_.save = MenuAction(file, "mnuSave", "上書き保存(&S)");
     file->addSeparator();
     actions_.importXml = MenuAction(file, "mnuImportXml", "ボーリング交換用データの読込(&X)...");
+    keptMenu_ = file->addMenu("保存されなかったデータを開く(&V)...");
+    keptMenu_->setObjectName("mnuKept");
+    connect(keptMenu_, &QMenu::aboutToShow, this, &QZRmain::ShowKeptCopies);
     file->addSeparator();
     actions_.section = MenuAction(file, "mnuSection", "断面図(&C)...");
     file->addSeparator();
@@ -169,6 +174,21 @@ void QZRmain::ShowRecentFiles() {
         fileMenu_->insertAction(recentEnd_, action);
         recentActions_.push_back(action);
     }
+}
+
+void QZRmain::ShowKeptCopies() {
+    keptMenu_->clear();
+    const std::vector<LeftRecovery> kept = RecoveryCopy::KeptCopies(settingsFolder_);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const LeftRecovery& copy = kept[i];
+        const QString name = copy.surveyPath.empty() ? QString::fromUtf8(kNewSurveyTitle)
+                                                     : QString::fromStdString(copy.surveyPath);
+        auto* action = keptMenu_->addAction(QString(name).replace("&", "&&") + "  " +
+                                            copy.written.toString("yyyy/MM/dd HH:mm:ss"));
+        action->setObjectName(QString("mnuKept_%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, copy] { OpenKeptCopy(copy); });
+    }
+    if (kept.empty()) keptMenu_->addAction("（ありません）")->setEnabled(false);
 }
 
 void QZRmain::BuildToolBar() {

@@ -39,6 +39,7 @@ namespace qz {
 class DrillingTable;
 class KeyMoveFilter;
 class RecoveryCopy;
+struct LeftRecovery;
 class SurveyHistory;
 class FrmHelp;
 class FrmResults;
@@ -69,6 +70,9 @@ public:
     // At start-up: offers the copies left by runs that ended without saving,
     // newest first. Returns whether one was recovered.
     bool OfferRecovery();
+    // "保存されなかったデータを開く": a copy kept aside, opened as the
+    // recovery question's Yes opens one. False when it could not be read.
+    bool OpenKeptCopy(const LeftRecovery& kept);
     RecoveryCopy& recovery() { return *recovery_; }
 
 public slots:
@@ -103,6 +107,8 @@ private:
     // main_window.cpp: the window's parts.
     void BuildMenus();
     void ShowRecentFiles();
+    void ShowKeptCopies();
+    bool RestoreCopy(const LeftRecovery& copy);
     void BuildToolBar();
     QWidget* BuildLeftHalf();
     QWidget* BuildRightHalf();
@@ -204,6 +210,7 @@ private:
     } actions_{};
     QToolBar* toolBar_ = nullptr;
     QMenu* fileMenu_ = nullptr;
+    QMenu* keptMenu_ = nullptr;              // the copies kept aside at the recovery question
     QAction* recentEnd_ = nullptr;           // the separator after the recent files
     std::vector<QAction*> recentActions_;
     RecentFiles recentFiles_;

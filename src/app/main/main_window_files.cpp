@@ -91,7 +91,7 @@ bool QZRmain::OfferRecovery() {
         const QString text = "前回、保存されずに終了したデータがあります。復元しますか？\n\n" + name + "\n" +
                              left.written.toString("yyyy/MM/dd HH:mm:ss");
         if (!dialogs_->AskYesNo(this, Caption(), text)) {
-            RecoveryCopy::KeepAside(left, [this](const QDateTime& oldest) {
+            RecoveryCopy::KeepAside(left, settings_, [this](const QDateTime& oldest) {
                 const QString question =
                     QString("取っておける復元データは %1 件までです。最も古いもの（%2）を削除して、これを取っておきますか？")
                         .arg(RecoveryCopy::kKeptCopies)
@@ -100,23 +100,32 @@ bool QZRmain::OfferRecovery() {
             });
             continue;
         }
-        ResetDocument();
-        if (auto problem = RecoveryCopy::Read(left, survey_, settings_)) {
-            ResetDocument();
-            dialogs_->ShowError(this, Caption(), "復元データを読み込めません。\n\n" + JapaneseReason(*problem));
-            return false;
-        }
-        survey_.StoreSharedSettings(settings_);
-        ShowDocument();
-        bvno_->setFocus(Qt::OtherFocusReason);
-        // Not saved: the survey is changed until it is.
-        history_->Restart(false);
-        // This window's own copy stands before the one recovered goes.
-        recovery_->Check(true);
-        RecoveryCopy::Discard(left);
-        return true;
+        return RestoreCopy(left);
     }
     return false;
+}
+
+bool QZRmain::OpenKeptCopy(const LeftRecovery& kept) {
+    if (!MayDiscard(kGoOnQuestion)) return false;
+    return RestoreCopy(kept);
+}
+
+bool QZRmain::RestoreCopy(const LeftRecovery& copy) {
+    ResetDocument();
+    if (auto problem = RecoveryCopy::Read(copy, survey_, settings_)) {
+        ResetDocument();
+        dialogs_->ShowError(this, Caption(), "復元データを読み込めません。\n\n" + JapaneseReason(*problem));
+        return false;
+    }
+    survey_.StoreSharedSettings(settings_);
+    ShowDocument();
+    bvno_->setFocus(Qt::OtherFocusReason);
+    // Not saved: the survey is changed until it is.
+    history_->Restart(false);
+    // This window's own copy stands before the one recovered goes.
+    recovery_->Check(true);
+    RecoveryCopy::Discard(copy);
+    return true;
 }
 
 void QZRmain::OpenSurveyFile(const QString& path) { ReadSurvey(QFileInfo(path).absoluteFilePath()); }

@@ -2,6 +2,7 @@
 
 #include "app/main/recovery_note.h"
 #include "common/text_file.h"
+#include "document/file_reference.h"
 #include "document/strata_file.h"
 #include "document/survey_file.h"
 #include "platform/file_lock.h"
@@ -251,6 +252,23 @@ void RecoveryCopy::Discard(const LeftRecovery& left) {
     ReleaseLeft(left);
 }
 
+void RecoveryCopy::ResolveKeptReferences(const fs::path& keptNote, const Settings& settings) {
+    // The copy was written in the recovery folder: its relative references
+    // would be looked for there, and its strata stand in its own file.
+    LeftRecovery kept;
+    kept.note = keptNote;
+    Survey survey;
+    survey.Reset(settings);
+    if (Read(kept, survey, settings)) return;
+    const fs::path surveyFile = Beside(keptNote, kSurveyExtension);
+    MoveReferences(survey, Utf8FromPath(surveyFile));
+    survey.strataFile = Utf8FromPath(Beside(keptNote, kStrataExtension));
+    std::string bytes;
+    if (TextFileBytes(SurveyFileText(survey, settings), bytes)) return;
+    if (auto problem = WriteOwnFileAtomically(surveyFile, bytes))
+        std::cerr << "quzerin: " << Utf8FromPath(surveyFile) << ": " << *problem << "\n";
+}
+
 std::vector<fs::path> RecoveryCopy::KeptNotes(const fs::path& settingsFolder) {
     std::vector<fs::path> kept;
     std::error_code error;
@@ -265,7 +283,23 @@ std::vector<fs::path> RecoveryCopy::KeptNotes(const fs::path& settingsFolder) {
     return kept;
 }
 
-bool RecoveryCopy::KeepAside(const LeftRecovery& left,
+std::vector<LeftRecovery> RecoveryCopy::KeptCopies(const fs::path& settingsFolder) {
+    std::vector<LeftRecovery> kept;
+    for (const fs::path& note : KeptNotes(settingsFolder)) {
+        auto values = ReadNote(note);
+        if (!values) continue;
+        LeftRecovery copy;
+        copy.note = note;
+        copy.surveyPath = (*values)["path"];
+        copy.surveyTitle = (*values)["title"];
+        copy.written = QDateTime::fromString(QString::fromStdString((*values)["written"]), kTimeFormat);
+        kept.push_back(std::move(copy));
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
+
+bool RecoveryCopy::KeepAside(const LeftRecovery& left, const Settings& settings,
                              const std::function<bool(const QDateTime& oldest)>& mayDropOldest) {
     const fs::path folder = left.note.parent_path();
     const auto kept = KeptNotes(folder.parent_path());
@@ -286,8 +320,10 @@ bool RecoveryCopy::KeepAside(const LeftRecovery& left,
     std::error_code error;
     for (const char* extension : {kSurveyExtension, kStrataExtension})
         fs::rename(Beside(left.note, extension), folder / PathFromUtf8(name + extension), error);
-    fs::rename(left.note, folder / PathFromUtf8(name + kNoteExtension), error);
+    const fs::path keptNote = folder / PathFromUtf8(name + kNoteExtension);
+    fs::rename(left.note, keptNote, error);
     ReleaseLeft(left);
+    ResolveKeptReferences(keptNote, settings);
     return true;
 }
 

@@ -75,11 +75,18 @@ public:
     // Keeps a left copy aside under a dated name. At most kKeptCopies are
     // kept: when they are all taken, `mayDropOldest` is asked whether the
     // oldest may go; if not, the copy stays where it is (offered again).
+    // The kept survey file names every file the survey refers to as it was
+    // found from the survey's own folder, and its strata file beside it, so
+    // that it can be drawn and its tests read where it lies.
     static constexpr int kKeptCopies = 5;
-    static bool KeepAside(const LeftRecovery& left, const std::function<bool(const QDateTime& oldest)>& mayDropOldest);
+    static bool KeepAside(const LeftRecovery& left, const Settings& settings,
+                          const std::function<bool(const QDateTime& oldest)>& mayDropOldest);
     static std::vector<std::filesystem::path> KeptNotes(const std::filesystem::path& settingsFolder);
+    // The copies kept aside, newest first, as Read takes them.
+    static std::vector<LeftRecovery> KeptCopies(const std::filesystem::path& settingsFolder);
 
 private:
+    static void ResolveKeptReferences(const std::filesystem::path& keptNote, const Settings& settings);
     void Write(const Survey& survey);
     void TellProblem(const std::string& reason);
 

@@ -213,7 +213,9 @@ void FrmMatomete::OnDraw() {
     LeaveFocusedBox();
     // The list is drawn even when the print list cannot be kept for next time.
     if (auto problem = model_.WritePrintList()) TellFileProblem("を保存できません", problem->file, problem->reason);
-    showNup_(this, model_.ListFromBoxes(), context_);
+    NupContext context = context_;
+    context.compositionPath = model_.file();
+    showNup_(this, model_.ListFromBoxes(), context);
 }
 
 void FrmMatomete::reject() {

@@ -122,6 +122,7 @@ std::optional<ReadError> CompositionDialogModel::OpenFile(const std::string& pat
     Show(list);
     kept_ = ListFromBoxes();
     remembered_.lastOpened = path;
+    file_ = path;
     caption_ = std::string(kCompositionCaption) + " - " + path;
     return std::nullopt;
 }
@@ -130,6 +131,7 @@ std::optional<std::string> CompositionDialogModel::SaveFile(const std::string& p
     if (auto reason = WriteCompositionFile(NativePath(path), ListFromBoxes())) return reason;
     kept_ = ListFromBoxes();
     remembered_.lastSaved = path;
+    file_ = path;
     caption_ = std::string(kCompositionCaption) + " - " + path;
     return std::nullopt;
 }

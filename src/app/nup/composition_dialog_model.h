@@ -63,6 +63,8 @@ public:
     // The names the file dialogs propose.
     std::string ProposedOpenName() const;
     std::string ProposedSaveName() const;
+    // The composition file the boxes were last opened from or saved to ("" for none).
+    const std::string& file() const { return file_; }
     // Reads a composition file into the boxes; relative survey paths are
     // shown resolved from the file's folder, so that they keep naming the
     // same surveys wherever the list is drawn or saved. On failure nothing changes.
@@ -81,6 +83,7 @@ private:
 
     std::filesystem::path settingsFolder_;
     CompositionPaths& remembered_;
+    std::string file_;
     std::array<SlotTexts, kCompositionSlots> texts_{};
     // The x and y each box last showed: a text that is no number gives them back.
     std::array<std::pair<std::string, std::string>, kCompositionSlots> heldPositions_{};

@@ -118,6 +118,9 @@ void FrmCrosVew::BuildControls(QSize pictureSize) {
     connect(bitmap, &QPushButton::clicked, this, &FrmCrosVew::OnBitmap);
     connect(fit, &QPushButton::clicked, this, &FrmCrosVew::FitToPage);
     connect(Resize1, &QLineEdit::returnPressed, this, &FrmCrosVew::OnZoom);
+    connect(Resize1, &QLineEdit::editingFinished, this, [this] {
+        TakeBoxNumber(Resize1, refusal_, QString::fromStdString(ZoomText(placement_.zoom())), true);
+    });
 }
 
 void FrmCrosVew::Draw() {
@@ -140,7 +143,14 @@ void FrmCrosVew::ShowPageRule() {
     std::vector<FileWarning> notDrawn;
     for (const FileWarning& warning : cutTexts_)
         if (warning.notDrawn) notDrawn.push_back(warning);
-    ShowPageWarnings(LblPageWarning, decision.warnings, notDrawn);
+    // Each scale among the slots' surveys is named once.
+    QStringList notes;
+    if (fittedZoom_ > 0 && placement_.zoom() == fittedZoom_)
+        for (const auto& [slot, survey] : slotSurveys_) {
+            const QString note = QString::fromStdString(JapaneseScaleNote(fittedZoom_, survey.scaleDenominator));
+            if (!notes.contains(note)) notes << note;
+        }
+    ShowPageWarnings(LblPageWarning, decision.warnings, notDrawn, notes);
 }
 
 QString FrmCrosVew::pageWarning() const {
@@ -150,7 +160,9 @@ QString FrmCrosVew::pageWarning() const {
 bool FrmCrosVew::FitToPage() {
     const int zoom = LargestFittingZoom(PaperOfSize(pageMm_.width(), pageMm_.height()), Measure());
     if (zoom <= 0) return false;
-    return EnterZoom(QString::fromStdString(ZoomText(zoom)));
+    fittedZoom_ = zoom;
+    Resize1->setText(QString::fromStdString(ZoomText(zoom)));
+    return OnZoom();
 }
 
 void FrmCrosVew::TellLeftOut() {
@@ -183,7 +195,9 @@ void FrmCrosVew::TellAfterDrawing() {
 
 bool FrmCrosVew::OnZoom() {
     // A zoom that is no positive number leaves the picture as it was.
-    if (!placement_.ApplyZoom(Resize1->text().toStdString())) return false;
+    const std::optional<double> zoom =
+        TakeBoxNumber(Resize1, refusal_, QString::fromStdString(ZoomText(placement_.zoom())), true);
+    if (!zoom || !placement_.ApplyZoom(BoxNumberText(*zoom))) return false;
     Draw();
     TellAfterDrawing();
     return true;
@@ -209,7 +223,7 @@ std::optional<QString> FrmCrosVew::PrintPage() {
 
 void FrmCrosVew::SaveAsPdf() {
     auto name = context_.dialogs.SaveFileName(this, "プリンタがありません - Ｎup印刷をPDFファイルに保存", kPdfFilter,
-                                              DialogStartPath("Nup.pdf", ""));
+                                              OutputStartPath(context_.compositionPath, "pdf", "Nup.pdf"));
     if (!name) return;
     auto failure = WriteChartPdf(NativePath(name->toStdString()), PageSize{pageMm_.width(), pageMm_.height()},
                                  [this](Surface& surface) {
@@ -242,7 +256,7 @@ void FrmCrosVew::OnPrint() {
 void FrmCrosVew::OnBitmap() {
     auto name = context_.dialogs.SaveFileName(this, "bmp出力",
                                               "ビットマップファイル (*.bmp)|*.bmp|すべてのファイル (*.*)|*.*|",
-                                              DialogStartPath("Bitmap.bmp", ""));
+                                              OutputStartPath(context_.compositionPath, "bmp", "Bitmap.bmp"));
     if (!name) return;
     if (!MayReplaceWriteProtected(context_.dialogs, this, kNupCaption, {NativePath(name->toStdString())})) return;
     // A failed save leaves any file of that name as it was, and says so.
@@ -260,8 +274,15 @@ void FrmCrosVew::OnBitmap() {
 }
 
 bool FrmCrosVew::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Resize1 && event->type() == QEvent::FocusIn) QTimer::singleShot(0, Resize1, &QLineEdit::selectAll);
+    if (watched == Resize1 && event->type() == QEvent::FocusIn) {
+        refusal_.Entered(Resize1);
+        QTimer::singleShot(0, Resize1, &QLineEdit::selectAll);
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+FrmCrosVew::~FrmCrosVew() {
+    Resize1->disconnect(this);
 }
 
 }  // namespace qz

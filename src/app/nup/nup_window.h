@@ -9,6 +9,8 @@
 #include "document/survey.h"
 #include "print/page_rule.h"
 
+#include "app/common/field_refusal.h"
+
 #include <QDialog>
 #include <QImage>
 #include <QSizeF>
@@ -28,6 +30,8 @@ class FrmCrosVew : public QDialog {
     Q_OBJECT
 public:
     FrmCrosVew(const CompositionList& list, const NupContext& context, QWidget* parent = nullptr);
+    // The boxes lose the focus as they go: their checks must not run on a window half gone.
+    ~FrmCrosVew() override;
 
     // Types the zoom into its box and presses Enter; false (and the picture
     // unchanged) when it is no positive number.
@@ -72,6 +76,11 @@ private:
     NupContext context_;
     // Each readable slot's survey as the window opened, for measuring the page.
     std::vector<std::pair<int, Survey>> slotSurveys_;
+    // The zoom "用紙に合わせる" chose; its scale note stands on the warning
+    // line while the picture stays at that zoom.
+    double fittedZoom_ = 0;
+    // The zoom box refuses what is no number where it is typed.
+    FieldRefusal refusal_;
     QSizeF pageMm_;
     NupPlacement placement_;
     QImage image_;

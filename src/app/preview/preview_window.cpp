@@ -175,6 +175,14 @@ void FrmView::BuildControls(QSize pictureSize) {
     connect(bitmap, &QPushButton::clicked, this, &FrmView::OnBitmap);
     connect(fit, &QPushButton::clicked, this, &FrmView::FitToPage);
     connect(Resize1, &QLineEdit::returnPressed, this, &FrmView::OnZoom);
+    // Leaving a box with a text that is no number is refused there; a number
+    // left in the zoom box is used when Enter is pressed, as before.
+    connect(Resize1, &QLineEdit::editingFinished, this, [this] {
+        TakeBoxNumber(Resize1, refusal_, QString::fromStdString(ZoomText(preview_.zoom())), true);
+    });
+    connect(TxtPitch, &QLineEdit::editingFinished, this, [this] {
+        if (TakeBoxNumber(TxtPitch, refusal_, pitchInEffect_, false)) pitchInEffect_ = TxtPitch->text();
+    });
 }
 
 void FrmView::Draw(bool redraw) {
@@ -193,7 +201,10 @@ void FrmView::Draw(bool redraw) {
 
 void FrmView::ShowPageRule() {
     std::vector<PageWarning> warnings = drawing_.PageWarnings(preview_, pageMm_, carryOver_);
-    ShowPageWarnings(LblPageWarning, warnings, carryOver_.warnings);
+    QStringList notes;
+    if (fittedZoom_ > 0 && preview_.zoom() == fittedZoom_)
+        notes << QString::fromStdString(JapaneseScaleNote(fittedZoom_, survey_.scaleDenominator));
+    ShowPageWarnings(LblPageWarning, warnings, carryOver_.warnings, notes);
     pageWarnings_ = warnings;
     setWindowTitle(warnings.empty() ? QString::fromUtf8(kCaption)
                                     : QString::fromUtf8(kCaption) + QString::fromUtf8(kPastThePage));
@@ -204,11 +215,15 @@ QString FrmView::pageWarning() const { return !LblPageWarning->isHidden() ? LblP
 bool FrmView::FitToPage() {
     const int zoom = drawing_.FittingZoom(pageMm_);
     if (zoom <= 0) return false;
-    return EnterZoom(QString::fromStdString(ZoomText(zoom)));
+    fittedZoom_ = zoom;
+    Resize1->setText(QString::fromStdString(ZoomText(zoom)));
+    return OnZoom();
 }
 
 bool FrmView::OnZoom() {
-    if (!preview_.ApplyZoom(Resize1->text().toStdString())) return false;
+    const std::optional<double> zoom =
+        TakeBoxNumber(Resize1, refusal_, QString::fromStdString(ZoomText(preview_.zoom())), true);
+    if (!zoom || !preview_.ApplyZoom(BoxNumberText(*zoom))) return false;
     Draw(true);
     return true;
 }
@@ -219,7 +234,16 @@ bool FrmView::EnterZoom(const QString& zoomText) {
 }
 
 void FrmView::OnMove(PreviewMove move) {
-    preview_.Move(move, TxtPitch->text().toStdString());
+    // A move clicked while the pitch box was just refused waits for a new pitch.
+    if (refusal_.HoldsBack()) return;
+    std::string pitch = "0";
+    if (move != PreviewMove::kHome) {
+        const std::optional<double> typed = TakeBoxNumber(TxtPitch, refusal_, pitchInEffect_, false);
+        if (!typed) return;
+        pitchInEffect_ = TxtPitch->text();
+        pitch = BoxNumberText(*typed);
+    }
+    preview_.Move(move, pitch);
     if (move == PreviewMove::kHome) Resize1->setText("100");
     Draw(true);
 }
@@ -275,9 +299,15 @@ void FrmView::OnBitmap() {
 bool FrmView::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == Resize1 || watched == TxtPitch) && event->type() == QEvent::FocusIn) {
         auto* box = static_cast<QLineEdit*>(watched);
+        refusal_.Entered(box);
         QTimer::singleShot(0, box, &QLineEdit::selectAll);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+FrmView::~FrmView() {
+    Resize1->disconnect(this);
+    TxtPitch->disconnect(this);
 }
 
 }  // namespace qz

@@ -9,6 +9,8 @@
 #include "print/chart_preview.h"
 #include "print/page_rule.h"
 
+#include "app/common/field_refusal.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -44,6 +46,8 @@ public:
 
     FrmView(Survey& survey, const Settings& settings, CurrentPrinter& printer, QWidget* parent = nullptr,
             Prompts prompts = StandardPrompts());
+    // The boxes lose the focus as they go: their checks must not run on a window half gone.
+    ~FrmView() override;
 
     // Types the zoom into its box and presses Enter; false (and the picture
     // unchanged) when it is no positive number.
@@ -94,6 +98,12 @@ private:
     ChartPreview preview_;
     ChartCarryOver carryOver_;
     std::vector<PageWarning> pageWarnings_;
+    // The zoom "用紙に合わせる" chose; its scale note stands on the warning
+    // line while the picture stays at that zoom.
+    double fittedZoom_ = 0;
+    // The zoom and pitch boxes refuse what is no number where it is typed.
+    FieldRefusal refusal_;
+    QString pitchInEffect_ = "100";
     std::vector<FileWarning> fileWarningsTold_;   // on standard error, once each while the window is open
     QImage image_;
     std::vector<std::optional<FileStamp>> fieldStamps_;   // of the files the picture was drawn from

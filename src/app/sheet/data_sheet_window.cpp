@@ -1,5 +1,9 @@
 #include "app/sheet/data_sheet_window.h"
 
+#include "app/preview/window_page.h"
+#include "print/page_rule.h"
+#include "render/page_measures.h"
+
 #include "render/screen_picture.h"
 #include "render/painter_surface.h"
 #include "sheet/record_sheet.h"
@@ -45,8 +49,21 @@ DataSheet::DataSheet(const Survey& survey, const Settings& settings, QSizeF page
     picture->setObjectName("Picture");
     picture->setGeometry(0, 0, size.width(), size.height());
     picture->setPixmap(QPixmap::fromImage(image_));
+    // Under the picture, the same warning `quzerin sheet` prints when the
+    // sheet does not lie on the page; the window grows to show it.
+    LblPageWarning = new QLabel(this);
+    LblPageWarning->setObjectName("PageWarning");
+    LblPageWarning->setWordWrap(true);
+    LblPageWarning->setStyleSheet("color: #b00000");
+    LblPageWarning->setGeometry(4, size.height(), size.width() - 8, 0);
+    LblPageWarning->hide();
     setFixedSize(size);
+    const PageDecision decision = DecidePage({PaperOfSize(pageMm.width(), pageMm.height()), false, 100}, "",
+                                             SheetPageMeasure(survey, settings));
+    ShowPageWarnings(LblPageWarning, decision.warnings);
     if (QScreen* screen = QApplication::primaryScreen()) move(screen->availableGeometry().center() - rect().center());
 }
+
+QString DataSheet::pageWarning() const { return !LblPageWarning->isHidden() ? LblPageWarning->text() : QString(); }
 
 }  // namespace qz

@@ -1,7 +1,8 @@
 #pragma once
 // DataSheet, "プレビュー (データシート)": one page of the measurement-record
-// sheet on a picture shaped like the printer's page. It has no controls; the
-// sheet command shows it while it asks whether to print that page.
+// sheet on a picture shaped like the printer's page, with a warning line under
+// it when the sheet runs off that page. It has no controls; the sheet command
+// shows it while it asks whether to print that page.
 #include <QDialog>
 #include <QImage>
 #include <QSizeF>
@@ -22,10 +23,13 @@ public:
     // The page as drawn, and its magnification S (picture millimetres per sheet millimetre).
     const QImage& picture() const { return image_; }
     double magnification() const { return magnification_; }
+    // The warning line: empty while the sheet lies on the page.
+    QString pageWarning() const;
 
 private:
     QImage image_;
     double magnification_ = 1;
+    QLabel* LblPageWarning = nullptr;
 };
 
 }  // namespace qz
