@@ -1,7 +1,7 @@
 // quzerin nup: the N-up page of a composition file (.CMB) as printing draws
 // it, written to an image, a PDF, an SVG or the recorded drawing operations.
 #include "render/chart_output.h"
-#include "render/page_measures.h"
+#include "render/nup_measure.h"
 #include "chart/draw_chart.h"
 #include "chart/recording_surface.h"
 #include "cli/command.h"
@@ -94,8 +94,10 @@ int RunNup(const std::vector<std::string>& args) {
     if (auto refusal = inputs.Refusal(outPath)) return Fail(kNupName, *refusal);
 
     // The page holds every slot's chart, or the one warning says what would.
+    // Each slot's chart is measured once and the page decided from that.
+    NupMeasure measure(list, slotSurveys, settings);
     const PageDecision decision = DecidePage(PageRequestOf(parsed, settings, true, zoom), Utf8FromPath(outPath),
-                                             NupPageMeasure(list, slotSurveys, settings));
+                                             measure.Measure(), measure.Estimate());
     // A cropped image has no page to run off.
     if (!parsed.flag(kCropFlag)) PrintPageWarnings(kNupName, decision.warnings);
     const PageSize page = PageSizeOf(decision.paper);

@@ -47,6 +47,8 @@ public:
 
     // The chart runs measured so far.
     int runs() const { return runs_; }
+    // Whether nothing is measured (yet, or since the measurements were forgotten).
+    bool empty() const { return measurements_.empty(); }
     // What the field files of the measurements had to give up.
     const std::vector<FileWarning>& fileWarnings() const { return fileWarnings_; }
 

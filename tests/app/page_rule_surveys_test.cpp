@@ -4,6 +4,7 @@
 // the fitting zoom always lies on it.
 #include "support/test_paths.h"
 #include "render/chart_measure.h"
+#include "render/nup_measure.h"
 #include "render/page_measures.h"
 #include "document/survey.h"
 #include "document/survey_file.h"
@@ -79,6 +80,56 @@ TEST(PageRuleOnCharts, DerivedFittingZoomIsTheSearchedOneOnEveryPaper) {
         }
         // One measurement at 100 % and at most one more to confirm a zoom per paper.
         EXPECT_LE(derived.runs(), 1 + static_cast<int>(StandardPapers().size())) << name;
+    }
+}
+
+// The examples' N-up page: the page decided from one
+// measurement per slot is the one decided by measuring every paper and zoom.
+TEST(PageRuleOnCharts, NupPageFromOneMeasurementIsTheSearchedOne) {
+    const Settings settings = StartDefaults();
+    const std::filesystem::path examples = QUZERIN_EXAMPLES;
+    QTemporaryDir dir;
+    auto example = [&](const char* name) {
+        Survey survey;
+        survey.TakeStartSettings(settings);
+        survey.Reset(settings);
+        EXPECT_FALSE(ReadSurveyFile(examples / name, survey, settings)) << name;
+        return survey;
+    };
+    struct Page {
+        std::string name;
+        CompositionList list;
+        std::vector<std::pair<int, Survey>> slotSurveys;
+    };
+    std::vector<Page> pages(1);
+    pages[0].name = "KB-ALL";
+    pages[0].list.entries[0] = {"KB-1.GWA", 10, 15, 1};
+    pages[0].list.entries[1] = {"KB-2.GWA", 390, 15, 1};
+    pages[0].slotSurveys.emplace_back(0, example("KB-1.GWA"));
+    pages[0].slotSurveys.emplace_back(1, example("KB-2.GWA"));
+
+    auto same = [](const PageDecision& a, const PageDecision& b, const std::string& what) {
+        EXPECT_STREQ(a.paper.name, b.paper.name) << what;
+        EXPECT_EQ(a.zoom, b.zoom) << what;
+        ASSERT_EQ(a.warnings.size(), b.warnings.size()) << what;
+        for (size_t i = 0; i < a.warnings.size(); ++i) EXPECT_EQ(a.warnings[i].Text(), b.warnings[i].Text()) << what;
+    };
+    for (Page& page : pages) {
+        NupMeasure derived(page.list, page.slotSurveys, settings);
+        const PageMeasure searched = NupPageMeasure(page.list, page.slotSurveys, settings);
+        for (const Paper& paper : StandardPapers())
+            EXPECT_EQ(derived.FittingZoom(paper), LargestFittingZoom(paper, searched)) << page.name << " " << paper.name;
+        std::vector<PageRequest> requests = {{}, {std::nullopt, false, std::nullopt}, {std::nullopt, true, 100}};
+        for (const Paper& paper : StandardPapers())
+            for (std::optional<double> zoom : {std::optional<double>(50), std::optional<double>(100),
+                                               std::optional<double>(150), std::optional<double>()})
+                requests.push_back({paper, false, zoom});
+        for (const PageRequest& request : requests) {
+            const std::string what = page.name + " " + (request.paper ? request.paper->name : "any paper") + " " +
+                                     (request.zoom ? ZoomText(*request.zoom) : "fit");
+            same(DecidePage(request, "page.pdf", derived.Measure(), derived.Estimate()),
+                 DecidePage(request, "page.pdf", searched), what);
+        }
     }
 }
 
