@@ -10,24 +10,6 @@
 
 namespace qz {
 
-FileLock::FileLock(FileLock&& other) noexcept : handle_(other.handle_), failure_(std::move(other.failure_)) {
-    other.handle_ = -1;
-}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        Release();
-        handle_ = other.handle_;
-        failure_ = std::move(other.failure_);
-        other.handle_ = -1;
-    }
-    return *this;
-}
-
-FileLock::~FileLock() { Release(); }
-
-bool FileLock::Held() const { return handle_ >= 0; }
-
 void FileLock::Release() {
     if (handle_ >= 0) ::close(static_cast<int>(handle_));
     handle_ = -1;

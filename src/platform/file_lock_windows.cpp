@@ -8,24 +8,6 @@ namespace {
 HANDLE HandleOf(long long value) { return reinterpret_cast<HANDLE>(static_cast<intptr_t>(value)); }
 }  // namespace
 
-FileLock::FileLock(FileLock&& other) noexcept : handle_(other.handle_), failure_(std::move(other.failure_)) {
-    other.handle_ = -1;
-}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-    if (this != &other) {
-        Release();
-        handle_ = other.handle_;
-        failure_ = std::move(other.failure_);
-        other.handle_ = -1;
-    }
-    return *this;
-}
-
-FileLock::~FileLock() { Release(); }
-
-bool FileLock::Held() const { return handle_ != -1; }
-
 void FileLock::Release() {
     // Closing the handle lets the lock go with it.
     if (handle_ != -1) ::CloseHandle(HandleOf(handle_));
