@@ -104,6 +104,10 @@ private:
     void OnPrint();
     void OnPdf();
     void OnDxf();
+    // Asks where the PDF or DXF goes and writes it there through `write`; a
+    // name the section may not be written over, or a write that fails, is told.
+    void SaveOutput(const char* title, const char* filter, const char* suggestedName,
+                    const std::function<std::optional<std::string>(const std::filesystem::path&)>& write);
     // The zoom box's Enter: a zoom from 1 to 1000 %, else the box shows the zoom again.
     bool OnZoom();
     // "用紙に合わせる": the largest whole zoom at which the section lies on the page.

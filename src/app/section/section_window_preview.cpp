@@ -108,12 +108,7 @@ void FrmSection::Redraw() {
         for (int row = 0; row < GrdBoreholes->rowCount(); ++row) {
             if (plan.boreholes[row].path != b.file) continue;
             GrdBoreholes->item(row, kNameColumn)->setText(QString::fromStdString(b.name));
-            if (zoom_ != 100)
-            lines << QString("倍率 %1 % では、図の縮尺は表記の 縦 1/%2　横 1/%3 ではありません。")
-                         .arg(QString::fromStdString(ZoomText(zoom_)))
-                         .arg(data_->verticalScale)
-                         .arg(data_->horizontalScale);
-        if (data_->distancesComputed)
+            if (data_->distancesComputed)
                 GrdBoreholes->item(row, kComputedColumn)
                     ->setText(QString::fromStdString(FormatNumber(b.distance, "0.###")));
         }
@@ -160,28 +155,26 @@ void FrmSection::OnPrint() {
     if (failure) context_.dialogs.ShowError(this, kSectionCaption, "印刷できませんでした。\n" + *failure);
 }
 
-void FrmSection::OnPdf() {
+void FrmSection::SaveOutput(const char* title, const char* filter, const char* suggestedName,
+                            const std::function<std::optional<std::string>(const std::filesystem::path&)>& write) {
     if (!data_) return;
-    auto name = context_.dialogs.SaveFileName(this, "断面図をPDFファイルに保存", kPdfFilter,
-                                              DialogStartPath("断面図.pdf", ""));
+    auto name = context_.dialogs.SaveFileName(this, title, filter, DialogStartPath(suggestedName, ""));
     if (!name) return;
     const std::filesystem::path path = NativePath(name->toStdString());
     if (!MayWriteOutput(path) || !MayReplaceWriteProtected(context_.dialogs, this, kSectionCaption, {path})) return;
-    if (auto failure = WriteSectionPdf(path, drawing_, paper_, zoom_))
+    if (auto failure = write(path))
         context_.dialogs.ShowError(this, kSectionCaption,
                                    "保存できませんでした。\n" + *name + "\n" + JapaneseReason(*failure));
 }
 
+void FrmSection::OnPdf() {
+    SaveOutput("断面図をPDFファイルに保存", kPdfFilter, "断面図.pdf",
+               [&](const std::filesystem::path& path) { return WriteSectionPdf(path, drawing_, paper_, zoom_); });
+}
+
 void FrmSection::OnDxf() {
-    if (!data_) return;
-    auto name = context_.dialogs.SaveFileName(this, "断面図をＤＸＦファイルに保存", kSectionDxfFilter,
-                                              DialogStartPath("断面図.DXF", ""));
-    if (!name) return;
-    const std::filesystem::path path = NativePath(name->toStdString());
-    if (!MayWriteOutput(path) || !MayReplaceWriteProtected(context_.dialogs, this, kSectionCaption, {path})) return;
-    if (auto failure = WriteSectionDxf(path, drawing_))
-        context_.dialogs.ShowError(this, kSectionCaption,
-                                   "保存できませんでした。\n" + *name + "\n" + JapaneseReason(*failure));
+    SaveOutput("断面図をＤＸＦファイルに保存", kSectionDxfFilter, "断面図.DXF",
+               [&](const std::filesystem::path& path) { return WriteSectionDxf(path, drawing_); });
 }
 
 }  // namespace qz
