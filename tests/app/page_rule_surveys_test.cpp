@@ -21,19 +21,30 @@
 namespace qz {
 namespace {
 
-TEST(PageRuleOnCharts, EveryPaperAndZoomHoldsOrWarnsOnceAndFitHolds) {
-    const Settings settings = StartDefaults();
+// KB-1, KB-2 and the heavy survey (written into `dir`), each with its name;
+// an example that cannot be read is a failure and left out.
+std::vector<std::pair<std::string, Survey>> ExampleAndHeavySurveys(const Settings& settings, const QTemporaryDir& dir) {
     const std::filesystem::path examples = QUZERIN_EXAMPLES;
-    QTemporaryDir dir;
     std::vector<std::pair<std::string, Survey>> surveys;
     for (const char* name : {"KB-1.GWA", "KB-2.GWA"}) {
         Survey survey;
         survey.TakeStartSettings(settings);
         survey.Reset(settings);
-        ASSERT_FALSE(ReadSurveyFile(examples / name, survey, settings)) << name;
+        if (auto error = ReadSurveyFile(examples / name, survey, settings)) {
+            ADD_FAILURE() << name << ": " << error->reason;
+            continue;
+        }
         surveys.emplace_back(name, survey);
     }
     surveys.emplace_back("heavy", bench::WriteHeavySurvey(dir.path().toStdString(), examples, bench::HeavySizes()));
+    return surveys;
+}
+
+TEST(PageRuleOnCharts, EveryPaperAndZoomHoldsOrWarnsOnceAndFitHolds) {
+    const Settings settings = StartDefaults();
+    QTemporaryDir dir;
+    std::vector<std::pair<std::string, Survey>> surveys = ExampleAndHeavySurveys(settings, dir);
+    ASSERT_EQ(surveys.size(), 3u);
 
     for (auto& [name, survey] : surveys) {
         const PageMeasure measure = ChartPageMeasure(survey, settings);
@@ -60,17 +71,9 @@ TEST(PageRuleOnCharts, EveryPaperAndZoomHoldsOrWarnsOnceAndFitHolds) {
 
 TEST(PageRuleOnCharts, DerivedFittingZoomIsTheSearchedOneOnEveryPaper) {
     const Settings settings = StartDefaults();
-    const std::filesystem::path examples = QUZERIN_EXAMPLES;
     QTemporaryDir dir;
-    std::vector<std::pair<std::string, Survey>> surveys;
-    for (const char* name : {"KB-1.GWA", "KB-2.GWA"}) {
-        Survey survey;
-        survey.TakeStartSettings(settings);
-        survey.Reset(settings);
-        ASSERT_FALSE(ReadSurveyFile(examples / name, survey, settings)) << name;
-        surveys.emplace_back(name, survey);
-    }
-    surveys.emplace_back("heavy", bench::WriteHeavySurvey(dir.path().toStdString(), examples, bench::HeavySizes()));
+    std::vector<std::pair<std::string, Survey>> surveys = ExampleAndHeavySurveys(settings, dir);
+    ASSERT_EQ(surveys.size(), 3u);
 
     for (auto& [name, survey] : surveys) {
         ChartMeasure derived(survey, settings);

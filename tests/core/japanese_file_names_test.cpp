@@ -17,15 +17,10 @@
 namespace qz {
 namespace {
 
+using test::NamesIn;
 using test::TempFolder;
 using test::WriteBytes;
 using test::WriteCp932;
-
-std::set<std::string> NamesOfFilesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(Utf8FromPath(entry.path().filename()));
-    return names;
-}
 
 TEST(JapaneseFileNames, TextsAndPathsConvertBothWaysUnchanged) {
     for (const std::string text : {"", "KB-1.GWA", "地.GWA", "調査/地下水 ＫＢ－１.GWA", "ｶﾅ～①.CLM"}) {
@@ -52,7 +47,7 @@ TEST(JapaneseFileNames, SurveyInAJapaneseFolderReadsItsStrataAndIsSavedUnderItsN
     EXPECT_EQ(s.strata[0], (Stratum{4.5f, "砂礫"}));
 
     ASSERT_FALSE(WriteSurveyFile(dir / "調査/写し.GWA", s, Settings{}));
-    EXPECT_EQ(NamesOfFilesIn(dir / "調査"), (std::set<std::string>{"写し.GWA", "地下水.GWA", "地層.CLM"}));
+    EXPECT_EQ(NamesIn(dir / "調査"), (std::set<std::string>{"写し.GWA", "地下水.GWA", "地層.CLM"}));
 
     // A file that is not there is named in the message as the user named it.
     Survey none;

@@ -20,15 +20,10 @@
 namespace qz {
 namespace {
 
+using test::NamesIn;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
-
-std::set<std::string> FilesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(Utf8FromPath(entry.path().filename()));
-    return names;
-}
 
 // Faults for one test; none after it.
 class WriterFaults : public ::testing::Test {
@@ -42,13 +37,13 @@ TEST_F(WriterFaults, ANamedTemporaryDoesTheWorkWhereUnnamedFilesAreRefused) {
     SetOutputFileFaults({.refuseUnnamedFiles = true, .diskFullFor = {}});
     EXPECT_EQ(WriteBytesAtomically(folder / "out.txt", "new contents"), std::nullopt);
     EXPECT_EQ(ReadBytes(folder / "out.txt"), "new contents");
-    EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"out.txt"}) << "the named temporary is gone";
+    EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"out.txt"}) << "the named temporary is gone";
 
     // A full disk on that path leaves the old file and no temporary.
     SetOutputFileFaults({.refuseUnnamedFiles = true, .diskFullFor = "out.txt"});
     EXPECT_NE(WriteBytesAtomically(folder / "out.txt", "newer"), std::nullopt);
     EXPECT_EQ(ReadBytes(folder / "out.txt"), "new contents");
-    EXPECT_EQ(FilesIn(folder.path()), std::set<std::string>{"out.txt"});
+    EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"out.txt"});
 }
 
 TEST_F(WriterFaults, AFolderSyncThatFailsIsReportedAsAFailedWrite) {
@@ -79,7 +74,7 @@ TEST_F(SurveyPairOnAFullDisk, NeitherFileIsWrittenWhenEitherCannotBe) {
         SetOutputFileFaults({.diskFullFor = full});
         Survey survey = NewSurvey("NEW");
         EXPECT_NE(WriteSurveyFile(fresh / "KB.GWA", survey, settings), std::nullopt);
-        EXPECT_TRUE(FilesIn(fresh.path()).empty()) << "no survey without its strata file, nor the reverse";
+        EXPECT_TRUE(NamesIn(fresh.path()).empty()) << "no survey without its strata file, nor the reverse";
     }
     // An existing pair stays as it was.
     SetOutputFileFaults({});
@@ -94,7 +89,7 @@ TEST_F(SurveyPairOnAFullDisk, NeitherFileIsWrittenWhenEitherCannotBe) {
         EXPECT_NE(reason->find(full), std::string::npos) << "the reason names the file: " << *reason;
         EXPECT_EQ(ReadBytes(folder / "KB.GWA"), survey);
         EXPECT_EQ(ReadBytes(folder / "KB.CLM"), strata);
-        EXPECT_EQ(FilesIn(folder.path()), (std::set<std::string>{"KB.CLM", "KB.GWA"}));
+        EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"KB.CLM", "KB.GWA"}));
     }
     SetOutputFileFaults({});
     Survey changed = NewSurvey("CHANGED");

@@ -25,15 +25,10 @@
 namespace qz {
 namespace {
 
+using test::NamesIn;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
-
-std::set<std::string> NamesIn(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(Utf8FromPath(entry.path().filename()));
-    return names;
-}
 
 #ifndef _WIN32
 mode_t ModeOf(const std::filesystem::path& path) {
